@@ -15,7 +15,7 @@ class Collider2D;
 
 // Behaviour attached to a GameObject. Hooks are called by the frame loop (see Engine).
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -57,7 +57,7 @@ public:
     void Invoke(std::function<void()> fn, float seconds);
     void CancelInvoke();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
@@ -71,15 +71,5 @@ private:
 
 }  // namespace eng
 
+// The member templates above are defined at the end of GameObject.h.
 #include "engine/core/GameObject.h"
-
-namespace eng {
-template <class T>
-T* Component::GetComponent() const {
-    return owner_->GetComponent<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return owner_->GetComponentInChildren<T>(includeInactive);
-}
-}  // namespace eng

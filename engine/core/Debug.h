@@ -9,7 +9,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, None = 4 };
 
 // Log lines go to every sink whose level they reach. Headless and tests: stderr and the harness.
 class Debug {
-public:
+  public:
     static void Log(std::string_view msg);
     static void LogWarning(std::string_view msg);
     static void LogError(std::string_view msg);

@@ -33,7 +33,7 @@ struct EngineConfig {
 
 // A piece of the engine that takes part in the frame (physics, input, tweens, render, ...).
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     virtual void FixedStep(float dt) {}
     virtual void InputPhase() {}
@@ -49,7 +49,7 @@ public:
 
 // The one engine of the process: scenes, the component registry, routines, time and the frame loop.
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -135,7 +135,7 @@ public:
     const std::vector<Component*>& components() const { return registry_; }
     const std::vector<std::unique_ptr<EngineModule>>& modules() const { return modules_; }
 
-private:
+  private:
     void SortModules();
     void RunStarts();
     void RunRoutines();

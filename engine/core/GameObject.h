@@ -14,7 +14,7 @@ class Scene;
 
 // A named scene object with a transform and components. Its scene (or parent) owns it.
 class GameObject : public Object {
-public:
+  public:
     // Made through Create or Instantiate only.
     GameObject(std::string name, Scene* scene);
     ~GameObject() override;
@@ -57,14 +57,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, parent first; inactive objects only with includeInactive.
@@ -81,7 +81,8 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
         std::vector<T*> out;
         VisitHierarchy(includeInactive, [&](GameObject* g) {
-            for (auto* t : g->GetComponents<T>()) out.push_back(t);
+            for (auto* t : g->GetComponents<T>())
+                out.push_back(t);
             return true;
         });
         return out;
@@ -104,7 +105,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Transform;
@@ -133,5 +134,14 @@ void DontDestroyOnLoad(GameObject* obj);
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
 
 }  // namespace eng

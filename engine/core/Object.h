@@ -11,7 +11,7 @@ struct LifeToken {
 
 // Base of everything a Ref can point at (GameObject, Transform, Component).
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<LifeToken>()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -19,20 +19,20 @@ public:
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
     bool alive() const { return life_->alive; }
 
-protected:
+  protected:
     void ShareLife(const std::shared_ptr<LifeToken>& other) { life_ = other; }
     void MarkDead() { life_->alive = false; }
     friend class Engine;
     friend class GameObject;
 
-private:
+  private:
     std::shared_ptr<LifeToken> life_;
 };
 
 // A weak, non-owning handle to a scene object or component; null once the target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p), life_(p ? p->lifeToken() : nullptr) {}
@@ -51,7 +51,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> life_;
 };

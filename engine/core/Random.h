@@ -6,7 +6,7 @@ namespace eng {
 
 // The engine's single generator.
 class Random {
-public:
+  public:
     // Uniform in [min, max); gives min when max <= min.
     static int Range(int min, int max);
     // Uniform in [min, max], inclusive.

@@ -10,19 +10,21 @@ class Component;
 // What a suspended routine waits for.
 struct RoutineWait {
     enum class Kind { None, NextFrame, Seconds, SecondsRealtime, Until, Child } kind = Kind::None;
-    double until = 0;         // time (scaled or unscaled) at which the wait ends
-    uint64_t frame = 0;       // frame in which the wait started
+    double until = 0;    // time (scaled or unscaled) at which the wait ends
+    uint64_t frame = 0;  // frame in which the wait started
     std::function<bool()> predicate;
 };
 
 // A coroutine returned by a routine member function. Awaiting another Routine runs it nested.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::coroutine_handle<promise_type> child;   // nested routine being awaited
         std::coroutine_handle<promise_type> parent;  // set while this routine is awaited
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -74,20 +76,20 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle h_;
 };
 
 struct RoutineState;
 // Identifies a started routine; empty once it ends or is stopped.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool running() const;
     std::shared_ptr<RoutineState> lock() const { return state_.lock(); }
 
-private:
+  private:
     std::weak_ptr<RoutineState> state_;
 };
 

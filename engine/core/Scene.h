@@ -9,13 +9,14 @@ class GameObject;
 
 // A loaded scene: it owns its root objects.
 class Scene {
-public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+  public:
+    explicit Scene(std::string name);
+    ~Scene();
     const std::string& name() const { return name_; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Transform;

@@ -9,7 +9,7 @@ namespace eng {
 
 // Scenes are registered builders; loading takes effect at the end of the current frame.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);

@@ -5,7 +5,7 @@ namespace eng {
 
 // The engine clock. Scaled time stops at timeScale 0.
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float timeScale();

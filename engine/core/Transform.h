@@ -11,7 +11,7 @@ class GameObject;
 
 // Position, z rotation (degrees) and scale relative to the parent; children are ordered.
 class Transform : public Object {
-public:
+  public:
     explicit Transform(GameObject* owner);
 
     GameObject* gameObject() const { return owner_; }
@@ -61,8 +61,9 @@ public:
     // Bumped on every change of this transform or an ancestor; physics syncs static bodies with it.
     uint64_t version() const;
 
-private:
+  private:
     friend class GameObject;
+    friend class Engine;
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
         Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }

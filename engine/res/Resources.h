@@ -19,7 +19,7 @@ struct Prefab {
 
 // Text files from the assets folder and object templates registered by path.
 class Resources {
-public:
+  public:
     using TemplateBuilder = std::function<void(GameObject& root)>;
     static void SetAssetsDir(const std::filesystem::path& dir);
     static const std::filesystem::path& assetsDir();
@@ -30,8 +30,8 @@ public:
 
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static bool HasTemplate(const std::string& path);
-    // A copy of the template at the top of the active scene (or under parent), named as the template's
-    // last path element. Missing path: an error naming it and nullptr.
+    // A copy of the template at the top of the active scene (or under parent), named as the engine names
+    // copies: the template's last path element plus "(Clone)". Missing path: an error naming it, nullptr.
     static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
     static GameObject* Instantiate(const Prefab& p, Transform* parent = nullptr) {
         return Instantiate(p.path, parent);

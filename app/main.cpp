@@ -1,0 +1,203 @@
+// mellowcrumb: the game's executable. Parses the flags, sets up the engine and runs the window or the
+// headless driver.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/app/HeadlessDriver.h"
+#include "engine/app/Modules.h"
+#include "engine/app/WindowLoop.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/res/Resources.h"
+#include "scenes/GameScenes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    float seconds = 10;
+    std::string scene;
+    bool autoplay = false;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string screenshot;
+    bool offline = false;
+    bool debug = false;
+    std::string assets;
+    std::string log;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: mellowcrumb [--headless --seconds S] [--scene NAME] [--autoplay] [--seed N]\n"
+                 "                   [--data-dir DIR] [--screenshot FILE.png] [--offline] [--debug]\n"
+                 "                   [--assets DIR] [--log debug|info|warning|error|none]\n");
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "mellowcrumb: %s needs a value\n", a.c_str());
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        double d = 0;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--debug") {
+            o.debug = true;
+        } else if (a == "--seconds") {
+            if (!value(v) || !ParseNumber(v, d) || d < 0) {
+                std::fprintf(stderr, "mellowcrumb: --seconds needs a number of seconds\n");
+                return std::nullopt;
+            }
+            o.seconds = static_cast<float>(d);
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, d) || d < 0) {
+                std::fprintf(stderr, "mellowcrumb: --seed needs a whole number\n");
+                return std::nullopt;
+            }
+            o.seed = static_cast<uint64_t>(d);
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return std::nullopt;
+        } else if (a == "--log") {
+            if (!value(o.log)) return std::nullopt;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "mellowcrumb: unknown flag %s\n", a.c_str());
+            Usage();
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+fs::path ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+fs::path DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "mellowcrumb";
+    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local/share/mellowcrumb";
+    return fs::current_path() / "mellowcrumb-data";
+}
+
+fs::path FindAssets(const Options& o) {
+    if (!o.assets.empty()) return o.assets;
+    if (const char* env = std::getenv("MELLOWCRUMB_ASSETS"); env && *env) return env;
+    return ExecutableDir() / "assets";
+}
+
+bool HasDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (d && *d) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = Parse(argc, argv);
+    if (!parsed) return 2;
+    Options o = *parsed;
+
+    eng::EngineConfig cfg;
+    cfg.assetsDir = FindAssets(o);
+    cfg.dataDir = o.dataDir.empty() ? DefaultDataDir() : fs::path(o.dataDir);
+    cfg.headless = o.headless || !HasDisplay();
+    cfg.offline = o.offline;
+#ifdef MELLOW_OFFLINE_BUILD
+    cfg.offline = true;
+#endif
+    cfg.debug = o.debug;
+    cfg.autoplay = o.autoplay;
+    if (o.seed) {
+        cfg.seed = *o.seed;
+        cfg.seeded = true;
+    }
+    const char* lang = std::getenv("LC_ALL");
+    if (!lang || !*lang) lang = std::getenv("LANG");
+    if (lang && std::string(lang).rfind("ko", 0) == 0) cfg.systemLanguage = "Korean";
+
+    if (!o.log.empty()) {
+        eng::LogLevel lvl;
+        if (!eng::Debug::ParseLevel(o.log, lvl)) {
+            std::fprintf(stderr, "mellowcrumb: unknown log level %s\n", o.log.c_str());
+            return 2;
+        }
+        eng::Debug::set_level(lvl);
+    } else if (!cfg.headless) {
+        eng::Debug::set_level(eng::LogLevel::Warning);
+    }
+
+    std::error_code ec;
+    fs::create_directories(cfg.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "mellowcrumb: cannot create the data folder %s: %s\n", cfg.dataDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    if (!fs::is_directory(cfg.assetsDir)) {
+        std::fprintf(stderr, "mellowcrumb: assets folder not found: %s (use --assets DIR)\n",
+                     cfg.assetsDir.c_str());
+        return 1;
+    }
+
+    eng::Engine engine(cfg);
+    eng::Resources::SetAssetsDir(cfg.assetsDir);
+    eng::InstallStandardModules(engine);
+    eng::SceneManager::Register("Empty", [] {});
+    RegisterGameScenes();
+
+    std::string first = o.scene;
+    if (first.empty()) first = eng::SceneManager::IsRegistered("Logo") ? "Logo" : "Empty";
+    if (!eng::SceneManager::IsRegistered(first)) {
+        std::fprintf(stderr, "mellowcrumb: no scene named %s\n", first.c_str());
+        return 2;
+    }
+    if (!o.screenshot.empty()) eng::HeadlessDriver::SetScreenshotPath(o.screenshot);
+    engine.LoadSceneNow(first);
+
+    if (!cfg.headless && eng::WindowLoop::Available()) return eng::WindowLoop::Run(engine);
+
+    uint64_t frames = eng::HeadlessDriver::Run(engine, o.seconds);
+    std::printf("%s\n", eng::HeadlessDriver::Summary(engine, frames).c_str());
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,47 @@
+#include "engine/app/HeadlessDriver.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+namespace {
+std::function<std::string()> g_summary;
+std::function<void()> g_frameHook;
+std::filesystem::path g_screenshot;
+}  // namespace
+
+uint64_t HeadlessDriver::Run(Engine& engine, float seconds) {
+    uint64_t frames = static_cast<uint64_t>(seconds * 60.f + 0.5f);
+    for (uint64_t i = 0; i < frames; ++i) {
+        if (g_frameHook) g_frameHook();
+        engine.Frame(kStep);
+    }
+    return frames;
+}
+
+void HeadlessDriver::SetSummaryProvider(std::function<std::string()> fn) {
+    g_summary = std::move(fn);
+}
+
+std::string HeadlessDriver::Summary(Engine& engine, uint64_t frames) {
+    std::string line = "scene=" + engine.activeScene().name() + " frames=" + std::to_string(frames);
+    if (g_summary) {
+        std::string extra = g_summary();
+        if (!extra.empty()) line += " " + extra;
+    } else {
+        line += " turn=0 balls=0 score=0";
+    }
+    return line;
+}
+
+void HeadlessDriver::SetScreenshotPath(const std::filesystem::path& p) {
+    g_screenshot = p;
+}
+const std::filesystem::path& HeadlessDriver::screenshotPath() {
+    return g_screenshot;
+}
+void HeadlessDriver::SetFrameHook(std::function<void()> fn) {
+    g_frameHook = std::move(fn);
+}
+
+}  // namespace eng

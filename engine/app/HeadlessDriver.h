@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace eng {
+class Engine;
+
+// Runs the engine without a window at a fixed 1/60 s step, as fast as it can.
+class HeadlessDriver {
+  public:
+    static constexpr float kStep = 1.f / 60.f;
+    // Runs `seconds` of game time; returns the number of frames run.
+    static uint64_t Run(Engine& engine, float seconds);
+    // The game adds its part of the summary line ("turn=.. balls=.. score=..").
+    static void SetSummaryProvider(std::function<std::string()> fn);
+    static std::string Summary(Engine& engine, uint64_t frames);
+    // Where --screenshot asks for the last frame; the renderer writes it.
+    static void SetScreenshotPath(const std::filesystem::path& p);
+    static const std::filesystem::path& screenshotPath();
+    // Called each frame before Frame(); the autoplay driver hangs here.
+    static void SetFrameHook(std::function<void()> fn);
+};
+
+}  // namespace eng
