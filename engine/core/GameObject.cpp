@@ -124,6 +124,11 @@ void GameObject::MoveToScene(Scene* s) {
     });
 }
 
+std::vector<Scene*> LoadedScenes() {
+    Engine& e = Engine::Get();
+    return {&e.activeScene(), &e.persistentScene()};
+}
+
 void Destroy(GameObject* obj, float delaySeconds) {
     if (obj) Engine::Get().DeferDestroy(obj, delaySeconds);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -131,9 +132,14 @@ void Destroy(GameObject* obj, float delaySeconds = 0);
 void Destroy(Component* c);
 void DestroyImmediate(GameObject* obj);
 void DontDestroyOnLoad(GameObject* obj);
+// The active scene, then the persistent one.
+std::vector<Scene*> LoadedScenes();
 
+// The first component of type T in the loaded scenes (active objects only unless includeInactive).
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 template <class T>
 T* Component::GetComponent() const {
@@ -142,6 +148,24 @@ T* Component::GetComponent() const {
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (Scene* s : LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects())
+            for (T* t : root->GetComponentsInChildren<T>(includeInactive))
+                out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    for (Scene* s : LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects())
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
 }
 
 }  // namespace eng

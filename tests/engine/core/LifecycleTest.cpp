@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "engine/res/Resources.h"
 #include "engine/test/Harness.h"
 
@@ -159,4 +160,20 @@ TEST_F(CoreTest, ComponentsInChildrenFollowActivity) {
     EXPECT_EQ(all[1]->id, "2");
 }
 
+}  // namespace
+
+namespace {
+struct Solo : eng::Component {};
+
+TEST(SingletonTest, FindsOrCreatesAndForgetsTheDestroyedOne) {
+    eng::test::Harness h{eng::test::Harness::Options{.registerGameScenes = false}};
+    Solo* a = eng::SingletonInstance<Solo>("Solo", true);
+    EXPECT_EQ(a->gameObject()->name(), "Solo");
+    EXPECT_EQ(eng::SingletonInstance<Solo>("Solo", true), a);
+    eng::Destroy(a->gameObject());
+    h.Step();
+    Solo* b = eng::SingletonInstance<Solo>("Solo", true);
+    EXPECT_NE(b, nullptr);
+    EXPECT_EQ(eng::FindObjectsOfType<Solo>().size(), 1u);
+}
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+// The engine's singleton rule: the existing component of type T, else a new object named `name` carrying
+// one (kept across scene loads when `persistent`). The last answer is remembered until it is destroyed.
+template <class T>
+T* SingletonInstance(const char* name, bool persistent) {
+    static Ref<T> cache;
+    if (T* t = cache.get()) return t;
+    T* t = FindObjectOfType<T>(true);
+    if (!t) {
+        GameObject* g = GameObject::Create(name);
+        if (persistent) DontDestroyOnLoad(g);
+        t = g->AddComponent<T>();
+    }
+    cache = t;
+    return t;
+}
+
+}  // namespace eng
