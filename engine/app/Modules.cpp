@@ -1,11 +1,12 @@
 #include "engine/app/Modules.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 
 void InstallStandardModules(Engine& engine) {
-    (void)engine;
+    InputModule::Install(engine);
 }
 
 }  // namespace eng

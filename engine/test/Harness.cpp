@@ -5,6 +5,7 @@
 
 #include "engine/app/Modules.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/res/Resources.h"
 #include "scenes/GameScenes.h"
 
@@ -108,8 +109,25 @@ void Harness::Tap(const std::string& path) {
 void Harness::Tap(Vector2) {
     Debug::LogError("Harness::Tap needs the widget layer");
 }
-void Harness::Touch(Phase, Vector2) {
-    Debug::LogError("Harness::Touch needs the input layer");
+void Harness::Touch(Phase phase, Vector2 screenPoint) {
+    // One test finger; the next Step delivers it.
+    constexpr long long kFinger = 1;
+    switch (phase) {
+        case Phase::Began:
+            Input::FeedTouchDown(kFinger, screenPoint);
+            break;
+        case Phase::Moved:
+            Input::FeedTouchMove(kFinger, screenPoint);
+            break;
+        case Phase::Stationary:
+            break;
+        case Phase::Ended:
+            Input::FeedTouchUp(kFinger, screenPoint);
+            break;
+        case Phase::Canceled:
+            Input::FeedTouchCancel(kFinger);
+            break;
+    }
 }
 void Harness::Type(const std::string& inputPath, const std::string&) {
     Debug::LogError("Harness::Type needs the widget layer: " + inputPath);
