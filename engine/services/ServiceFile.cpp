@@ -1,0 +1,180 @@
+#include "engine/services/ServiceFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+
+namespace eng {
+
+namespace {
+
+std::string UtcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+std::filesystem::path FreeBadName(const std::filesystem::path& file) {
+    std::string base = file.string() + ".bad-" + UtcStamp();
+    std::filesystem::path p = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(p, ec); ++n)
+        p = base + "-" + std::to_string(n);
+    return p;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncDir(const std::filesystem::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void ServiceFile::SetAside(const std::filesystem::path& file, const std::string& why) {
+    std::filesystem::path bad = FreeBadName(file);
+    std::error_code ec;
+    std::filesystem::rename(file, bad, ec);
+    if (ec)
+        Debug::LogError("Services: " + file.string() + " " + why + "; it could not be moved aside (" +
+                        ec.message() + "), starting empty");
+    else
+        Debug::LogError("Services: " + file.string() + " " + why + "; kept as " + bad.filename().string() +
+                        ", starting empty");
+}
+
+std::optional<nlohmann::json> ServiceFile::Load(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        SetAside(file, "cannot be read");
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    in.close();
+    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        SetAside(file, "is not a JSON object");
+        return std::nullopt;
+    }
+    return j;
+}
+
+bool ServiceFile::Save(const std::filesystem::path& file, const nlohmann::json& content) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::string text = content.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::filesystem::path tmp = file.string() + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Debug::LogError("Services: cannot write " + tmp.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int err = errno;
+    ::close(fd);
+    if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) {
+        if (ok) err = errno;
+        Debug::LogError("Services: cannot write " + file.string() + ": " + std::strerror(err));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    SyncDir(file.parent_path());
+    return true;
+}
+
+bool ServiceFile::Remove(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (ec) {
+        Debug::LogError("Services: cannot delete " + file.string() + ": " + ec.message());
+        return false;
+    }
+    SyncDir(file.parent_path());
+    return true;
+}
+
+namespace {
+constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+int B64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+}  // namespace
+
+std::string ServiceFile::ToBase64(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t n = static_cast<uint32_t>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= static_cast<uint32_t>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) n |= bytes[i + 2];
+        out += kB64[(n >> 18) & 63];
+        out += kB64[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? kB64[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? kB64[n & 63] : '=';
+    }
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> ServiceFile::FromBase64(const std::string& text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::vector<uint8_t> out;
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        int v[4];
+        int pad = 0;
+        for (int k = 0; k < 4; ++k) {
+            char c = text[i + static_cast<size_t>(k)];
+            if (c == '=' && i + 4 == text.size() && k >= 2) {
+                v[k] = 0;
+                ++pad;
+            } else {
+                if (pad) return std::nullopt;
+                v[k] = B64Value(c);
+                if (v[k] < 0) return std::nullopt;
+            }
+        }
+        uint32_t n = (static_cast<uint32_t>(v[0]) << 18) | (static_cast<uint32_t>(v[1]) << 12) |
+                     (static_cast<uint32_t>(v[2]) << 6) | static_cast<uint32_t>(v[3]);
+        out.push_back(static_cast<uint8_t>(n >> 16));
+        if (pad < 2) out.push_back(static_cast<uint8_t>(n >> 8));
+        if (pad < 1) out.push_back(static_cast<uint8_t>(n));
+    }
+    return out;
+}
+
+}  // namespace eng
