@@ -1,7 +1,9 @@
 #include "engine/services/ServicesModule.h"
 
 #include "engine/core/Debug.h"
+#include "engine/services/LocalAdverts.h"
 #include "engine/services/LocalGamesService.h"
+#include "engine/services/LocalPurchasing.h"
 
 namespace eng {
 
@@ -15,6 +17,8 @@ ServicesModule::ServicesModule(const EngineConfig& config) {
     overlays_.set_interactive(!config.headless);
     auto dir = ServicesDir(config);
     games_ = std::make_unique<LocalGamesService>(dir, queue_, overlays_);
+    purchasing_ = std::make_unique<LocalPurchasing>(dir, queue_, overlays_);
+    adverts_ = std::make_unique<LocalAdverts>(queue_, overlays_);
 }
 
 ServicesModule::~ServicesModule() = default;

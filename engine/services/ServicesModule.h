@@ -10,6 +10,8 @@
 namespace eng {
 
 class LocalGamesService;
+class LocalPurchasing;
+class LocalAdverts;
 
 // Owns the service back ends of the run and delivers their completions, one batch per frame in the input
 // phase. The local back ends keep their files in <data dir>/services.
@@ -28,11 +30,15 @@ class ServicesModule : public EngineModule {
     ServiceQueue& queue() { return queue_; }
     ServiceOverlays& overlays() { return overlays_; }
     LocalGamesService& localGames() { return *games_; }
+    LocalPurchasing& localPurchasing() { return *purchasing_; }
+    LocalAdverts& localAdverts() { return *adverts_; }
 
   private:
     ServiceQueue queue_;
     ServiceOverlays overlays_;
     std::unique_ptr<LocalGamesService> games_;
+    std::unique_ptr<LocalPurchasing> purchasing_;
+    std::unique_ptr<LocalAdverts> adverts_;
 };
 
 }  // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/services/Purchasing.h"
+
+namespace eng {
+
+class ServiceQueue;
+class ServiceOverlays;
+
+// The purchase service of this machine. In the window every purchase asks the player through a confirmation
+// overlay; in tests the outcomes come from a script; headless with nothing scripted a purchase fails as
+// unavailable. Purchases bought but not acknowledged are kept in <dir>/purchases.json.
+class LocalPurchasing : public Purchasing, public PurchaseController, public PurchaseExtensions {
+  public:
+    struct Outcome {
+        bool success = true;
+        PurchaseFailureReason reason = PurchaseFailureReason::Unknown;
+    };
+
+    LocalPurchasing(std::filesystem::path dir, ServiceQueue& queue, ServiceOverlays& overlays);
+
+    void Initialize(StoreListener& listener, const Object& owner,
+                    std::vector<ProductDefinition> products) override;
+    using Purchasing::Initialize;
+    const std::vector<Product>& products() const override { return products_; }
+    const Product* WithID(const std::string& id) const override;
+    void InitiatePurchase(const Product& product) override;
+    void ConfirmPendingPurchase(const Product& product) override;
+    void RestoreTransactions(std::function<void(bool)> done) override;
+
+    // Scripting for tests: the outcomes of the next purchases, in order, and of the next initialisation.
+    void ScriptPurchase(Outcome outcome) { script_.push_back(outcome); }
+    void ScriptSuccess() { ScriptPurchase({true, PurchaseFailureReason::Unknown}); }
+    void ScriptFailure(PurchaseFailureReason reason) { ScriptPurchase({false, reason}); }
+    void ScriptInitializeFailure(InitializationFailureReason reason) { initFailure_ = reason; }
+    bool initialized() const { return initialized_; }
+    // Transactions bought and not yet acknowledged.
+    std::vector<std::string> UnacknowledgedProducts() const;
+
+  private:
+    struct Pending {
+        std::string transaction;
+        std::string product;
+    };
+    StoreListener* Listener() const;
+    void Load();
+    void Save();
+    void Finish(const std::string& productId, Outcome outcome);
+    void Deliver(const Pending& p);
+    void RedeliverPending();
+
+    std::filesystem::path file_;
+    ServiceQueue& queue_;
+    ServiceOverlays& overlays_;
+    StoreListener* listener_ = nullptr;
+    std::shared_ptr<LifeToken> listenerLife_;
+    std::vector<Product> products_;
+    bool initialized_ = false;
+    bool inFlight_ = false;
+    std::optional<InitializationFailureReason> initFailure_;
+    std::deque<Outcome> script_;
+    std::vector<Pending> pending_;
+    uint64_t nextTransaction_ = 1;
+    std::vector<std::string> delivering_;  // transactions handed over and not yet answered this frame
+};
+
+}  // namespace eng
