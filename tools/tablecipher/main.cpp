@@ -1,19 +1,24 @@
-// Placeholder until the preference cipher lands: copies the table through unchanged.
-#include <fstream>
-#include <iostream>
+// tablecipher encipher|decipher IN OUT: a data table through the saved-data cipher.
+#include <cstdio>
 #include <string>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/TableCipher.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: tablecipher encipher|decipher IN OUT\n";
+    if (argc != 4 || (std::string_view(argv[1]) != "encipher" && std::string_view(argv[1]) != "decipher")) {
+        std::fprintf(stderr, "usage: tablecipher encipher|decipher IN OUT\n");
         return 2;
     }
-    std::ifstream in(argv[2], std::ios::binary);
-    if (!in) {
-        std::cerr << "tablecipher: cannot read " << argv[2] << "\n";
+    eng::Debug::set_stderr(true);
+    std::string error;
+    bool ok = std::string_view(argv[1]) == "encipher"
+                  ? eng::TableCipher::EncipherFile(argv[2], argv[3], error)
+                  : eng::TableCipher::DecipherFile(argv[2], argv[3], error);
+    if (!ok) {
+        std::fprintf(stderr, "tablecipher: %s\n", error.c_str());
         return 1;
     }
-    std::ofstream out(argv[3], std::ios::binary);
-    out << in.rdbuf();
-    return out ? 0 : 1;
+    return 0;
 }

@@ -1,0 +1,333 @@
+#include "engine/prefs/EncryptedPrefs.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <memory>
+#include <set>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+#ifndef MELLOW_PREFS_PASSPHRASE
+#error "MELLOW_PREFS_PASSPHRASE must be defined by the build"
+#endif
+#ifndef MELLOW_PREFS_SALT
+#error "MELLOW_PREFS_SALT must be defined by the build"
+#endif
+
+namespace eng {
+
+namespace {
+
+constexpr unsigned char kVersion = 1;
+constexpr size_t kNonceSize = 12;
+constexpr size_t kTagSize = 16;
+constexpr int kIterations = 100000;
+
+struct KeyMaterial {
+    std::array<unsigned char, 32> cipher{};
+    std::array<unsigned char, 32> names{};
+    bool ready = false;
+    bool failed = false;
+    ~KeyMaterial() { Wipe(); }
+    void Wipe() {
+        OPENSSL_cleanse(cipher.data(), cipher.size());
+        OPENSSL_cleanse(names.data(), names.size());
+        ready = false;
+        failed = false;
+    }
+};
+
+struct State {
+    KeyMaterial build;  // from the build settings, derived once per run
+    KeyMaterial test;   // from SetKeyForTesting, kept while its settings stay the same
+    std::string testPassphrase, testSalt;
+    bool testing = false;
+    std::set<std::string, std::less<>> warned;  // hashed names already reported as undecipherable
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// One PBKDF2 run (a single output block, so the cost is paid once) gives a master key; the cipher key and
+// the key-name hashing key are separate HMACs of it.
+const KeyMaterial& Keys() {
+    State& s = state();
+    KeyMaterial& keys = s.testing ? s.test : s.build;
+    if (keys.ready || keys.failed) return keys;
+    std::string_view pass = s.testing ? std::string_view(s.testPassphrase) : MELLOW_PREFS_PASSPHRASE;
+    std::string_view salt = s.testing ? std::string_view(s.testSalt) : MELLOW_PREFS_SALT;
+    std::array<unsigned char, 32> master{};
+    auto split = [&](std::string_view label, std::array<unsigned char, 32>& out) {
+        unsigned int len = 0;
+        return HMAC(EVP_sha256(), master.data(), int(master.size()),
+                    reinterpret_cast<const unsigned char*>(label.data()), label.size(), out.data(), &len) &&
+               len == out.size();
+    };
+    bool ok =
+        PKCS5_PBKDF2_HMAC(pass.data(), static_cast<int>(pass.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          kIterations, EVP_sha256(), static_cast<int>(master.size()), master.data()) == 1 &&
+        split("mellowcrumb prefs cipher", keys.cipher) && split("mellowcrumb prefs names", keys.names);
+    OPENSSL_cleanse(master.data(), master.size());
+    if (!ok) {
+        Debug::LogError("EncryptedPrefs: key derivation failed; enciphered values cannot be read or written");
+        keys.Wipe();
+        keys.failed = true;
+        return keys;
+    }
+    keys.ready = true;
+    return keys;
+}
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string Base64Encode(const unsigned char* data, size_t n) {
+    std::string out;
+    out.reserve((n + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 3 <= n; i += 3) {
+        uint32_t v = (uint32_t(data[i]) << 16) | (uint32_t(data[i + 1]) << 8) | data[i + 2];
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += kAlphabet[v & 63];
+    }
+    if (n - i == 1) {
+        uint32_t v = uint32_t(data[i]) << 16;
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += "==";
+    } else if (n - i == 2) {
+        uint32_t v = (uint32_t(data[i]) << 16) | (uint32_t(data[i + 1]) << 8);
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
+
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// Strict: whitespace is skipped (a table file may end in a newline), anything else off the alphabet fails.
+std::optional<std::string> Base64Decode(std::string_view text) {
+    std::string clean;
+    clean.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') clean += c;
+    if (clean.size() % 4 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(clean.size() / 4 * 3);
+    for (size_t i = 0; i < clean.size(); i += 4) {
+        bool last = i + 4 == clean.size();
+        int pad = 0;
+        if (last && clean[i + 3] == '=') pad = clean[i + 2] == '=' ? 2 : 1;
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k) {
+            int d = 0;
+            if (k < 4 - pad) {
+                d = Base64Value(clean[i + k]);
+                if (d < 0) return std::nullopt;
+            }
+            v = (v << 6) | uint32_t(d);
+        }
+        out += char((v >> 16) & 0xff);
+        if (pad < 2) out += char((v >> 8) & 0xff);
+        if (pad < 1) out += char(v & 0xff);
+    }
+    return out;
+}
+
+struct CtxFree {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+
+template <class Int>
+std::optional<Int> ParseDecimal(const std::string& text) {
+    Int v{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+void Store(std::string_view key, const std::string& plain) {
+    std::string stored = EncryptedPrefs::EncryptString(plain);
+    if (stored.empty()) return;  // logged; the old value stays
+    std::string name = EncryptedPrefs::HashKey(key);
+    state().warned.erase(name);
+    PlayerPrefs::SetString(name, stored);
+}
+
+}  // namespace
+
+std::string EncryptedPrefs::EncryptString(std::string_view plain) {
+    const KeyMaterial& k = Keys();
+    if (!k.ready) return {};
+    if (plain.size() > size_t(INT_MAX) / 2) {
+        Debug::LogError("EncryptedPrefs: text too long to encipher");
+        return {};
+    }
+    std::string blob(1 + kNonceSize + plain.size() + kTagSize, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(blob.data());
+    out[0] = kVersion;
+    unsigned char* nonce = out + 1;
+    if (RAND_bytes(nonce, int(kNonceSize)) != 1) {
+        Debug::LogError("EncryptedPrefs: the random source failed; nothing enciphered");
+        return {};
+    }
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    int len = 0, fin = 0;
+    unsigned char* body = nonce + kNonceSize;
+    bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(kNonceSize), nullptr) == 1 &&
+              EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, k.cipher.data(), nonce) == 1 &&
+              EVP_EncryptUpdate(ctx.get(), nullptr, &len, out, 1) == 1 &&  // the version byte is bound too
+              EVP_EncryptUpdate(ctx.get(), body, &len, reinterpret_cast<const unsigned char*>(plain.data()),
+                                int(plain.size())) == 1 &&
+              EVP_EncryptFinal_ex(ctx.get(), body + len, &fin) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, int(kTagSize), body + plain.size()) == 1;
+    if (!ok) {
+        Debug::LogError("EncryptedPrefs: enciphering failed");
+        return {};
+    }
+    return Base64Encode(out, blob.size());
+}
+
+std::optional<std::string> EncryptedPrefs::DecryptString(std::string_view stored) {
+    const KeyMaterial& k = Keys();
+    if (!k.ready) return std::nullopt;
+    auto blob = Base64Decode(stored);
+    if (!blob || blob->size() < 1 + kNonceSize + kTagSize) return std::nullopt;
+    const auto* in = reinterpret_cast<const unsigned char*>(blob->data());
+    if (in[0] != kVersion) return std::nullopt;
+    const unsigned char* nonce = in + 1;
+    const unsigned char* body = nonce + kNonceSize;
+    size_t bodySize = blob->size() - 1 - kNonceSize - kTagSize;
+    std::array<unsigned char, kTagSize> tag{};
+    std::copy(body + bodySize, body + bodySize + kTagSize, tag.begin());
+
+    std::string plain(bodySize, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(plain.data());
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    int len = 0, fin = 0;
+    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(kNonceSize), nullptr) == 1 &&
+              EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, k.cipher.data(), nonce) == 1 &&
+              EVP_DecryptUpdate(ctx.get(), nullptr, &len, in, 1) == 1 &&
+              EVP_DecryptUpdate(ctx.get(), out, &len, body, int(bodySize)) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, int(kTagSize), tag.data()) == 1 &&
+              EVP_DecryptFinal_ex(ctx.get(), out + len, &fin) == 1;
+    if (!ok) {
+        OPENSSL_cleanse(plain.data(), plain.size());
+        return std::nullopt;
+    }
+    return plain;
+}
+
+std::string EncryptedPrefs::HashKey(std::string_view key) {
+    const KeyMaterial& k = Keys();
+    std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
+    unsigned int macLen = 0;
+    if (!k.ready ||
+        !HMAC(EVP_sha256(), k.names.data(), int(k.names.size()),
+              reinterpret_cast<const unsigned char*>(key.data()), key.size(), mac.data(), &macLen))
+        return {};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(macLen * 2);
+    for (unsigned int i = 0; i < macLen; ++i) {
+        hex += kHex[mac[i] >> 4];
+        hex += kHex[mac[i] & 15];
+    }
+    return hex;
+}
+
+std::string EncryptedPrefs::GetRawValue(std::string_view key) {
+    return PlayerPrefs::GetString(HashKey(key));
+}
+
+bool EncryptedPrefs::HasKey(std::string_view key) {
+    return PlayerPrefs::HasKey(HashKey(key));
+}
+
+void EncryptedPrefs::DeleteKey(std::string_view key) {
+    PlayerPrefs::DeleteKey(HashKey(key));
+}
+
+std::optional<std::string> EncryptedPrefs::GetDecrypted(std::string_view key) {
+    std::string name = HashKey(key);
+    if (name.empty() || !PlayerPrefs::HasKey(name)) return std::nullopt;
+    auto plain = DecryptString(PlayerPrefs::GetString(name));
+    if (!plain) {
+        // Once per key and run: every get reads the store again.
+        if (state().warned.insert(name).second)
+            Debug::LogWarning("EncryptedPrefs: the value under " + name +
+                              " does not decipher; read as absent");
+    }
+    return plain;
+}
+
+void EncryptedPrefs::SetInt(std::string_view key, int32_t value) {
+    Store(key, std::to_string(value));
+}
+
+void EncryptedPrefs::SetInt64(std::string_view key, int64_t value) {
+    Store(key, std::to_string(value));
+}
+
+void EncryptedPrefs::SetString(std::string_view key, std::string_view value) {
+    Store(key, std::string(value));
+}
+
+int32_t EncryptedPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    auto text = GetDecrypted(key);
+    if (!text) return defaultValue;
+    return ParseDecimal<int32_t>(*text).value_or(defaultValue);
+}
+
+int64_t EncryptedPrefs::GetInt64(std::string_view key, int64_t defaultValue) {
+    auto text = GetDecrypted(key);
+    if (!text) return defaultValue;
+    return ParseDecimal<int64_t>(*text).value_or(defaultValue);
+}
+
+std::string EncryptedPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto text = GetDecrypted(key);
+    return text ? std::move(*text) : std::string(defaultValue);
+}
+
+void EncryptedPrefs::SetKeyForTesting(std::string_view passphrase, std::string_view salt) {
+    State& s = state();
+    if (s.testPassphrase != passphrase || s.testSalt != salt) {
+        s.test.Wipe();
+        s.testPassphrase = passphrase;
+        s.testSalt = salt;
+    }
+    s.testing = true;
+    s.warned.clear();
+}
+
+void EncryptedPrefs::ResetKeyForTesting() {
+    State& s = state();
+    s.testing = false;
+    s.warned.clear();
+}
+
+}  // namespace eng

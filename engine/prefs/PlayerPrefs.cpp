@@ -1,0 +1,324 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+#include <variant>
+
+#include "engine/core/Debug.h"
+
+namespace eng {
+
+namespace {
+
+using Value = std::variant<int32_t, std::string>;
+
+struct Store {
+    std::map<std::string, Value, std::less<>> values;
+    std::filesystem::path file;  // empty: memory only
+    bool saved = true;
+    bool crashBeforeRename = false;
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+std::string ErrnoText(int err) {
+    return std::strerror(err);
+}
+
+// "20261227T163325Z": sorts by time and is safe in a file name.
+std::string UtcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+std::filesystem::path FreeBadName(const std::filesystem::path& file) {
+    std::string base = file.string() + ".bad-" + UtcStamp();
+    std::filesystem::path p = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(p, ec); ++n)
+        p = base + "-" + std::to_string(n);
+    return p;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool SyncDir(const std::filesystem::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string Serialize(const Store& s) {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : s.values) {
+        if (const auto* i = std::get_if<int32_t>(&value))
+            j[key] = *i;
+        else
+            j[key] = std::get<std::string>(value);
+    }
+    // Texts are stored as given; bytes that are not UTF-8 must not stop a save.
+    return j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// Reads the entries we know; false when the text is not a JSON object at all.
+bool Parse(const std::string& text, Store& s, std::vector<std::string>& dropped) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return false;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_number_unsigned()) {
+            auto u = v.get<uint64_t>();
+            if (u <= static_cast<uint64_t>(INT32_MAX)) {
+                s.values[it.key()] = static_cast<int32_t>(u);
+                continue;
+            }
+        } else if (v.is_number_integer()) {
+            auto i = v.get<int64_t>();
+            if (i >= INT32_MIN && i <= INT32_MAX) {
+                s.values[it.key()] = static_cast<int32_t>(i);
+                continue;
+            }
+        } else if (v.is_string()) {
+            s.values[it.key()] = v.get<std::string>();
+            continue;
+        }
+        dropped.push_back(it.key());
+    }
+    return true;
+}
+
+}  // namespace
+
+void PlayerPrefs::OpenFile(const std::filesystem::path& file) {
+    Store& s = store();
+    s.values.clear();
+    s.file.clear();
+    s.saved = true;
+
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        Debug::LogError("PlayerPrefs: cannot create " + file.parent_path().string() + ": " + ec.message() +
+                        "; preferences are kept in memory only");
+        return;
+    }
+    // A temporary file left by a crash never replaced the real one; it is dropped.
+    std::filesystem::remove(file.string() + ".tmp", ec);
+
+    if (!std::filesystem::exists(file, ec)) {
+        s.file = file;
+        return;
+    }
+
+    std::string text;
+    bool readOk = false;
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (in) {
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            readOk = !in.bad();
+            text = ss.str();
+        }
+    }
+    std::vector<std::string> dropped;
+    Store loaded;
+    bool parsed = readOk && !text.empty() && Parse(text, loaded, dropped);
+
+    if (parsed && dropped.empty()) {
+        s.values = std::move(loaded.values);
+        s.file = file;
+        return;
+    }
+
+    std::filesystem::path bad = FreeBadName(file);
+    if (!parsed) {
+        // Nothing of it can be used: set it aside whole and start empty.
+        std::filesystem::rename(file, bad, ec);
+        if (ec) {
+            Debug::LogError("PlayerPrefs: " + file.string() +
+                            " is not a valid preference file and cannot be " + "moved aside (" +
+                            ec.message() + "); preferences are kept in memory only");
+            return;
+        }
+        SyncDir(file.parent_path());
+        Debug::LogError("PlayerPrefs: " + file.string() + " is " +
+                        (text.empty() ? "empty" : "not valid JSON") + "; moved to " + bad.string() +
+                        ", starting with empty preferences");
+        s.file = file;
+        return;
+    }
+
+    // Readable, but with entries of a kind this store never writes: keep a copy, use the rest.
+    std::filesystem::copy_file(file, bad, ec);
+    if (ec) {
+        Debug::LogError("PlayerPrefs: " + file.string() +
+                        " has unreadable entries and cannot be copied aside (" + ec.message() +
+                        "); preferences are kept in memory only");
+        s.values = std::move(loaded.values);
+        return;
+    }
+    std::string names;
+    for (const auto& k : dropped)
+        names += (names.empty() ? "" : ", ") + k;
+    Debug::LogError("PlayerPrefs: " + file.string() + " has entries that are neither integer nor text (" +
+                    names + "); copied to " + bad.string() + ", those entries dropped");
+    s.values = std::move(loaded.values);
+    s.file = file;
+}
+
+void PlayerPrefs::UseMemory() {
+    Store& s = store();
+    s.values.clear();
+    s.file.clear();
+    s.saved = true;
+}
+
+void PlayerPrefs::Close() {
+    UseMemory();
+}
+
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    const Store& s = store();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return defaultValue;
+    const auto* i = std::get_if<int32_t>(&it->second);
+    return i ? *i : defaultValue;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    Store& s = store();
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
+        if (const auto* i = std::get_if<int32_t>(&it->second); i && *i == value && s.saved) return;
+        it->second = value;
+    } else {
+        s.values.emplace(std::string(key), value);
+    }
+    WriteThrough();
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const Store& s = store();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return std::string(defaultValue);
+    const auto* t = std::get_if<std::string>(&it->second);
+    return t ? *t : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Store& s = store();
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
+        if (const auto* t = std::get_if<std::string>(&it->second); t && *t == value && s.saved) return;
+        it->second = std::string(value);
+    } else {
+        s.values.emplace(std::string(key), std::string(value));
+    }
+    WriteThrough();
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return store().values.contains(key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Store& s = store();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    WriteThrough();
+}
+
+void PlayerPrefs::DeleteAll() {
+    store().values.clear();
+    WriteThrough();
+}
+
+void PlayerPrefs::Save() {
+    if (!store().saved) WriteThrough();
+}
+
+const std::filesystem::path& PlayerPrefs::filePath() {
+    return store().file;
+}
+
+bool PlayerPrefs::saved() {
+    return store().saved;
+}
+
+void PlayerPrefs::set_crashBeforeRenameForTesting(bool on) {
+    store().crashBeforeRename = on;
+}
+
+void PlayerPrefs::WriteThrough() {
+    Store& s = store();
+    if (s.file.empty()) return;
+    const std::filesystem::path& file = s.file;
+    const std::string tmp = file.string() + ".tmp";
+    const std::string text = Serialize(s);
+
+    auto fail = [&](const std::string& what, int err) {
+        // One line per run of failures: a full disk must not flood the log.
+        if (s.saved)
+            Debug::LogError("PlayerPrefs: cannot save " + file.string() + " (" + what + ": " +
+                            ErrnoText(err) + "); the last saved file is kept");
+        s.saved = false;
+    };
+
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return fail("open " + tmp, errno);
+    if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail("write " + tmp, err);
+    }
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        return fail("close " + tmp, err);
+    }
+    if (s.crashBeforeRename) return;
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        return fail("rename", err);
+    }
+    if (!SyncDir(file.parent_path())) return fail("sync folder", errno);
+    s.saved = true;
+}
+
+}  // namespace eng
