@@ -2,11 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServicesModule.h"
 
 namespace eng {
 
 void InstallStandardModules(Engine& engine) {
+    // Tests keep preferences in memory; a run writes them through to its data folder.
+    if (engine.config().inMemoryPrefs || engine.config().dataDir.empty())
+        PlayerPrefs::UseMemory();
+    else
+        PlayerPrefs::OpenFile(engine.config().dataDir / "prefs.json");
     InputModule::Install(engine);
     ServicesModule::Install(engine);
 }
