@@ -1,5 +1,6 @@
 #include "engine/app/Modules.h"
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -15,6 +16,7 @@ void InstallStandardModules(Engine& engine) {
         PlayerPrefs::OpenFile(engine.config().dataDir / "prefs.json");
     InputModule::Install(engine);
     ServicesModule::Install(engine);
+    AudioModule::Install(engine);
 }
 
 }  // namespace eng
