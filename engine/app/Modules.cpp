@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServicesModule.h"
+#include "engine/tween/TweenManager.h"
 
 namespace eng {
 
@@ -17,6 +18,7 @@ void InstallStandardModules(Engine& engine) {
     InputModule::Install(engine);
     ServicesModule::Install(engine);
     AudioModule::Install(engine);
+    TweenManager::Install(engine);
 }
 
 }  // namespace eng
