@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderModule.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/tween/TweenManager.h"
 
@@ -19,6 +20,7 @@ void InstallStandardModules(Engine& engine) {
     ServicesModule::Install(engine);
     AudioModule::Install(engine);
     TweenManager::Install(engine);
+    RenderModule::Install(engine);
 }
 
 }  // namespace eng

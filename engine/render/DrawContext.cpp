@@ -1,0 +1,377 @@
+#include "engine/render/DrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/ArtManifest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Screen.h"
+
+namespace eng {
+
+struct DrawContext::Poly {
+    std::vector<Vector2> pts;  // convex, in local space
+};
+
+namespace {
+using Poly = std::vector<Vector2>;
+
+struct HalfPlane {  // keeps n . p + k >= 0
+    Vector2 n;
+    float k;
+};
+
+Poly ClipPoly(const Poly& in, const HalfPlane& h) {
+    Poly out;
+    size_t n = in.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 a = in[i], b = in[(i + 1) % n];
+        float fa = Vector2::Dot(h.n, a) + h.k, fb = Vector2::Dot(h.n, b) + h.k;
+        if (fa >= 0) out.push_back(a);
+        if ((fa >= 0) != (fb >= 0)) {
+            float t = fa / (fa - fb);
+            out.push_back(a + (b - a) * t);
+        }
+    }
+    return out;
+}
+
+// The pieces (each an intersection of half-planes) that a fill keeps of `box`.
+std::vector<std::vector<HalfPlane>> FillPieces(const SpriteFill& fill, const Rect& box) {
+    float amt = Mathf::Clamp01(fill.amount);
+    switch (fill.method) {
+        case SpriteFill::Method::None:
+            return {{}};
+        case SpriteFill::Method::Horizontal:
+            if (!fill.invert) return {{{{-1, 0}, box.x + amt * box.width}}};
+            return {{{{1, 0}, -(box.xMax() - amt * box.width)}}};
+        case SpriteFill::Method::Vertical:
+            if (!fill.invert) return {{{{0, -1}, box.y + amt * box.height}}};
+            return {{{{0, 1}, -(box.yMax() - amt * box.height)}}};
+        case SpriteFill::Method::Radial360: {
+            if (amt >= 1) return {{}};
+            if (amt <= 0) return {};
+            Vector2 c = box.center();
+            float sx = fill.invert ? -1.f : 1.f;
+            auto dir = [&](float turns) {
+                float a = turns * 2 * Mathf::PI;
+                return Vector2{sx * std::sin(a), std::cos(a)};
+            };
+            // p inside the clockwise sweep d0 -> d1 (at most half a turn): cross(d0, p) <= 0, cross(d1, p) >=
+            // 0. A half-plane through c: n . (p - c) >= 0.
+            auto sweep = [&](float t0, float t1) {
+                Vector2 d0 = dir(t0), d1 = dir(t1);
+                // cross(d, p) = d.x p.y - d.y p.x; its negation as n . p: n = (d.y, -d.x).
+                Vector2 n0{d0.y * sx, -d0.x * sx}, n1{-d1.y * sx, d1.x * sx};
+                return std::vector<HalfPlane>{{n0, -Vector2::Dot(n0, c)}, {n1, -Vector2::Dot(n1, c)}};
+            };
+            if (amt <= 0.5f) return {sweep(0, amt)};
+            return {sweep(0, 0.5f), sweep(0.5f, amt)};
+        }
+    }
+    return {{}};
+}
+
+int Segments(float radiusPx, int lo, int hi) {
+    return std::clamp(static_cast<int>(radiusPx / 2.f), lo, hi);
+}
+
+Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+}  // namespace
+
+DrawContext::DrawContext(Renderer& renderer, const Camera& camera, const ArtManifest& art, FontLibrary& fonts)
+    : renderer_(renderer), camera_(camera), art_(art), fonts_(fonts) {
+    auto w2p = [&](Vector2 w) {
+        Vector3 v = camera.WorldToViewportPoint({w.x, w.y, 0});
+        return Vector2{v.x * Screen::kDesignWidth, (1 - v.y) * Screen::kDesignHeight};
+    };
+    Vector2 o = w2p({0, 0}), x = w2p({1, 0}), y = w2p({0, 1});
+    worldToPixels_ = {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+    toPixels_ = worldToPixels_;
+}
+
+DrawContext::~DrawContext() {
+    Flush();
+    if (appliedClip_) renderer_.SetClip(std::nullopt);
+}
+
+void DrawContext::Reset(const Transform& t) {
+    SetTransform(t);
+    alpha_ = 1;
+    clips_.clear();
+}
+
+void DrawContext::SetTransform(const Transform& t) {
+    SetMatrix(Matrix2D::Of(t));
+}
+
+void DrawContext::SetMatrix(const Matrix2D& m) {
+    local_ = m;
+    toPixels_ = worldToPixels_ * local_;
+}
+
+Vector2 DrawContext::ToPixels(Vector2 p) const {
+    return toPixels_.Apply(p);
+}
+
+Color DrawContext::Final(Color c) const {
+    c.a *= alpha_;
+    return c;
+}
+
+void DrawContext::PushClip(const Rect& local) {
+    Vector2 c[4] = {ToPixels({local.x, local.y}), ToPixels({local.xMax(), local.y}),
+                    ToPixels({local.xMax(), local.yMax()}), ToPixels({local.x, local.yMax()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    PixelRect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    r.w = static_cast<int>(std::ceil(x1)) - r.x;
+    r.h = static_cast<int>(std::ceil(y1)) - r.y;
+    if (!clips_.empty()) {
+        const PixelRect& o = clips_.back();
+        int ax = std::max(r.x, o.x), ay = std::max(r.y, o.y);
+        int bx = std::min(r.x + r.w, o.x + o.w), by = std::min(r.y + r.h, o.y + o.h);
+        r = {ax, ay, std::max(0, bx - ax), std::max(0, by - ay)};
+    }
+    clips_.push_back(r);
+}
+
+void DrawContext::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+std::optional<Rect> DrawContext::screenClip() const {
+    if (clips_.empty()) return std::nullopt;
+    const PixelRect& r = clips_.back();
+    return Rect{static_cast<float>(r.x), static_cast<float>(Screen::kDesignHeight - r.y - r.h),
+                static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+void DrawContext::ApplyClip() {
+    std::optional<PixelRect> want;
+    if (!clips_.empty()) want = clips_.back();
+    if (want == appliedClip_) return;
+    Flush();
+    renderer_.SetClip(want);
+    appliedClip_ = want;
+}
+
+void DrawContext::Flush() {
+    if (!batch_.empty()) renderer_.DrawTriangles(batch_.data(), static_cast<int>(batch_.size()), batchImage_);
+    batch_.clear();
+    batchImage_.reset();
+}
+
+void DrawContext::EmitTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
+    if (batchImage_) Flush();
+    for (Vector2 p : {a, b, c}) {
+        Vector2 q = ToPixels(p);
+        batch_.push_back({q.x, q.y, color, 0, 0});
+    }
+}
+
+void DrawContext::EmitPolys(const std::vector<Poly>& polys, Color color, const SpriteFill& fill,
+                            const Rect& box) {
+    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+    color = Final(color);
+    if (color.a <= 0) return;
+    ApplyClip();
+    for (const auto& planes : FillPieces(fill, box)) {
+        for (const auto& poly : polys) {
+            std::vector<Vector2> p = poly.pts;
+            for (const auto& h : planes) {
+                p = ClipPoly(p, h);
+                if (p.size() < 3) break;
+            }
+            for (size_t i = 1; i + 1 < p.size(); ++i)
+                EmitTriangle(p[0], p[i], p[i + 1], color);
+        }
+    }
+}
+
+void DrawContext::EmitImage(const std::shared_ptr<const Image>& image, const Vector2 corners[4],
+                            Color color) {
+    if (!image || (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0))) return;
+    color = Final(color);
+    if (color.a <= 0) return;
+    ApplyClip();
+    if (batchImage_ != image || batch_.empty()) {
+        Flush();
+        batchImage_ = image;
+    }
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = ToPixels(corners[i]);
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i : {0, 1, 2, 0, 2, 3})
+        batch_.push_back({p[i].x, p[i].y, color, uv[i][0], uv[i][1]});
+}
+
+void DrawContext::DrawRect(const Rect& r, Color color, float cornerRadius) {
+    SpriteDef d;
+    d.size = {r.width, r.height};
+    d.radius = cornerRadius;
+    d.color = Color::white();
+    DrawSprite(d, r, color);
+}
+
+void DrawContext::DrawCircle(Vector2 centre, float radius, Color color) {
+    SpriteDef d;
+    d.shape = SpriteDef::Shape::Circle;
+    d.size = {radius * 2, radius * 2};
+    DrawSprite(d, Rect::Centered(centre, radius * 2, radius * 2), color);
+}
+
+void DrawContext::DrawSprite(std::string_view atlas, std::string_view name, const Rect& local, Color tint,
+                             const SpriteFill& fill) {
+    DrawSprite(art_.Find(name, atlas), local, tint, fill);
+}
+
+void DrawContext::DrawSprite(const SpriteDef& def, const Rect& box, Color tint, const SpriteFill& fill) {
+    if (box.width == 0 || box.height == 0) return;
+    float pxPerUnit = toPixels_.ScaleFactor();
+    Vector2 ratio{def.size.x != 0 ? box.width / def.size.x : 1.f,
+                  def.size.y != 0 ? box.height / def.size.y : 1.f};
+    float unitScale = std::min(std::fabs(ratio.x), std::fabs(ratio.y));
+    Color color = def.missing ? Color{1, 0, 1, tint.a} : Mul(def.color, tint);
+
+    auto shapePolys = [&](const Rect& b, float inset) {
+        std::vector<Poly> out;
+        Rect r{b.x + inset, b.y + inset, b.width - 2 * inset, b.height - 2 * inset};
+        if (r.width <= 0 || r.height <= 0) return out;
+        Vector2 c = r.center();
+        float rx = r.width * 0.5f, ry = r.height * 0.5f;
+        switch (def.shape) {
+            case SpriteDef::Shape::Glyph:
+            case SpriteDef::Shape::RoundedRect: {
+                float rad = std::clamp(def.radius * unitScale - inset, 0.f, std::min(rx, ry));
+                Poly p;
+                if (rad * pxPerUnit < 0.5f) {
+                    p.pts = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+                } else {
+                    int n = Segments(rad * pxPerUnit, 2, 12);
+                    Vector2 centres[4] = {{r.xMax() - rad, r.y + rad},
+                                          {r.xMax() - rad, r.yMax() - rad},
+                                          {r.x + rad, r.yMax() - rad},
+                                          {r.x + rad, r.y + rad}};
+                    for (int k = 0; k < 4; ++k) {
+                        float a0 = -Mathf::PI / 2 + k * Mathf::PI / 2;
+                        for (int i = 0; i <= n; ++i) {
+                            float a = a0 + (Mathf::PI / 2) * i / n;
+                            p.pts.push_back(centres[k] + Vector2{std::cos(a), std::sin(a)} * rad);
+                        }
+                    }
+                }
+                out.push_back(std::move(p));
+                break;
+            }
+            case SpriteDef::Shape::Circle: {
+                int n = Segments(std::max(rx, ry) * pxPerUnit, 12, 64);
+                Poly p;
+                for (int i = 0; i < n; ++i) {
+                    float a = 2 * Mathf::PI * i / n;
+                    p.pts.push_back(c + Vector2{std::cos(a) * rx, std::sin(a) * ry});
+                }
+                out.push_back(std::move(p));
+                break;
+            }
+            case SpriteDef::Shape::Polygon: {
+                std::vector<Vector2> pts;
+                Vector2 mid{};
+                for (Vector2 q : def.points) {
+                    pts.push_back({c.x + q.x * r.width, c.y + q.y * r.height});
+                    mid += pts.back();
+                }
+                mid = mid / static_cast<float>(pts.size());
+                // Fan from the centroid: right for convex and star-shaped outlines.
+                for (size_t i = 0; i < pts.size(); ++i)
+                    out.push_back({{mid, pts[i], pts[(i + 1) % pts.size()]}});
+                break;
+            }
+            case SpriteDef::Shape::Ring: {
+                float t = std::min(def.thickness * unitScale, std::min(rx, ry));
+                int n = Segments(std::max(rx, ry) * pxPerUnit, 16, 72);
+                for (int i = 0; i < n; ++i) {
+                    float a0 = 2 * Mathf::PI * i / n, a1 = 2 * Mathf::PI * (i + 1) / n;
+                    Vector2 o0 = c + Vector2{std::cos(a0) * rx, std::sin(a0) * ry};
+                    Vector2 o1 = c + Vector2{std::cos(a1) * rx, std::sin(a1) * ry};
+                    Vector2 i0 = c + Vector2{std::cos(a0) * (rx - t), std::sin(a0) * (ry - t)};
+                    Vector2 i1 = c + Vector2{std::cos(a1) * (rx - t), std::sin(a1) * (ry - t)};
+                    out.push_back({{o0, o1, i1, i0}});
+                }
+                break;
+            }
+        }
+        return out;
+    };
+
+    Rect b = box;
+    if (b.width < 0) b = {b.x + b.width, b.y, -b.width, b.height};
+    if (b.height < 0) b = {b.x, b.y + b.height, b.width, -b.height};
+    if (def.outlineWidth > 0 && !def.missing && def.shape != SpriteDef::Shape::Glyph) {
+        Color oc = Mul(def.outlineColor, Color{1, 1, 1, tint.a});
+        EmitPolys(shapePolys(b, 0), oc, fill, b);
+        EmitPolys(shapePolys(b, def.outlineWidth * unitScale), color, fill, b);
+        return;
+    }
+    if (def.shape != SpriteDef::Shape::Glyph) {
+        EmitPolys(shapePolys(b, 0), color, fill, b);
+        return;
+    }
+    // A glyph: its text fitted into the box, keeping its proportions.
+    TextStyle st;
+    st.font.weight = def.weight;
+    st.size = b.height;
+    st.color = color;
+    if (!drawsPixels()) return;
+    auto raster = fonts_.Rasterize(def.glyph, st, pxPerUnit, false);
+    if (!raster.image) {
+        EmitPolys(shapePolys(b, 0), color, fill, b);
+        return;
+    }
+    float w = raster.image->width / raster.scale, h = raster.image->height / raster.scale;
+    float k = std::min(b.width / w, b.height / h);
+    Rect g = Rect::Centered(b.center(), w * k, h * k);
+    Vector2 corners[4] = {{g.x, g.yMax()}, {g.xMax(), g.yMax()}, {g.xMax(), g.y}, {g.x, g.y}};
+    EmitImage(raster.image, corners, color);
+}
+
+Vector2 DrawContext::DrawText(std::string_view utf8, const TextStyle& style, Vector2 at, Vector2 pivot) {
+    if (utf8.empty()) return {};
+    if (!drawsPixels()) return fonts_.Measure(utf8, style);
+    float pxPerUnit = toPixels_.ScaleFactor();
+    auto fill = fonts_.Rasterize(utf8, style, pxPerUnit, false);
+    if (!fill.image) {
+        // No font: a box where the text would stand.
+        Vector2 size = fonts_.Measure(utf8, style);
+        Rect r{at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
+        Color c = style.color;
+        c.a *= 0.4f;
+        DrawRect(r, c);
+        return size;
+    }
+    float pad = style.outline > 0 ? std::max(1.f, std::round(style.outline * fill.scale)) : 0.f;
+    float iw = fill.image->width / fill.scale, ih = fill.image->height / fill.scale;
+    float padU = pad / fill.scale;
+    Vector2 block{iw - 2 * padU, ih - 2 * padU};
+    float left = at.x - pivot.x * block.x - padU;
+    float bottom = at.y - pivot.y * block.y - padU;
+    Vector2 corners[4] = {{left, bottom + ih}, {left + iw, bottom + ih}, {left + iw, bottom}, {left, bottom}};
+    if (style.outline > 0) {
+        auto outline = fonts_.Rasterize(utf8, style, pxPerUnit, true);
+        EmitImage(outline.image, corners, style.outlineColor);
+    }
+    EmitImage(fill.image, corners, style.color);
+    return block;
+}
+
+}  // namespace eng

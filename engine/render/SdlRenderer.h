@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+// Draws through an SDL renderer into a 720 x 1280 target; the window and offscreen back ends build on it.
+class SdlRenderer : public Renderer {
+  public:
+    ~SdlRenderer() override;
+    void BeginFrame(Color clear) override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
+    void DrawTriangles(const Vertex* vertices, int count, const std::shared_ptr<const Image>& image) override;
+    void EndFrame() override;
+
+  protected:
+    // `target`: a texture to draw into (the window's), or nullptr for the renderer's own output.
+    void Attach(SDL_Renderer* renderer, SDL_Texture* target);
+    SDL_Renderer* sdl() const { return renderer_; }
+    SDL_Texture* target() const { return target_; }
+    void ReleaseTextures();
+
+  private:
+    SDL_Texture* TextureOf(const std::shared_ptr<const Image>& image);
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    struct Cached {
+        std::weak_ptr<const Image> image;
+        SDL_Texture* texture;
+    };
+    std::unordered_map<uint64_t, Cached> textures_;
+};
+
+}  // namespace eng
