@@ -1,5 +1,6 @@
 #include "engine/app/Modules.h"
 
+#include "engine/anim/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,7 @@ void InstallStandardModules(Engine& engine) {
     ServicesModule::Install(engine);
     AudioModule::Install(engine);
     TweenManager::Install(engine);
+    AnimationModule::Install(engine);
     RenderModule::Install(engine);
 }
 

@@ -116,3 +116,14 @@ TEST(AudioController, NoDeviceIsSilentAfterOneLogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AudioManifest, ShippedManifestLoadsCleanly) {
+    eng::test::Harness h;
+    EXPECT_FALSE(eng::AudioModule::Get().manifest().music.empty());
+    for (auto& line : h.logLines())
+        EXPECT_EQ(line.find("Audio:"), std::string::npos) << line;
+}
+
+}  // namespace
