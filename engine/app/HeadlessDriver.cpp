@@ -1,6 +1,7 @@
 #include "engine/app/HeadlessDriver.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderModule.h"
 
 namespace eng {
 
@@ -12,10 +13,14 @@ std::filesystem::path g_screenshot;
 
 uint64_t HeadlessDriver::Run(Engine& engine, float seconds) {
     uint64_t frames = static_cast<uint64_t>(seconds * 60.f + 0.5f);
+    RenderModule* rm = g_screenshot.empty() ? nullptr : RenderModule::Install(engine);
     for (uint64_t i = 0; i < frames; ++i) {
         if (g_frameHook) g_frameHook();
+        // Only the last frame is drawn, and only for a screenshot.
+        if (rm && i + 1 == frames) rm->CaptureNextFrame(g_screenshot);
         engine.Frame(kStep);
     }
+    if (rm && frames == 0) rm->WriteScreenshot(g_screenshot);
     return frames;
 }
 
@@ -36,6 +41,10 @@ std::string HeadlessDriver::Summary(Engine& engine, uint64_t frames) {
 
 void HeadlessDriver::SetScreenshotPath(const std::filesystem::path& p) {
     g_screenshot = p;
+}
+bool HeadlessDriver::screenshotWritten() {
+    auto* rm = RenderModule::Current();
+    return rm && rm->captureResult() == "ok";
 }
 const std::filesystem::path& HeadlessDriver::screenshotPath() {
     return g_screenshot;

@@ -18,6 +18,8 @@ class HeadlessDriver {
     // Where --screenshot asks for the last frame; the renderer writes it.
     static void SetScreenshotPath(const std::filesystem::path& p);
     static const std::filesystem::path& screenshotPath();
+    // After Run: the screenshot asked for was written.
+    static bool screenshotWritten();
     // Called each frame before Frame(); the autoplay driver hangs here.
     static void SetFrameHook(std::function<void()> fn);
 };

@@ -84,13 +84,20 @@ Color Mul(Color a, Color b) {
 }  // namespace
 
 DrawContext::DrawContext(Renderer& renderer, const Camera& camera, const ArtManifest& art, FontLibrary& fonts)
-    : renderer_(renderer), camera_(camera), art_(art), fonts_(fonts) {
+    : renderer_(renderer), camera_(&camera), art_(art), fonts_(fonts) {
     auto w2p = [&](Vector2 w) {
         Vector3 v = camera.WorldToViewportPoint({w.x, w.y, 0});
         return Vector2{v.x * Screen::kDesignWidth, (1 - v.y) * Screen::kDesignHeight};
     };
     Vector2 o = w2p({0, 0}), x = w2p({1, 0}), y = w2p({0, 1});
     worldToPixels_ = {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+    toPixels_ = worldToPixels_;
+}
+
+DrawContext::DrawContext(Renderer& renderer, const Matrix2D& worldToPixels, const ArtManifest& art,
+                         FontLibrary& fonts)
+    : renderer_(renderer), camera_(nullptr), art_(art), fonts_(fonts) {
+    worldToPixels_ = worldToPixels;
     toPixels_ = worldToPixels_;
 }
 

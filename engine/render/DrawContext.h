@@ -30,11 +30,17 @@ struct SpriteFill {
 class DrawContext {
   public:
     DrawContext(Renderer& renderer, const Camera& camera, const ArtManifest& art, FontLibrary& fonts);
+    // Without a camera: the world is mapped to target pixels by `worldToPixels` (overlays in screen points).
+    DrawContext(Renderer& renderer, const Matrix2D& worldToPixels, const ArtManifest& art,
+                FontLibrary& fonts);
+    // Screen points (origin bottom left, y up) to target pixels.
+    static Matrix2D ScreenToPixels() { return {1, 0, 0, -1, 0, 1280}; }
     ~DrawContext();
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
 
-    const Camera& camera() const { return camera_; }
+    // The camera of this pass; nullptr for a pass without one.
+    const Camera* camera() const { return camera_; }
     // Before each drawable: its transform, full alpha, no clip.
     void Reset(const Transform& t);
     bool drawsPixels() const { return renderer_.drawsPixels(); }
@@ -76,7 +82,7 @@ class DrawContext {
     Color Final(Color c) const;
 
     Renderer& renderer_;
-    const Camera& camera_;
+    const Camera* camera_;
     const ArtManifest& art_;
     FontLibrary& fonts_;
     Matrix2D local_;     // local -> world
