@@ -59,33 +59,40 @@ std::shared_ptr<TrackEntry> AnimationState::MakeEntry(int track, const std::stri
     return e;
 }
 
-void AnimationState::FireStart(TrackEntry& e) {
+bool AnimationState::FireStart(TrackEntry& e) {
+    auto alive = alive_;
     e.Start.Invoke(e);
-    Start.Invoke(e);
+    if (*alive) Start.Invoke(e);
+    return *alive;
 }
 
-void AnimationState::FireEnd(TrackEntry& e) {
-    if (e.ended_) return;
+bool AnimationState::FireEnd(TrackEntry& e) {
+    if (e.ended_) return true;
     e.ended_ = true;
+    auto alive = alive_;
     e.End.Invoke(e);
-    End.Invoke(e);
+    if (*alive) End.Invoke(e);
+    return *alive;
 }
 
-void AnimationState::FireComplete(TrackEntry& e) {
+bool AnimationState::FireComplete(TrackEntry& e) {
+    auto alive = alive_;
     e.Complete.Invoke(e);
-    Complete.Invoke(e);
+    if (*alive) Complete.Invoke(e);
+    return *alive;
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
     auto e = MakeEntry(track, name, loop);
     Track* t = TrackAt(track, true);
     if (!t) return e;  // detached: never plays
+    auto alive = alive_;
     auto old = t->current;
     t->queue.clear();
     t->current = e;
     e->started_ = true;
     if (old) FireEnd(*old);
-    if (IsCurrent(static_cast<size_t>(track), e)) FireStart(*e);
+    if (IsCurrent(alive, static_cast<size_t>(track), e)) FireStart(*e);
     return e;
 }
 
@@ -130,17 +137,20 @@ void AnimationState::ClearTrack(int track) {
 }
 
 void AnimationState::ClearTracks() {
-    for (size_t i = 0; i < tracks_.size(); ++i)
+    auto alive = alive_;
+    for (size_t i = 0; *alive && i < tracks_.size(); ++i)
         ClearTrack(static_cast<int>(i));
 }
 
 void AnimationState::Update(float dt) {
     if (dt <= 0) return;
-    for (size_t i = 0; i < tracks_.size(); ++i)
+    auto alive = alive_;
+    for (size_t i = 0; *alive && i < tracks_.size(); ++i)
         UpdateTrack(i, dt * timeScale_);
 }
 
 void AnimationState::UpdateTrack(size_t index, float dt) {
+    auto alive = alive_;
     auto entry = tracks_[index].current;
     if (!entry) return;
     float d = dt * entry->timeScale_;
@@ -154,10 +164,10 @@ void AnimationState::UpdateTrack(size_t index, float dt) {
             entry->waitLeft_ = 0;
             entry->started_ = true;
             FireStart(*entry);
-            if (!IsCurrent(index, entry)) return;
+            if (!IsCurrent(alive, index, entry)) return;
         }
         Advance(index, entry, d);
-        if (!IsCurrent(index, entry)) return;
+        if (!IsCurrent(alive, index, entry)) return;
         auto& queue = tracks_[index].queue;
         if (queue.empty() || entry->trackTime_ < queue.front()->delay_) return;
         auto next = queue.front();
@@ -166,15 +176,16 @@ void AnimationState::UpdateTrack(size_t index, float dt) {
         tracks_[index].current = next;
         next->started_ = true;
         FireEnd(*entry);
-        if (!IsCurrent(index, next)) return;
+        if (!IsCurrent(alive, index, next)) return;
         FireStart(*next);
-        if (!IsCurrent(index, next)) return;
+        if (!IsCurrent(alive, index, next)) return;
         entry = next;
         d = overflow;
     }
 }
 
 void AnimationState::Advance(size_t index, const std::shared_ptr<TrackEntry>& e, float d) {
+    auto alive = alive_;
     bool first = !e->advanced_;
     e->advanced_ = true;
     float prev = e->trackTime_;
@@ -187,8 +198,8 @@ void AnimationState::Advance(size_t index, const std::shared_ptr<TrackEntry>& e,
             float t = base + ev.time;
             if ((inclusive ? t >= prev : t > prev) && t <= now) {
                 e->Event.Invoke(*e, ev);
-                Event.Invoke(*e, ev);
-                if (!IsCurrent(index, e)) return false;
+                if (*alive) Event.Invoke(*e, ev);
+                if (!IsCurrent(alive, index, e)) return false;
             }
         }
         return true;
@@ -213,7 +224,7 @@ void AnimationState::Advance(size_t index, const std::shared_ptr<TrackEntry>& e,
         float end = base + dur;
         if (end > prev && end <= now) {
             FireComplete(*e);
-            if (!IsCurrent(index, e)) return;
+            if (!IsCurrent(alive, index, e)) return;
         }
     }
 }

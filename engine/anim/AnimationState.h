@@ -46,17 +46,21 @@ class AnimationState {
     std::shared_ptr<TrackEntry> MakeEntry(int track, const std::string& name, bool loop);
     void UpdateTrack(size_t index, float dt);
     void Advance(size_t index, const std::shared_ptr<TrackEntry>& e, float d);
-    bool IsCurrent(size_t index, const std::shared_ptr<TrackEntry>& e) const {
-        return index < tracks_.size() && tracks_[index].current == e;
+    // Whether `e` still plays on the track; false too when a handler destroyed this state's owner.
+    bool IsCurrent(const std::shared_ptr<bool>& alive, size_t index,
+                   const std::shared_ptr<TrackEntry>& e) const {
+        return *alive && index < tracks_.size() && tracks_[index].current == e;
     }
-    void FireStart(TrackEntry& e);
-    void FireEnd(TrackEntry& e);
-    void FireComplete(TrackEntry& e);
+    // False when a handler destroyed this state.
+    bool FireStart(TrackEntry& e);
+    bool FireEnd(TrackEntry& e);
+    bool FireComplete(TrackEntry& e);
 
     std::vector<Track> tracks_;
     std::shared_ptr<const SkeletonData> data_;
     std::string skeletonName_;
     float timeScale_ = 1;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace eng

@@ -96,8 +96,14 @@ void Animator::Fire(const std::string& event) {
         return;
     }
     bool handled = false;
+    auto life = lifeToken();
+    std::vector<Ref<Component>> receivers;
     for (auto* r : gameObject()->GetComponents<AnimationEventReceiver>())
-        handled = r->OnAnimationEvent(event) || handled;
+        if (auto* c = dynamic_cast<Component*>(r)) receivers.emplace_back(c);
+    for (auto& ref : receivers)
+        if (auto* r = dynamic_cast<AnimationEventReceiver*>(ref.get()))
+            handled = r->OnAnimationEvent(event) || handled;
+    if (!life->alive) return;
     if (!handled)
         AnimationModule::WarnOnce("animator event " + controller_ + "/" + event,
                                   "Animation: event \"" + event + "\" of animator \"" + controller_ +
@@ -113,8 +119,8 @@ void Animator::Tick(float dt) {
     fresh_ = false;
     float dur = clip_.duration;
     // A handler may start another clip or switch the object off: stop at once then.
-    auto stillHere = [&, generation = generation_] {
-        return playing_ && generation_ == generation && isActiveAndEnabled();
+    auto stillHere = [&, generation = generation_, life = lifeToken()] {
+        return life->alive && playing_ && generation_ == generation && isActiveAndEnabled();
     };
     auto fireRange = [&](float base, bool incl) {
         auto events = clip_.events;

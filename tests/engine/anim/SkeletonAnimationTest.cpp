@@ -132,3 +132,17 @@ TEST(SkeletonAnimation, MissingSkeletonOrAnimationIsAOneSecondPlaceholderLoggedO
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkeletonAnimation, HandlerMayDestroyItsObjectAtOnce) {
+    Skeletons s;
+    auto* obj = s.coin->gameObject();
+    s.coin->state().SetAnimation(0, "get", false)->Event +=
+        [&](eng::TrackEntry&, const eng::AnimationEventData&) { eng::DestroyImmediate(obj); };
+    s.coin->state().Complete += [&](eng::TrackEntry&) { ADD_FAILURE() << "ran after its object went"; };
+    s.h.RunFor(0.6f);
+    EXPECT_EQ(eng::GameObject::Find("CoinAni"), nullptr);
+}
+
+}  // namespace
