@@ -14,6 +14,11 @@ namespace eng {
 // set, add or clear animations, including on the track that is calling them.
 class AnimationState {
   public:
+    AnimationState() = default;
+    ~AnimationState() { *alive_ = false; }
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
+
     // Plays at once on the track, replacing what it played and dropping its queue.
     std::shared_ptr<TrackEntry> SetAnimation(int track, const std::string& name, bool loop);
     // Queues after the track's last entry. delay > 0: starts that long after the entry before it started;

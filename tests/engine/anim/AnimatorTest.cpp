@@ -64,6 +64,15 @@ TEST(Animator, TriggerPlaysItsClipAndFiresEventsAtTheirTimes) {
     h.RunFor(1.05f);
     EXPECT_EQ(anim->currentClip(), "idle");
 
+    // A handler may destroy the object at once.
+    auto* gone = eng::GameObject::Create("Gone");
+    auto* goneAnim = gone->AddComponent<eng::Animator>();
+    goneAnim->set_controller("Bar");
+    goneAnim->SetEventHandler("Crack", [gone] { eng::DestroyImmediate(gone); });
+    goneAnim->SetTrigger("DestroyChoco");
+    h.RunFor(0.6f);
+    EXPECT_EQ(eng::GameObject::Find("Gone"), nullptr);
+
     // Switched off mid-clip: its events never fire.
     anim->SetTrigger("DestroyChoco");
     obj->SetActive(false);
