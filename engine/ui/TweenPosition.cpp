@@ -1,0 +1,28 @@
+#include "engine/ui/TweenPosition.h"
+
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+Vector3 TweenPosition::value() const { return worldSpace ? transform()->position() : transform()->localPosition(); }
+
+void TweenPosition::set_value(Vector3 v) {
+    if (worldSpace) transform()->set_position(v);
+    else transform()->set_localPosition(v);
+}
+
+void TweenPosition::OnUpdate(float f, bool) { set_value(from + (to - from) * f); }
+
+TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 pos, bool worldSpace) {
+    auto* t = UITweener::Begin<TweenPosition>(go, duration);
+    t->worldSpace = worldSpace;
+    t->from = t->value();
+    t->to = pos;
+    if (duration <= 0) {
+        t->Sample(1, true);
+        t->set_enabled(false);
+    }
+    return t;
+}
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#include "engine/ui/UILabel.h"
+
+#include "engine/render/DrawContext.h"
+
+namespace eng {
+
+int UILabel::CharacterCount(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+void UILabel::OnDraw(DrawContext& dc, Color tint) {
+    if (text_.empty()) {
+        printedSize_ = {};
+        return;
+    }
+    TextStyle style;
+    style.font = font_;
+    style.size = static_cast<float>(fontSize_);
+    style.color = tint;
+    style.lineSpacing = static_cast<float>(spacingY_);
+    Vector2 pv = pivotOffset();
+    switch (alignment_) {
+        case Alignment::Left: style.alignment = TextAlignment::Left; break;
+        case Alignment::Right: style.alignment = TextAlignment::Right; break;
+        case Alignment::Center: style.alignment = TextAlignment::Center; break;
+        case Alignment::Automatic:
+            style.alignment = pv.x < 0.25f   ? TextAlignment::Left
+                              : pv.x > 0.75f ? TextAlignment::Right
+                                             : TextAlignment::Center;
+            break;
+    }
+    if (overflow_ != Overflow::ResizeFreely) style.maxWidth = static_cast<float>(width_);
+    // The text block is placed by the widget's pivot, like the widget's own rectangle.
+    Vector2 at{0, 0};
+    if (effectStyle_ == Effect::Outline) {
+        style.outline = std::max(1.f, effectDistance_.x);
+        style.outlineColor = effectColor_;
+        style.outlineColor.a *= tint.a;
+    } else if (effectStyle_ == Effect::Shadow) {
+        TextStyle shadow = style;
+        shadow.color = effectColor_;
+        shadow.color.a *= tint.a;
+        dc.DrawText(text_, shadow, at + Vector2{effectDistance_.x, -effectDistance_.y}, pv);
+    }
+    printedSize_ = dc.DrawText(text_, style, at, pv);
+    if (overflow_ == Overflow::ResizeFreely) {
+        width_ = std::max(2, static_cast<int>(std::ceil(printedSize_.x)));
+        height_ = std::max(2, static_cast<int>(std::ceil(printedSize_.y)));
+    } else if (overflow_ == Overflow::ResizeHeight) {
+        height_ = std::max(2, static_cast<int>(std::ceil(printedSize_.y)));
+    }
+}
+
+}  // namespace eng
