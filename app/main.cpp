@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/DemoScene.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/Modules.h"
 #include "engine/app/WindowLoop.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
     eng::Resources::SetAssetsDir(cfg.assetsDir);
     eng::InstallStandardModules(engine);
     eng::SceneManager::Register("Empty", [] {});
+    eng::DemoScene::Register();
     RegisterGameScenes();
 
     std::string first = o.scene;

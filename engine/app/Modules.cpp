@@ -8,6 +8,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
 
 namespace eng {
 
@@ -23,6 +24,7 @@ void InstallStandardModules(Engine& engine) {
     TweenManager::Install(engine);
     AnimationModule::Install(engine);
     RenderModule::Install(engine);
+    UISystem::Install(engine);
 }
 
 }  // namespace eng

@@ -6,6 +6,11 @@
 #include "engine/app/Modules.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/res/Resources.h"
 #include "scenes/GameScenes.h"
 
@@ -104,10 +109,35 @@ int Harness::CountLog(const std::string& s) const {
 }
 
 void Harness::Tap(const std::string& path) {
-    Debug::LogError("Harness::Tap needs the widget layer: " + path);
+    GameObject* go = Find(path);
+    if (!go) {
+        Debug::LogError("Tap: no active object at " + path);
+        return;
+    }
+    // The middle of its touch area (else of its widget, else its position), as its camera shows it.
+    Vector3 world = go->transform()->position();
+    if (auto* col = go->GetComponent<BoxCollider>()) {
+        Vector2 c = col->localRect().center();
+        world = go->transform()->TransformPoint({c.x, c.y, 0});
+    } else if (auto* w = go->GetComponent<UIWidget>()) {
+        world = w->worldCenter();
+    }
+    Vector2 screen;
+    if (UICamera* uc = UICamera::FindCameraForLayer(go->layer())) screen = uc->WorldToScreen(world);
+    else if (Camera* cam = Camera::FindCameraForLayer(go->layer())) screen = cam->WorldToScreenPoint(world);
+    else screen = {world.x + Camera::pixelWidth() * 0.5f, world.y + Camera::pixelHeight() * 0.5f};
+    Touch(Phase::Began, screen);
+    Step();
+    Touch(Phase::Ended, screen);
+    Step();
 }
-void Harness::Tap(Vector2) {
-    Debug::LogError("Harness::Tap needs the widget layer");
+void Harness::Tap(Vector2 worldPoint) {
+    Vector2 screen{worldPoint.x + Camera::pixelWidth() * 0.5f, worldPoint.y + Camera::pixelHeight() * 0.5f};
+    if (Camera* cam = Camera::main()) screen = cam->WorldToScreenPoint({worldPoint.x, worldPoint.y, 0});
+    Touch(Phase::Began, screen);
+    Step();
+    Touch(Phase::Ended, screen);
+    Step();
 }
 void Harness::Touch(Phase phase, Vector2 screenPoint) {
     // One test finger; the next Step delivers it.
@@ -129,8 +159,28 @@ void Harness::Touch(Phase phase, Vector2 screenPoint) {
             break;
     }
 }
-void Harness::Type(const std::string& inputPath, const std::string&) {
-    Debug::LogError("Harness::Type needs the widget layer: " + inputPath);
+void Harness::Type(const std::string& inputPath, const std::string& text) {
+    GameObject* go = Find(inputPath);
+    UIInput* in = go ? go->GetComponent<UIInput>() : nullptr;
+    if (!in) {
+        Debug::LogError("Type: no active text input at " + inputPath);
+        return;
+    }
+    // The field takes the keyboard the way a player gives it: by a tap on it.
+    if (!in->isSelected()) Tap(inputPath);
+    if (!in->isSelected()) {
+        Debug::LogError("Type: the text input at " + inputPath + " did not take the keyboard");
+        return;
+    }
+    // One frame per line, so that a line break submits what came before it.
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        size_t end = nl == std::string::npos ? text.size() : nl + 1;
+        Input::FeedText(std::string_view(text).substr(start, end - start));
+        Step();
+        start = end;
+    }
 }
 
 }  // namespace eng::test
