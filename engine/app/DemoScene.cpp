@@ -52,7 +52,9 @@ GameObject* Child(const std::string& name, GameObject* parent, Vector3 pos) {
 
 }  // namespace
 
-void DemoScene::Register() { SceneManager::Register(kName, [] { Build(); }); }
+void DemoScene::Register() {
+    SceneManager::Register(kName, [] { Build(); });
+}
 
 void DemoScene::Build() {
     GameObject* camGo = GameObject::Create("Main Camera");
@@ -82,14 +84,17 @@ void DemoScene::Build() {
     Ref<UILabel> counter = AddLabel(Child("Clicks", root, {0, 260}), "Clicks: 0", 30, 2);
     Ref<GameObject> buttonRef = button;
     auto clicks = std::make_shared<int>(0);
-    EventDelegate::Add(btn->onClick, EventDelegate([counter, clicks, buttonRef] {
-        ++*clicks;
-        if (UILabel* l = counter.get()) l->set_text("Clicks: " + std::to_string(*clicks));
-        if (GameObject* b = buttonRef.get()) {
-            b->transform()->set_localScale({1.1f, 1.1f, 1});
-            TweenScale::Begin(b, 0.2f, {1, 1, 1});
-        }
-    }, "CountClick"));
+    EventDelegate::Add(btn->onClick, EventDelegate(
+                                         [counter, clicks, buttonRef] {
+                                             ++*clicks;
+                                             if (UILabel* l = counter.get())
+                                                 l->set_text("Clicks: " + std::to_string(*clicks));
+                                             if (GameObject* b = buttonRef.get()) {
+                                                 b->transform()->set_localScale({1.1f, 1.1f, 1});
+                                                 TweenScale::Begin(b, 0.2f, {1, 1, 1});
+                                             }
+                                         },
+                                         "CountClick"));
 
     // Two toggles of one group.
     const char* names[] = {"Sound", "Music"};
@@ -132,7 +137,8 @@ void DemoScene::Build() {
         AddSprite(item, "demo_item", 170, 80, 1);
         item->AddComponent<BoxCollider>();
         item->AddComponent<UIDragScrollView>();
-        AddLabel(Child("Label", item, {0, 0}), "Item " + std::to_string(i + 1), 28, 2)->SetDimensions(160, 40);
+        AddLabel(Child("Label", item, {0, 0}), "Item " + std::to_string(i + 1), 28, 2)
+            ->SetDimensions(160, 40);
     }
 
     // World objects: a sprite and the ball in its box.

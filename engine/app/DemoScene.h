@@ -4,7 +4,7 @@ namespace eng {
 
 // "Demo": a scene of widgets, a sprite and a bouncing ball, for engine tests and screenshots.
 class DemoScene {
-public:
+  public:
     static constexpr const char* kName = "Demo";
     static void Register();
     static void Build();

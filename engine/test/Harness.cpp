@@ -7,11 +7,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIWidget.h"
-#include "engine/res/Resources.h"
 #include "scenes/GameScenes.h"
 
 namespace eng::test {
@@ -123,9 +123,12 @@ void Harness::Tap(const std::string& path) {
         world = w->worldCenter();
     }
     Vector2 screen;
-    if (UICamera* uc = UICamera::FindCameraForLayer(go->layer())) screen = uc->WorldToScreen(world);
-    else if (Camera* cam = Camera::FindCameraForLayer(go->layer())) screen = cam->WorldToScreenPoint(world);
-    else screen = {world.x + Camera::pixelWidth() * 0.5f, world.y + Camera::pixelHeight() * 0.5f};
+    if (UICamera* uc = UICamera::FindCameraForLayer(go->layer()))
+        screen = uc->WorldToScreen(world);
+    else if (Camera* cam = Camera::FindCameraForLayer(go->layer()))
+        screen = cam->WorldToScreenPoint(world);
+    else
+        screen = {world.x + Camera::pixelWidth() * 0.5f, world.y + Camera::pixelHeight() * 0.5f};
     Touch(Phase::Began, screen);
     Step();
     Touch(Phase::Ended, screen);

@@ -8,7 +8,7 @@ namespace eng {
 // The touch area of an interface object. Switching it off lets touches through to what lies below,
 // whatever the button or toggle on the same object says. A zero size follows the widget on the object.
 class BoxCollider : public Component {
-public:
+  public:
     Vector3 center{};
     Vector3 size{};
 

@@ -14,7 +14,9 @@ EventDelegate::EventDelegate(Component* target, std::string methodName, Callback
       target_(target),
       hasTarget_(target != nullptr) {}
 
-bool EventDelegate::isValid() const { return callback_ && (!hasTarget_ || target_.get() != nullptr); }
+bool EventDelegate::isValid() const {
+    return callback_ && (!hasTarget_ || target_.get() != nullptr);
+}
 
 bool EventDelegate::Execute() const {
     if (!isValid()) return false;
@@ -28,7 +30,8 @@ void EventDelegate::Execute(EventDelegateList& list) {
     if (list.empty()) return;
     EventDelegateList snapshot = list;
     std::erase_if(list, [](const EventDelegate& e) { return e.oneShot; });
-    for (const auto& d : snapshot) d.Execute();
+    for (const auto& d : snapshot)
+        d.Execute();
 }
 
 void EventDelegate::Set(EventDelegateList& list, EventDelegate del) {

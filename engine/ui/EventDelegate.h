@@ -14,7 +14,7 @@ using EventDelegateList = std::vector<EventDelegate>;
 // One handler of a widget event: a callback, optionally bound to the component that receives it and
 // named after the method it stands for (so that a list can be searched and pruned by name).
 class EventDelegate {
-public:
+  public:
     using Callback = std::function<void()>;
     EventDelegate() = default;
     EventDelegate(Callback callback, std::string methodName = {}, bool oneShot = false);
@@ -31,7 +31,9 @@ public:
     // List helpers.
     static void Execute(EventDelegateList& list);
     static void Set(EventDelegateList& list, EventDelegate del);
-    static void Set(EventDelegateList& list, Callback callback) { Set(list, EventDelegate(std::move(callback))); }
+    static void Set(EventDelegateList& list, Callback callback) {
+        Set(list, EventDelegate(std::move(callback)));
+    }
     static void Add(EventDelegateList& list, EventDelegate del);
     static void Add(EventDelegateList& list, Callback callback, bool oneShot = false) {
         Add(list, EventDelegate(std::move(callback), {}, oneShot));
@@ -41,7 +43,7 @@ public:
     static void Clear(EventDelegateList& list) { list.clear(); }
     static bool IsValid(const EventDelegateList& list);
 
-private:
+  private:
     Callback callback_;
     std::string methodName_;
     Ref<Component> target_;

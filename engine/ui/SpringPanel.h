@@ -9,7 +9,7 @@ namespace eng {
 // Springs a clipping panel to a local position, moving its clip offset the other way so that the content
 // slides under a still window. Switches itself off on arrival.
 class SpringPanel : public Component {
-public:
+  public:
     Vector3 target{};
     float strength = 10;
     std::function<void()> onFinished;

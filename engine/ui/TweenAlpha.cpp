@@ -12,11 +12,15 @@ float TweenAlpha::value() const {
 }
 
 void TweenAlpha::set_value(float v) {
-    if (auto* w = GetComponent<UIWidget>()) w->set_alpha(v);
-    else if (auto* p = GetComponent<UIPanel>()) p->set_alpha(v);
+    if (auto* w = GetComponent<UIWidget>())
+        w->set_alpha(v);
+    else if (auto* p = GetComponent<UIPanel>())
+        p->set_alpha(v);
 }
 
-void TweenAlpha::OnUpdate(float f, bool) { set_value(Mathf::Lerp(from, to, f)); }
+void TweenAlpha::OnUpdate(float f, bool) {
+    set_value(Mathf::Lerp(from, to, f));
+}
 
 TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float alpha) {
     auto* t = UITweener::Begin<TweenAlpha>(go, duration);

@@ -5,7 +5,7 @@ namespace eng {
 
 // Tweens the alpha of the widget or panel on its object.
 class TweenAlpha : public UITweener {
-public:
+  public:
     float from = 1;
     float to = 1;
 
@@ -15,7 +15,7 @@ public:
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 
-protected:
+  protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
 

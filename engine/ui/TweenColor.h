@@ -6,7 +6,7 @@ namespace eng {
 
 // Tweens the colour of the widget on its object.
 class TweenColor : public UITweener {
-public:
+  public:
     Color from = Color::white();
     Color to = Color::white();
 
@@ -16,7 +16,7 @@ public:
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 
-protected:
+  protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
 

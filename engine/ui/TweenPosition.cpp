@@ -4,14 +4,20 @@
 
 namespace eng {
 
-Vector3 TweenPosition::value() const { return worldSpace ? transform()->position() : transform()->localPosition(); }
-
-void TweenPosition::set_value(Vector3 v) {
-    if (worldSpace) transform()->set_position(v);
-    else transform()->set_localPosition(v);
+Vector3 TweenPosition::value() const {
+    return worldSpace ? transform()->position() : transform()->localPosition();
 }
 
-void TweenPosition::OnUpdate(float f, bool) { set_value(from + (to - from) * f); }
+void TweenPosition::set_value(Vector3 v) {
+    if (worldSpace)
+        transform()->set_position(v);
+    else
+        transform()->set_localPosition(v);
+}
+
+void TweenPosition::OnUpdate(float f, bool) {
+    set_value(from + (to - from) * f);
+}
 
 TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 pos, bool worldSpace) {
     auto* t = UITweener::Begin<TweenPosition>(go, duration);

@@ -6,7 +6,7 @@ namespace eng {
 
 // Tweens the object's local position (or world position with worldSpace).
 class TweenPosition : public UITweener {
-public:
+  public:
     Vector3 from{};
     Vector3 to{};
     bool worldSpace = false;
@@ -17,7 +17,7 @@ public:
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 
-protected:
+  protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
 

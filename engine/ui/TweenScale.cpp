@@ -4,11 +4,17 @@
 
 namespace eng {
 
-Vector3 TweenScale::value() const { return transform()->localScale(); }
+Vector3 TweenScale::value() const {
+    return transform()->localScale();
+}
 
-void TweenScale::set_value(Vector3 v) { transform()->set_localScale(v); }
+void TweenScale::set_value(Vector3 v) {
+    transform()->set_localScale(v);
+}
 
-void TweenScale::OnUpdate(float f, bool) { set_value(from + (to - from) * f); }
+void TweenScale::OnUpdate(float f, bool) {
+    set_value(from + (to - from) * f);
+}
 
 TweenScale* TweenScale::Begin(GameObject* go, float duration, Vector3 scale) {
     auto* t = UITweener::Begin<TweenScale>(go, duration);

@@ -6,7 +6,7 @@ namespace eng {
 
 // Tweens the object's local scale.
 class TweenScale : public UITweener {
-public:
+  public:
     Vector3 from{1, 1, 1};
     Vector3 to{1, 1, 1};
 
@@ -16,7 +16,7 @@ public:
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 
-protected:
+  protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
 

@@ -9,7 +9,9 @@ namespace eng {
 
 Ref<UIButton> UIButton::current_;
 
-UIButton* UIButton::current() { return current_.get(); }
+UIButton* UIButton::current() {
+    return current_.get();
+}
 
 bool UIButton::isEnabled() const {
     if (!enabled()) return false;
@@ -21,7 +23,8 @@ void UIButton::set_isEnabled(bool value) {
     if (isEnabled() == value) return;
     if (BoxCollider* col = GetComponent<BoxCollider>()) {
         col->set_enabled(value);
-        for (UIButton* b : gameObject()->GetComponents<UIButton>()) b->SetState(value ? State::Normal : State::Disabled);
+        for (UIButton* b : gameObject()->GetComponents<UIButton>())
+            b->SetState(value ? State::Normal : State::Disabled);
     } else {
         set_enabled(value);
     }
@@ -55,9 +58,15 @@ void UIButton::Apply() {
     if (defaultCaptured_) {
         switch (state_) {
             case State::Normal:
-            case State::Hover: w->set_color(defaultColor_); break;
-            case State::Pressed: w->set_color(pressed); break;
-            case State::Disabled: w->set_color(disabledColor); break;
+            case State::Hover:
+                w->set_color(defaultColor_);
+                break;
+            case State::Pressed:
+                w->set_color(pressed);
+                break;
+            case State::Disabled:
+                w->set_color(disabledColor);
+                break;
         }
     }
     if (auto* spr = dynamic_cast<UISprite*>(w)) {
@@ -73,9 +82,13 @@ void UIButton::Awake() {
         if (auto* spr = dynamic_cast<UISprite*>(targetWidget())) normalSprite_ = spr->spriteName();
 }
 
-void UIButton::OnEnable() { SetState(isEnabled() ? State::Normal : State::Disabled); }
+void UIButton::OnEnable() {
+    SetState(isEnabled() ? State::Normal : State::Disabled);
+}
 
-void UIButton::OnDisable() { SetState(State::Normal); }
+void UIButton::OnDisable() {
+    SetState(State::Normal);
+}
 
 void UIButton::OnPress(bool isPressed) {
     if (!isEnabled()) return;

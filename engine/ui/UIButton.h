@@ -12,7 +12,7 @@ class UIWidget;
 // A touch area that runs its handler list when clicked. isEnabled covers both the component and its
 // touch area; switching only the component off keeps the area swallowing touches without reacting.
 class UIButton : public Component {
-public:
+  public:
     enum class State { Normal, Hover, Pressed, Disabled };
 
     EventDelegateList onClick;
@@ -41,7 +41,7 @@ public:
     void OnPress(bool isPressed) override;
     void OnClick() override;
 
-private:
+  private:
     UIWidget* targetWidget() const;
     void Apply();
     State state_ = State::Normal;

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Camera* UICamera::cachedCamera() const { return GetComponent<Camera>(); }
+Camera* UICamera::cachedCamera() const {
+    return GetComponent<Camera>();
+}
 
 Vector3 UICamera::ScreenToWorld(Vector2 screen) const {
     if (Camera* cam = cachedCamera()) return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
@@ -87,7 +89,8 @@ void UICamera::Notify(GameObject* go, const std::function<void(Component&)>& fn)
     if (!go || !go->activeInHierarchy()) return;
     // A handler may remove components or destroy the object: hold weak references.
     std::vector<Ref<Component>> targets;
-    for (auto& c : go->components()) targets.emplace_back(c.get());
+    for (auto& c : go->components())
+        targets.emplace_back(c.get());
     for (auto& r : targets) {
         Component* c = r.get();
         if (c && c->enabled() && go->activeInHierarchy()) fn(*c);

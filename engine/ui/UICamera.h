@@ -14,7 +14,7 @@ class BoxCollider;
 // (BoxCollider) that the camera sees, ranked by panel depth, then widget depth. A touch area above the
 // others swallows the touch whether or not anything on it reacts.
 class UICamera : public Component {
-public:
+  public:
     // State of one finger while it is down.
     struct MouseOrTouch {
         int fingerId = 0;

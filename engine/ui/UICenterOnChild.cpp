@@ -20,7 +20,8 @@ void UICenterOnChild::OnEnable() {
 }
 
 void UICenterOnChild::OnDisable() {
-    if (UIScrollView* sv = scrollView_.get(); sv && sv->centerOnChild.get() == this) sv->centerOnChild.reset();
+    if (UIScrollView* sv = scrollView_.get(); sv && sv->centerOnChild.get() == this)
+        sv->centerOnChild.reset();
 }
 
 void UICenterOnChild::Recenter() {
@@ -61,14 +62,16 @@ void UICenterOnChild::CenterOn(Transform* target, Vector3 panelCenter) {
     if (target && panel) {
         Transform* pt = panel->transform();
         centered_ = target->gameObject();
-        Vector3 offset = pt->InverseTransformPoint(target->position()) - pt->InverseTransformPoint(panelCenter);
+        Vector3 offset =
+            pt->InverseTransformPoint(target->position()) - pt->InverseTransformPoint(panelCenter);
         if (!sv->canMoveHorizontally()) offset.x = 0;
         if (!sv->canMoveVertically()) offset.y = 0;
         offset.z = 0;
         // The panel's local position moves in its parent's units.
         Vector3 s = pt->localScale();
         offset = {offset.x * s.x, offset.y * s.y, 0};
-        SpringPanel::Begin(panel->gameObject(), pt->localPosition() - offset, springStrength)->onFinished = onFinished;
+        SpringPanel::Begin(panel->gameObject(), pt->localPosition() - offset, springStrength)->onFinished =
+            onFinished;
     } else {
         centered_.reset();
     }

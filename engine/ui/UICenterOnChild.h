@@ -10,7 +10,7 @@ class UIScrollView;
 // On the parent of a scroll view's items: a released drag springs the panel so that the child nearest
 // the region's centre is centred, and reports that child.
 class UICenterOnChild : public Component {
-public:
+  public:
     float springStrength = 8;
     std::function<void()> onFinished;
     std::function<void(GameObject*)> onCenter;
@@ -23,7 +23,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     UIScrollView* scrollView();
     void CenterOn(Transform* target, Vector3 panelCenter);
     Ref<UIScrollView> scrollView_;

@@ -10,7 +10,9 @@ UIScrollView* UIDragScrollView::Find() {
     return scrollView.get();
 }
 
-void UIDragScrollView::Start() { Find(); }
+void UIDragScrollView::Start() {
+    Find();
+}
 
 void UIDragScrollView::OnPress(bool pressed) {
     if (UIScrollView* sv = Find(); sv && sv->isActiveAndEnabled()) sv->Press(pressed);

@@ -7,13 +7,13 @@ class UIScrollView;
 
 // On an item of a scroll view: its presses and drags move the scroll view.
 class UIDragScrollView : public Component {
-public:
+  public:
     Ref<UIScrollView> scrollView;
     void Start() override;
     void OnPress(bool pressed) override;
     void OnDrag(Vector2 delta) override;
 
-private:
+  private:
     UIScrollView* Find();
 };
 

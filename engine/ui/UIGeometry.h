@@ -18,7 +18,8 @@ struct UIRect {
     bool Contains(Vector2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
     bool empty() const { return xMax <= xMin || yMax <= yMin; }
     UIRect Intersect(const UIRect& o) const {
-        return {std::max(xMin, o.xMin), std::max(yMin, o.yMin), std::min(xMax, o.xMax), std::min(yMax, o.yMax)};
+        return {std::max(xMin, o.xMin), std::max(yMin, o.yMin), std::min(xMax, o.xMax),
+                std::min(yMax, o.yMax)};
     }
     UIRect Encapsulate(Vector2 p) const {
         return {std::min(xMin, p.x), std::min(yMin, p.y), std::max(xMax, p.x), std::max(yMax, p.y)};

@@ -12,19 +12,22 @@ std::vector<Transform*> UIGrid::GetChildList() const {
     for (Transform* t : transform()->children())
         if (!hideInactive || t->gameObject()->activeSelf()) list.push_back(t);
     switch (sorting) {
-        case Sorting::None: break;
+        case Sorting::None:
+            break;
         case Sorting::Alphabetic:
             std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) {
                 return a->gameObject()->name() < b->gameObject()->name();
             });
             break;
         case Sorting::Horizontal:
-            std::stable_sort(list.begin(), list.end(),
-                             [](Transform* a, Transform* b) { return a->localPosition().x < b->localPosition().x; });
+            std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) {
+                return a->localPosition().x < b->localPosition().x;
+            });
             break;
         case Sorting::Vertical:
-            std::stable_sort(list.begin(), list.end(),
-                             [](Transform* a, Transform* b) { return a->localPosition().y > b->localPosition().y; });
+            std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) {
+                return a->localPosition().y > b->localPosition().y;
+            });
             break;
         case Sorting::Custom:
             if (onCustomSort) std::stable_sort(list.begin(), list.end(), onCustomSort);
@@ -67,7 +70,9 @@ void UIGrid::Reposition() {
     if (onReposition) onReposition();
 }
 
-void UIGrid::Start() { Reposition(); }
+void UIGrid::Start() {
+    Reposition();
+}
 
 void UIGrid::Update() {
     if (repositionNow_) Reposition();

@@ -10,7 +10,7 @@ namespace eng {
 // Lays its children out in cells: left to right in rows of maxPerLine (Horizontal), or top to bottom in
 // columns of maxPerLine (Vertical); 0 puts every child on one line.
 class UIGrid : public Component {
-public:
+  public:
     enum class Arrangement { Horizontal, Vertical };
     enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
 
@@ -37,7 +37,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     bool repositionNow_ = false;
 };
 

@@ -10,7 +10,9 @@ namespace eng {
 
 Ref<UIInput> UIInput::current_;
 
-UIInput* UIInput::current() { return current_.get(); }
+UIInput* UIInput::current() {
+    return current_.get();
+}
 
 namespace {
 // Byte length of the first `chars` code points.
@@ -29,7 +31,8 @@ size_t PrefixBytes(const std::string& s, int chars) {
 }  // namespace
 
 void UIInput::set_value(std::string v) {
-    if (characterLimit > 0 && UILabel::CharacterCount(v) > characterLimit) v.resize(PrefixBytes(v, characterLimit));
+    if (characterLimit > 0 && UILabel::CharacterCount(v) > characterLimit)
+        v.resize(PrefixBytes(v, characterLimit));
     if (v == value_) {
         UpdateLabel();
         return;
@@ -80,13 +83,15 @@ std::string UIInput::Validate(const std::string& typed) const {
     return out;
 }
 
-void UIInput::ProcessKeys(const std::string& typed, const std::string& composing, bool backspace, bool submit) {
+void UIInput::ProcessKeys(const std::string& typed, const std::string& composing, bool backspace,
+                          bool submit) {
     if (!selected_) return;
     Ref<UIInput> self(this);
     std::string v = value_;
     if (backspace && composing.empty() && !v.empty()) {
         size_t i = v.size() - 1;
-        while (i > 0 && (static_cast<unsigned char>(v[i]) & 0xC0) == 0x80) --i;
+        while (i > 0 && (static_cast<unsigned char>(v[i]) & 0xC0) == 0x80)
+            --i;
         v.resize(i);
     }
     std::string add = Validate(typed);
@@ -94,13 +99,17 @@ void UIInput::ProcessKeys(const std::string& typed, const std::string& composing
     bool newline = false;
     std::string clean;
     for (char c : add) {
-        if (c == '\n' || c == '\r') newline = true;
-        else if (static_cast<unsigned char>(c) >= 0x20) clean += c;
+        if (c == '\n' || c == '\r')
+            newline = true;
+        else if (static_cast<unsigned char>(c) >= 0x20)
+            clean += c;
     }
     if (characterLimit > 0) {
         int room = characterLimit - UILabel::CharacterCount(v);
-        if (room <= 0) clean.clear();
-        else clean.resize(PrefixBytes(clean, room));
+        if (room <= 0)
+            clean.clear();
+        else
+            clean.resize(PrefixBytes(clean, room));
     }
     v += clean;
     composition_ = composing;
@@ -129,6 +138,8 @@ void UIInput::Start() {
     UpdateLabel();
 }
 
-void UIInput::OnDisable() { set_isSelected(false); }
+void UIInput::OnDisable() {
+    set_isSelected(false);
+}
 
 }  // namespace eng

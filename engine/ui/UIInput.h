@@ -11,7 +11,7 @@ class UILabel;
 // A text field: a press on its touch area gives it the keyboard (the platform's text input, with the
 // text being composed by an input method shown after the value); Return submits.
 class UIInput : public Component {
-public:
+  public:
     enum class InputType { Standard, AutoCorrect, Password };
     enum class Validation { None, Integer, Alphanumeric };
 
@@ -47,7 +47,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     std::string Validate(const std::string& typed) const;
     void UpdateLabel();
     std::string value_;

@@ -23,9 +23,15 @@ void UILabel::OnDraw(DrawContext& dc, Color tint) {
     style.lineSpacing = static_cast<float>(spacingY_);
     Vector2 pv = pivotOffset();
     switch (alignment_) {
-        case Alignment::Left: style.alignment = TextAlignment::Left; break;
-        case Alignment::Right: style.alignment = TextAlignment::Right; break;
-        case Alignment::Center: style.alignment = TextAlignment::Center; break;
+        case Alignment::Left:
+            style.alignment = TextAlignment::Left;
+            break;
+        case Alignment::Right:
+            style.alignment = TextAlignment::Right;
+            break;
+        case Alignment::Center:
+            style.alignment = TextAlignment::Center;
+            break;
         case Alignment::Automatic:
             style.alignment = pv.x < 0.25f   ? TextAlignment::Left
                               : pv.x > 0.75f ? TextAlignment::Right

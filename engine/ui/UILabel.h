@@ -8,7 +8,7 @@ namespace eng {
 
 // A text widget: UTF-8 text (Hangul included) in a face and weight, a size, a colour and an effect.
 class UILabel : public UIWidget {
-public:
+  public:
     enum class Effect { None, Shadow, Outline };
     enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
     enum class Alignment { Automatic, Left, Center, Right };
@@ -36,10 +36,10 @@ public:
     // The size the text took when last drawn (zero before).
     Vector2 printedSize() const { return printedSize_; }
 
-protected:
+  protected:
     void OnDraw(DrawContext& dc, Color tint) override;
 
-private:
+  private:
     std::string text_;
     Font font_;
     int fontSize_ = 32;

@@ -37,7 +37,8 @@ std::array<Vector3, 4> UIPanel::worldCorners() const {
 UIRect UIPanel::worldClipRect() const {
     auto c = worldCorners();
     UIRect r{c[0].x, c[0].y, c[0].x, c[0].y};
-    for (int i = 1; i < 4; ++i) r = r.Encapsulate(c[i]);
+    for (int i = 1; i < 4; ++i)
+        r = r.Encapsulate(c[i]);
     return r;
 }
 
@@ -49,7 +50,8 @@ bool UIPanel::IsVisible(Vector3 worldPos) const {
 
 bool UIPanel::EffectiveClip(UIRect& out) const {
     bool clipped = false;
-    for (const UIPanel* p = this; p; p = p->transform()->parent() ? Find(p->transform()->parent()) : nullptr) {
+    for (const UIPanel* p = this; p;
+         p = p->transform()->parent() ? Find(p->transform()->parent()) : nullptr) {
         if (!p->hasClipping()) continue;
         out = clipped ? out.Intersect(p->worldClipRect()) : p->worldClipRect();
         clipped = true;
@@ -82,6 +84,5 @@ Vector2 UIPanel::CalculateConstrainOffset(Vector2 min, Vector2 max) const {
     if (max.y > area.yMax) offset.y -= max.y - area.yMax;
     return offset;
 }
-
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 // Groups the widgets below it (up to the next panel): they draw in the panel's depth order, take its
 // alpha and, with clipping on, only show (and take touches) inside its clip region.
 class UIPanel : public Component {
-public:
+  public:
     enum class Clipping { None, SoftClip, ConstrainButDontClip };
 
     int depth() const { return depth_; }
@@ -50,7 +50,7 @@ public:
     // The nearest panel at or above t.
     static UIPanel* Find(const Transform* t);
 
-private:
+  private:
     int depth_ = 0;
     float alpha_ = 1;
     Clipping clipping_ = Clipping::None;

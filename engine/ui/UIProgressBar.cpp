@@ -8,7 +8,9 @@ namespace eng {
 
 Ref<UIProgressBar> UIProgressBar::current_;
 
-UIProgressBar* UIProgressBar::current() { return current_.get(); }
+UIProgressBar* UIProgressBar::current() {
+    return current_.get();
+}
 
 float UIProgressBar::Snap(float v) const {
     v = Mathf::Clamp01(v);
@@ -48,17 +50,22 @@ void UIProgressBar::ForceUpdate() {
     auto* spr = dynamic_cast<UISprite*>(foregroundWidget.get());
     if (!spr) return;
     // The foreground is drawn as a filled sprite cut along the bar's direction.
-    bool horizontal = fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft;
+    bool horizontal =
+        fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft;
     if (spr->type() != UISprite::Type::Filled ||
         (spr->fillDirection() != UISprite::FillDirection::Horizontal &&
          spr->fillDirection() != UISprite::FillDirection::Vertical)) {
         spr->set_type(UISprite::Type::Filled);
-        spr->set_fillDirection(horizontal ? UISprite::FillDirection::Horizontal : UISprite::FillDirection::Vertical);
-        spr->set_invert(fillDirection == FillDirection::RightToLeft || fillDirection == FillDirection::TopToBottom);
+        spr->set_fillDirection(horizontal ? UISprite::FillDirection::Horizontal
+                                          : UISprite::FillDirection::Vertical);
+        spr->set_invert(fillDirection == FillDirection::RightToLeft ||
+                        fillDirection == FillDirection::TopToBottom);
     }
     spr->set_fillAmount(value_);
 }
 
-void UIProgressBar::Start() { ForceUpdate(); }
+void UIProgressBar::Start() {
+    ForceUpdate();
+}
 
 }  // namespace eng

@@ -8,7 +8,7 @@ class UIWidget;
 
 // A bar whose foreground shows value (0..1) of its length.
 class UIProgressBar : public Component {
-public:
+  public:
     enum class FillDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Ref<UIWidget> foregroundWidget;
@@ -33,7 +33,7 @@ public:
 
     void Start() override;
 
-protected:
+  protected:
     float Snap(float v) const;
     float value_ = 1;
     static Ref<UIProgressBar> current_;

@@ -5,7 +5,7 @@ namespace eng {
 
 // The top of an interface hierarchy, laid out for the portrait design size.
 class UIRoot : public Component {
-public:
+  public:
     int manualWidth = 720;
     int manualHeight = 1280;
     int activeHeight() const { return manualHeight; }

@@ -13,7 +13,9 @@
 
 namespace eng {
 
-UIPanel* UIScrollView::panel() const { return GetComponent<UIPanel>(); }
+UIPanel* UIScrollView::panel() const {
+    return GetComponent<UIPanel>();
+}
 
 UIRect UIScrollView::bounds() const {
     const Transform* self = transform();
@@ -93,7 +95,9 @@ bool UIScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vert
     return true;
 }
 
-void UIScrollView::DisableSpring() { SpringPanel::Stop(gameObject()); }
+void UIScrollView::DisableSpring() {
+    SpringPanel::Stop(gameObject());
+}
 
 void UIScrollView::Press(bool pressed) {
     if (pressed) {
@@ -128,8 +132,8 @@ void UIScrollView::Drag(Vector2 screenDelta) {
     if (UICamera* uc = UICamera::current())
         if (Camera* cam = uc->cachedCamera()) upp = cam->unitsPerPixel();
     Vector3 scale = transform()->parent() ? transform()->parent()->lossyScale() : Vector3{1, 1, 1};
-    Vector3 offset{screenDelta.x * upp / (scale.x != 0 ? scale.x : 1), screenDelta.y * upp / (scale.y != 0 ? scale.y : 1),
-                   0};
+    Vector3 offset{screenDelta.x * upp / (scale.x != 0 ? scale.x : 1),
+                   screenDelta.y * upp / (scale.y != 0 ? scale.y : 1), 0};
     if (!canMoveHorizontally()) offset.x = 0;
     if (!canMoveVertically()) offset.y = 0;
     momentum_ = Vector3::Lerp(momentum_, momentum_ + offset * (0.01f * momentumAmount), 0.67f);
@@ -139,6 +143,8 @@ void UIScrollView::Drag(Vector2 screenDelta) {
         // Past the edge the content follows the finger at half speed.
         UIRect b = bounds();
         Vector2 c = p->CalculateConstrainOffset({b.xMin, b.yMin}, {b.xMax, b.yMax});
+        if (!canMoveHorizontally()) c.x = 0;
+        if (!canMoveVertically()) c.y = 0;
         if (c.magnitude() > 1) {
             MoveRelative(offset * 0.5f);
             momentum_ = momentum_ * 0.5f;

@@ -14,7 +14,7 @@ class UICenterOnChild;
 // Lets the player drag the content of a clipping panel (on the same object). Items forward their touches
 // through UIDragScrollView. Released content glides on and springs back inside the panel's region.
 class UIScrollView : public Component {
-public:
+  public:
     enum class Movement { Horizontal, Vertical, Unrestricted };
     enum class DragEffect { None, Momentum, MomentumAndSpring };
 
@@ -62,7 +62,7 @@ public:
 
     void LateUpdate() override;
 
-private:
+  private:
     bool pressed_ = false;
     bool dragStarted_ = false;
     Vector3 momentum_{};

@@ -11,7 +11,9 @@ void UISlider::OnPress(bool pressed) {
     if (pressed) SetFromTouch();
 }
 
-void UISlider::OnDrag(Vector2) { SetFromTouch(); }
+void UISlider::OnDrag(Vector2) {
+    SetFromTouch();
+}
 
 void UISlider::SetFromTouch() {
     const UICamera::MouseOrTouch* t = UICamera::currentTouch();
@@ -22,10 +24,18 @@ void UISlider::SetFromTouch() {
     UIRect r = w->localRect();
     float v = 0;
     switch (fillDirection) {
-        case FillDirection::LeftToRight: v = (local.x - r.xMin) / r.width(); break;
-        case FillDirection::RightToLeft: v = (r.xMax - local.x) / r.width(); break;
-        case FillDirection::BottomToTop: v = (local.y - r.yMin) / r.height(); break;
-        case FillDirection::TopToBottom: v = (r.yMax - local.y) / r.height(); break;
+        case FillDirection::LeftToRight:
+            v = (local.x - r.xMin) / r.width();
+            break;
+        case FillDirection::RightToLeft:
+            v = (r.xMax - local.x) / r.width();
+            break;
+        case FillDirection::BottomToTop:
+            v = (local.y - r.yMin) / r.height();
+            break;
+        case FillDirection::TopToBottom:
+            v = (r.yMax - local.y) / r.height();
+            break;
     }
     set_value(v);
 }

@@ -12,10 +12,16 @@ void UISprite::OnDraw(DrawContext& dc, Color tint) {
         fill.amount = fillAmount_;
         fill.invert = invert_;
         switch (fillDirection_) {
-            case FillDirection::Horizontal: fill.method = SpriteFill::Method::Horizontal; break;
-            case FillDirection::Vertical: fill.method = SpriteFill::Method::Vertical; break;
+            case FillDirection::Horizontal:
+                fill.method = SpriteFill::Method::Horizontal;
+                break;
+            case FillDirection::Vertical:
+                fill.method = SpriteFill::Method::Vertical;
+                break;
             // Quarter and half sweeps are drawn as a full sweep of the same amount.
-            default: fill.method = SpriteFill::Method::Radial360; break;
+            default:
+                fill.method = SpriteFill::Method::Radial360;
+                break;
         }
     }
     UIRect r = localRect();

@@ -8,7 +8,7 @@ namespace eng {
 // A picture of the art manifest, named by atlas and sprite name, stretched over the widget's rectangle;
 // a filled sprite shows only fillAmount of it.
 class UISprite : public UIWidget {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled, Advanced };
     enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -25,10 +25,10 @@ public:
     bool invert() const { return invert_; }
     void set_invert(bool i) { invert_ = i; }
 
-protected:
+  protected:
     void OnDraw(DrawContext& dc, Color tint) override;
 
-private:
+  private:
     std::string atlas_;
     std::string spriteName_;
     Type type_ = Type::Simple;

@@ -154,11 +154,21 @@ void UISystem::InputPhase() {
     for (const Touch& touch : Input::touches()) {
         Phase p = Phase::Moved;
         switch (touch.phase) {
-            case TouchPhase::Began: p = Phase::Began; break;
-            case TouchPhase::Moved: p = Phase::Moved; break;
-            case TouchPhase::Stationary: p = Phase::Stationary; break;
-            case TouchPhase::Ended: p = Phase::Ended; break;
-            case TouchPhase::Canceled: p = Phase::Canceled; break;
+            case TouchPhase::Began:
+                p = Phase::Began;
+                break;
+            case TouchPhase::Moved:
+                p = Phase::Moved;
+                break;
+            case TouchPhase::Stationary:
+                p = Phase::Stationary;
+                break;
+            case TouchPhase::Ended:
+                p = Phase::Ended;
+                break;
+            case TouchPhase::Canceled:
+                p = Phase::Canceled;
+                break;
         }
         ProcessTouch(touch.fingerId, p, touch.position);
     }

@@ -17,7 +17,7 @@ class UIToggle;
 // The engine module behind the widgets: keeps the enabled touch areas and event cameras and turns this
 // frame's touches and typed text into widget events.
 class UISystem : public EngineModule {
-public:
+  public:
     static UISystem* Install(Engine& engine);
     // The running engine's (installed on first use), or nullptr without an engine.
     static UISystem* Get();
@@ -56,7 +56,7 @@ public:
     Ref<GameObject> selected;
     Vector2 lastEventPosition;
 
-private:
+  private:
     void ProcessText();
     void Dispatch(UICamera::MouseOrTouch& t, GameObject* go, const std::function<void(Component&)>& fn);
     int RaycastDepth(GameObject* go) const;

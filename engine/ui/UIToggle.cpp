@@ -9,7 +9,9 @@ namespace eng {
 
 Ref<UIToggle> UIToggle::current_;
 
-UIToggle* UIToggle::current() { return current_.get(); }
+UIToggle* UIToggle::current() {
+    return current_.get();
+}
 
 UIToggle* UIToggle::GetActiveToggle(int group) {
     auto* s = UISystem::Get();
@@ -66,8 +68,10 @@ void UIToggle::Start() {
     if (started_) return;
     started_ = true;
     isActive_ = false;
-    if (startsActive) Set(true, true);
-    else ShowState();
+    if (startsActive)
+        Set(true, true);
+    else
+        ShowState();
 }
 
 void UIToggle::OnEnable() {

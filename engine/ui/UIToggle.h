@@ -9,7 +9,7 @@ class UIWidget;
 // A switch that a click flips. Toggles of one group (group != 0) are exclusive: switching one on switches
 // the others off. A toggle that starts on reports that to its handlers when it starts.
 class UIToggle : public Component {
-public:
+  public:
     int group = 0;
     // Shown while on, hidden while off (by alpha).
     Ref<UIWidget> activeSprite;
@@ -34,7 +34,7 @@ public:
     void OnDisable() override;
     void OnClick() override;
 
-private:
+  private:
     void ShowState();
     bool started_ = false;
     bool isActive_ = false;

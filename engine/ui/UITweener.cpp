@@ -8,7 +8,9 @@ namespace eng {
 
 Ref<UITweener> UITweener::current_;
 
-UITweener* UITweener::current() { return current_.get(); }
+UITweener* UITweener::current() {
+    return current_.get();
+}
 
 float UITweener::amountPerDelta() const {
     if (duration == 0) return amountPerDelta_ < 0 ? -1000.f : 1000.f;
@@ -35,8 +37,10 @@ void UITweener::ResetToBeginning() {
 }
 
 void UITweener::Toggle() {
-    if (factor_ > 0) amountPerDelta_ = -amountPerDelta();
-    else amountPerDelta_ = std::fabs(amountPerDelta());
+    if (factor_ > 0)
+        amountPerDelta_ = -amountPerDelta();
+    else
+        amountPerDelta_ = std::fabs(amountPerDelta());
     set_enabled(true);
 }
 
@@ -69,7 +73,8 @@ void UITweener::Sample(float factor, bool isFinished) {
     float v = Mathf::Clamp01(factor);
     constexpr float pi = Mathf::PI;
     switch (method) {
-        case Method::Linear: break;
+        case Method::Linear:
+            break;
         case Method::EaseIn:
             v = 1.f - std::sin(0.5f * pi * (1.f - v));
             if (steeperCurves) v *= v;
@@ -91,8 +96,12 @@ void UITweener::Sample(float factor, bool isFinished) {
                 v = sign * v * 0.5f + 0.5f;
             }
             break;
-        case Method::BounceIn: v = BounceLogic(v); break;
-        case Method::BounceOut: v = 1.f - BounceLogic(1.f - v); break;
+        case Method::BounceIn:
+            v = BounceLogic(v);
+            break;
+        case Method::BounceOut:
+            v = 1.f - BounceLogic(1.f - v);
+            break;
     }
     OnUpdate(animationCurve ? animationCurve(v) : v, isFinished);
 }

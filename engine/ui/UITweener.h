@@ -10,7 +10,7 @@ namespace eng {
 // Base of the widget tweens: plays a factor from 0 to 1 (forward) or back (reverse) over `duration` after
 // `delay`, eased by `method`; Once tweens switch themselves off at the end and run onFinished.
 class UITweener : public Component {
-public:
+  public:
     enum class Method { Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut };
     enum class Style { Once, Loop, PingPong };
     enum class Direction { Reverse = -1, Toggle = 0, Forward = 1 };
@@ -57,11 +57,11 @@ public:
         return comp;
     }
 
-protected:
+  protected:
     virtual void OnUpdate(float factor, bool isFinished) = 0;
     void Restart(float duration);
 
-private:
+  private:
     static float BounceLogic(float v);
     bool started_ = false;
     float startTime_ = 0;

@@ -2,22 +2,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/render/DrawContext.h"
+#include "engine/ui/UIPanel.h"
 
 namespace eng {
 
 Vector2 UIWidget::PivotOffset(Pivot p) {
     switch (p) {
-        case Pivot::TopLeft: return {0, 1};
-        case Pivot::Top: return {0.5f, 1};
-        case Pivot::TopRight: return {1, 1};
-        case Pivot::Left: return {0, 0.5f};
-        case Pivot::Center: return {0.5f, 0.5f};
-        case Pivot::Right: return {1, 0.5f};
-        case Pivot::BottomLeft: return {0, 0};
-        case Pivot::Bottom: return {0.5f, 0};
-        case Pivot::BottomRight: return {1, 0};
+        case Pivot::TopLeft:
+            return {0, 1};
+        case Pivot::Top:
+            return {0.5f, 1};
+        case Pivot::TopRight:
+            return {1, 1};
+        case Pivot::Left:
+            return {0, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1, 0.5f};
+        case Pivot::BottomLeft:
+            return {0, 0};
+        case Pivot::Bottom:
+            return {0.5f, 0};
+        case Pivot::BottomRight:
+            return {1, 0};
     }
     return {0.5f, 0.5f};
 }
@@ -40,7 +49,9 @@ Vector3 UIWidget::worldCenter() const {
     return transform()->TransformPoint({c.x, c.y, 0});
 }
 
-UIPanel* UIWidget::panel() const { return UIPanel::Find(transform()); }
+UIPanel* UIWidget::panel() const {
+    return UIPanel::Find(transform());
+}
 
 float UIWidget::finalAlpha() const {
     UIPanel* p = panel();
@@ -52,12 +63,15 @@ int UIWidget::raycastDepth() const {
     return p ? p->depth() * 1000 + depth_ : depth_;
 }
 
-bool UIWidget::isVisible() const { return isActiveAndEnabled() && finalAlpha() > 0.001f; }
+bool UIWidget::isVisible() const {
+    return isActiveAndEnabled() && finalAlpha() > 0.001f;
+}
 
 UIRect UIWidget::worldRect() const {
     auto c = worldCorners();
     UIRect r{c[0].x, c[0].y, c[0].x, c[0].y};
-    for (int i = 1; i < 4; ++i) r = r.Encapsulate(c[i]);
+    for (int i = 1; i < 4; ++i)
+        r = r.Encapsulate(c[i]);
     return r;
 }
 
@@ -78,7 +92,8 @@ void UIWidget::Draw(DrawContext& dc) {
     float a = finalAlpha();
     if (a <= 0.001f || IsClippedOut()) return;
     int pushed = 0;
-    for (const UIPanel* q = p; q; q = q->transform()->parent() ? UIPanel::Find(q->transform()->parent()) : nullptr) {
+    for (const UIPanel* q = p; q;
+         q = q->transform()->parent() ? UIPanel::Find(q->transform()->parent()) : nullptr) {
         if (!q->hasClipping()) continue;
         UIRect r = q->finalClipRegion();
         dc.SetTransform(*q->transform());
@@ -89,7 +104,8 @@ void UIWidget::Draw(DrawContext& dc) {
     Color tint = color_;
     tint.a = a;
     OnDraw(dc, tint);
-    for (int i = 0; i < pushed; ++i) dc.PopClip();
+    for (int i = 0; i < pushed; ++i)
+        dc.PopClip();
 }
 
 }  // namespace eng

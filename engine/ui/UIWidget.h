@@ -2,8 +2,8 @@
 #include <array>
 
 #include "engine/core/Component.h"
-#include "engine/render/Drawable.h"
 #include "engine/core/Math.h"
+#include "engine/render/Drawable.h"
 #include "engine/ui/UIGeometry.h"
 
 namespace eng {
@@ -14,7 +14,7 @@ class DrawContext;
 // Base of everything the interface draws: a rectangle of width x height around its pivot, with a depth
 // inside its panel, a colour and an alpha.
 class UIWidget : public Drawable {
-public:
+  public:
     enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
     int depth() const { return depth_; }
@@ -62,7 +62,7 @@ public:
     void Draw(DrawContext& dc) final;
     DrawOrder drawOrder() const override;
 
-protected:
+  protected:
     // Draws in the object's local space; `tint` is the colour with the final alpha.
     virtual void OnDraw(DrawContext& dc, Color tint) {}
 

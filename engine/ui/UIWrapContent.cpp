@@ -74,7 +74,8 @@ void UIWrapContent::WrapContent() {
     float extents = itemSize * children_.size() * 0.5f;
     float span = extents * 2;
     auto corners = p->worldCorners();
-    for (auto& c : corners) c = transform()->InverseTransformPoint(c);
+    for (auto& c : corners)
+        c = transform()->InverseTransformPoint(c);
     Vector3 center = (corners[0] + corners[2]) * 0.5f;
     bool allWithinRange = true;
     bool limited = minIndex != maxIndex;
@@ -86,10 +87,13 @@ void UIWrapContent::WrapContent() {
         float distance = along - c;
         if (distance < -extents || distance > extents) {
             float moved = along + (distance < -extents ? span : -span);
-            int realIndex = horizontal_ ? Mathf::RoundToInt(moved / itemSize) : Mathf::RoundToInt(-moved / itemSize);
+            int realIndex =
+                horizontal_ ? Mathf::RoundToInt(moved / itemSize) : Mathf::RoundToInt(-moved / itemSize);
             if (!limited || (minIndex <= realIndex && realIndex <= maxIndex)) {
-                if (horizontal_) pos.x = moved;
-                else pos.y = moved;
+                if (horizontal_)
+                    pos.x = moved;
+                else
+                    pos.y = moved;
                 t->set_localPosition(pos);
                 UpdateItem(t, static_cast<int>(i));
             } else {

@@ -12,7 +12,7 @@ class UIPanel;
 // On the parent of a scroll view's items spaced itemSize apart: as the panel scrolls, items that leave
 // one end of the row are moved to the other, so that the row never ends.
 class UIWrapContent : public Component {
-public:
+  public:
     int itemSize = 100;
     // Switches off items well outside the region.
     bool cullContent = true;
@@ -28,7 +28,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     bool CacheScrollView();
     void ResetChildPositions();
     void UpdateItem(Transform* item, int index);

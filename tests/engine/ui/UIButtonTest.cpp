@@ -52,10 +52,14 @@ TEST_F(UIButtonTest, HandlerListCanBeChangedAtRunTime) {
     std::vector<std::string> more;
     EventDelegate::Add(b->onClick, EventDelegate([&] { more.push_back("once"); }, "Once", true));
     // A handler that replaces the whole list while it runs.
-    EventDelegate::Add(b->onClick, EventDelegate([&, b] {
-        EXPECT_EQ(UIButton::current(), b);
-        EventDelegate::Set(b->onClick, EventDelegate([&] { more.push_back("new"); }, "New"));
-    }, "Swap"));
+    EventDelegate::Add(b->onClick, EventDelegate(
+                                       [&, b] {
+                                           EXPECT_EQ(UIButton::current(), b);
+                                           EventDelegate::Set(
+                                               b->onClick,
+                                               EventDelegate([&] { more.push_back("new"); }, "New"));
+                                       },
+                                       "Swap"));
     h.Step();
     TapWorld({0, 0});
     EXPECT_EQ(clicks, std::vector<std::string>{"B"});

@@ -17,10 +17,10 @@ TEST_F(UICameraTest, PicksTheTopWidgetByPanelThenWidgetDepth) {
     Button("InPopup", popup, {-100, 30}, 100, 100, 0, clicks);
     h.Step();
 
-    TapWorld({60, 0});    // Low and High
-    TapWorld({-55, 10});  // all three
+    TapWorld({60, 0});     // Low and High
+    TapWorld({-55, 10});   // all three
     TapWorld({-80, -40});  // Low alone
-    TapWorld({140, 0});   // High alone
+    TapWorld({140, 0});    // High alone
     EXPECT_EQ(clicks, (std::vector<std::string>{"High", "InPopup", "Low", "High"}));
     EXPECT_EQ(UICamera::HitTest(ToScreen({-55, 10}))->name(), "InPopup");
     EXPECT_EQ(UICamera::HitTest(ToScreen({300, 300})), nullptr);

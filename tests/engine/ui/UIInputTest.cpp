@@ -8,7 +8,7 @@ namespace eng::uitest {
 namespace {
 
 class UIInputTest : public UIFixture {
-protected:
+  protected:
     UIInput* in = nullptr;
     UILabel* label = nullptr;
     std::vector<std::string> submitted;
@@ -22,7 +22,9 @@ protected:
         label->set_text("Enter a code");
         in->label = label;
         in->characterLimit = 6;
-        EventDelegate::Add(in->onSubmit, EventDelegate([this] { submitted.push_back(UIInput::current()->value()); }, "Submit"));
+        EventDelegate::Add(
+            in->onSubmit,
+            EventDelegate([this] { submitted.push_back(UIInput::current()->value()); }, "Submit"));
         h.Step();
     }
 };

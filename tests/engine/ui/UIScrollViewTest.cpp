@@ -12,7 +12,7 @@ namespace {
 // A vertical list: a 400 x 300 clipped region at (0, 100) over a grid of 10 items, two per row, each
 // cell 200 x 100.
 class UIScrollViewTest : public UIFixture {
-protected:
+  protected:
     std::vector<std::string> clicks;
     UIPanel* panel = nullptr;
     UIScrollView* sv = nullptr;

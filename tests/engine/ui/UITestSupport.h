@@ -21,7 +21,7 @@ namespace eng::uitest {
 // An interface over the design screen: a camera at the origin (screen = world + (360, 640)) and a root
 // panel, built in the test's harness.
 class UIFixture : public ::testing::Test {
-protected:
+  protected:
     test::Harness h;
     GameObject* root = nullptr;
 
@@ -49,8 +49,8 @@ protected:
         return s;
     }
     // A sprite with a touch area and a button that records its clicks into `log`.
-    static UIButton* Button(const std::string& name, GameObject* parent, Vector2 pos, int w, int hgt, int depth,
-                            std::vector<std::string>& log) {
+    static UIButton* Button(const std::string& name, GameObject* parent, Vector2 pos, int w, int hgt,
+                            int depth, std::vector<std::string>& log) {
         GameObject* go = Make(name, parent, pos);
         Sprite(go, w, hgt, depth);
         go->AddComponent<BoxCollider>();

@@ -6,7 +6,7 @@ namespace eng::uitest {
 namespace {
 
 class UIToggleTest : public UIFixture {
-protected:
+  protected:
     std::vector<std::string> log;
     UIToggle* Toggle(const std::string& name, Vector2 pos, int group, bool startsOn) {
         GameObject* go = Make(name, root, pos);
@@ -16,9 +16,11 @@ protected:
         t->group = group;
         t->activeSprite = Sprite(Make("Check", go, {0, 0}), 40, 40, 2);
         t->set_value(startsOn);
-        EventDelegate::Add(t->onChange, EventDelegate([this, name] {
-            log.push_back(name + (UIToggle::current()->value() ? " on" : " off"));
-        }, "Changed"));
+        EventDelegate::Add(
+            t->onChange,
+            EventDelegate(
+                [this, name] { log.push_back(name + (UIToggle::current()->value() ? " on" : " off")); },
+                "Changed"));
         return t;
     }
 };
