@@ -1,6 +1,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include "engine/anim/AnimationModule.h"
+#include "engine/render/ArtManifest.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderModule.h"
 
 namespace eng {
 
@@ -46,6 +49,15 @@ void SkeletonAnimation::set_AnimationName(const std::string& name) {
 std::string SkeletonAnimation::spriteName() const {
     if (auto e = state_.GetCurrent(0); e && !e->sprite().empty()) return e->sprite();
     return state_.data() ? state_.data()->sprite : std::string{};
+}
+
+void SkeletonAnimation::Draw(DrawContext& dc) {
+    std::string sprite = spriteName();
+    auto* m = RenderModule::Current();
+    if (sprite.empty() || !m || alpha_ <= 0) return;
+    Vector2 size = m->art().Find(sprite).size;
+    dc.set_alpha(dc.alpha() * alpha_);
+    dc.DrawSprite("", sprite, Rect::Centered({0, 0}, size.x, size.y), Color::white());
 }
 
 void SkeletonAnimation::Tick(float dt) {

@@ -4,13 +4,14 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/core/Component.h"
+#include "engine/render/Drawable.h"
 
 namespace eng {
 
 // A skeletal animation player: a skeleton from assets/art/skeletons.json and its AnimationState. A missing
-// skeleton or animation is logged once and plays as a 1 s placeholder.
-class SkeletonAnimation : public Component {
+// skeleton or animation is logged once and plays as a 1 s placeholder. It draws the sprite of the art
+// manifest that the skeleton (or the animation playing on track 0) names, with its alpha.
+class SkeletonAnimation : public Drawable {
   public:
     const SkeletonDataAsset& skeletonDataAsset() const { return asset_; }
     // Takes effect at the next Initialize (Initialize(true) to swap the skeleton now).
@@ -34,6 +35,13 @@ class SkeletonAnimation : public Component {
     // The sprite the renderer shows: the current animation's, else the skeleton's; empty when neither.
     std::string spriteName() const;
 
+    int sortingLayer() const { return sortingLayer_; }
+    void set_sortingLayer(int l) { sortingLayer_ = l; }
+    int sortingOrder() const { return sortingOrder_; }
+    void set_sortingOrder(int o) { sortingOrder_ = o; }
+    void Draw(DrawContext& dc) override;
+    DrawOrder drawOrder() const override { return {sortingLayer_, sortingOrder_}; }
+
     // Advances the tracks by `dt` seconds (times timeScale); the animation module calls it once a frame.
     void Tick(float dt);
 
@@ -49,6 +57,8 @@ class SkeletonAnimation : public Component {
     bool initialized_ = false;
     float timeScale_ = 1;
     float alpha_ = 1;
+    int sortingLayer_ = 0;
+    int sortingOrder_ = 0;
 };
 
 }  // namespace eng
