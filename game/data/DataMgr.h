@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/BlockPointData.h"
+#include "data/BlockPointTextData.h"
+#include "data/CharData.h"
+#include "data/CharInfoData.h"
+#include "data/CharInfoLanguageData.h"
+#include "data/CharNeedLVData.h"
+#include "data/DeckOpenData.h"
+#include "data/EventData.h"
+#include "data/ExpLevelData.h"
+#include "data/FriendData.h"
+#include "data/GoldLevelData.h"
+#include "data/GoldRatioData.h"
+#include "data/HitEventData.h"
+#include "data/HitTextData.h"
+#include "data/InBlockData.h"
+#include "data/InappData.h"
+#include "data/LevelData.h"
+#include "data/RandomGoldData.h"
+#include "data/RandomProbData.h"
+#include "data/StageData.h"
+#include "data/StartLevelGoldData.h"
+#include "data/StartLevelTurnData.h"
+#include "data/TotalRewardData.h"
+#include "data/UserRewardData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+// Holds one reader per data table; lives in "Login" and survives scene loads.
+class DataMgr : public eng::Component {
+  public:
+    eng::Ref<InBlockData> DataInblock;
+    eng::Ref<CharData> DataChar;
+    eng::Ref<LevelData> DataLevel;
+    eng::Ref<BlockPointData> DataPointBlock;
+    eng::Ref<BlockPointTextData> DataPointBlockText;
+    eng::Ref<HitTextData> DataHitText;
+    eng::Ref<GoldLevelData> DataGoldLevel;
+    eng::Ref<GoldRatioData> DataGoldRatio;
+    eng::Ref<HitEventData> DataHitEvent;
+    eng::Ref<StageData> DataStage;
+    eng::Ref<StartLevelTurnData> DataStartLevelTurn;
+    eng::Ref<StartLevelGoldData> DataStartLevelGold;
+    eng::Ref<CharInfoData> DataCharInfo;
+    eng::Ref<CharInfoLanguageData> DataCharInfoLang;
+    eng::Ref<CharNeedLVData> DataCharNeedLV;
+    eng::Ref<TotalRewardData> DataTotalReward;
+    eng::Ref<UserRewardData> DataUserReward;
+    eng::Ref<RandomProbData> DataRandomProb;
+    eng::Ref<RandomGoldData> DataRandomGold;
+    eng::Ref<EventData> DataEvent;
+    eng::Ref<FriendData> DataFriend;
+    eng::Ref<DeckOpenData> DataDeckOpen;
+    eng::Ref<InappData> DataInapp;
+    eng::Ref<ExpLevelData> DataExpLevel;
+
+    // Atlas and font names that the scene assigns: coloured and darkened character pictures; the bold
+    // Korean, normal and bold English fonts (fontKeep is not read).
+    std::string atlasColor, atlasBlack;
+    std::string fontKeep, fontCartoon, fontKBIZ_B, fontRiffic;
+
+    // The existing DataMgr, else a new object "DataMgr" with one that has no readers.
+    static DataMgr* Instance();
+    // The "DataMgr" object of the start-up scene: the manager with its 24 readers on the same object.
+    static DataMgr* CreateWithReaders();
+
+    void Awake() override;
+
+    // Loads the 23 start-up tables in their fixed order and checks them. False when one is missing,
+    // does not decipher, has the wrong shape, repeats a key or breaks a constraint: the error (naming
+    // the table and the row) is logged and kept in LoadError(), every reader is left empty, and
+    // start-up must stop.
+    bool LoadData();
+    const std::string& LoadError() const { return loadError_; }
+
+    // The character's column of the "char_needLV" row of that level; 0 for a null key, a key without
+    // a column or a level without a row.
+    int32_t GetCharNeedLV(const std::optional<std::string>& charKey, int32_t level) const;
+    // The character's column of the "char_skill_up" row at that 1-based position; 0 as above.
+    float GetCharSkillUpData(const std::optional<std::string>& charKey, int32_t level) const;
+    static std::string GetSprName(const std::optional<std::string>& charKey);
+
+  private:
+    void ClearReaders();
+    std::string loadError_;
+};
