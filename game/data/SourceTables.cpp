@@ -31,6 +31,7 @@ struct SourceTables::Readers {
     InappData DataInapp;
     ExpLevelData DataExpLevel;
     std::map<std::string, std::unique_ptr<InBlockData>> inblocks;
+    std::vector<std::pair<std::string, DataBase*>> byName;
 };
 
 SourceTables::SourceTables() : readers_(std::make_unique<Readers>()) {}
@@ -53,6 +54,22 @@ bool ReadTable(const std::filesystem::path& dir, const std::string& name, DataBa
     return false;
 }
 }  // namespace
+
+bool SourceTables::Replace(const std::string& name, const std::string& json,
+                           std::vector<std::string>& faults) {
+    DataBase* reader = nullptr;
+    if (auto it = readers_->inblocks.find(name); it != readers_->inblocks.end()) reader = it->second.get();
+    for (auto& [table, r] : readers_->byName)
+        if (table == name) reader = r;
+    if (!reader) {
+        faults.push_back("table " + name + ": not one of the shipped tables");
+        return false;
+    }
+    reader->strFileName = "JsonData/" + name;
+    if (reader->ReadJson(json)) return true;
+    faults.push_back(reader->LoadError());
+    return false;
+}
 
 bool SourceTables::Load(const std::filesystem::path& dir, std::vector<std::string>& faults) {
     const size_t before = faults.size();
@@ -82,8 +99,11 @@ bool SourceTables::Load(const std::filesystem::path& dir, std::vector<std::strin
         {"Inapp", &r.DataInapp},
         {"Exp_Level", &r.DataExpLevel},
     };
-    for (auto& [name, reader] : start)
+    r.byName.clear();
+    for (auto& [name, reader] : start) {
         ReadTable(dir, name, *reader, faults);
+        r.byName.emplace_back(name, reader);
+    }
 
     shipped_.clear();
     std::error_code ec;

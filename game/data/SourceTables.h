@@ -21,6 +21,8 @@ class SourceTables {
     // Reads the 23 start-up tables and every stage block table the stage modes name, plus
     // "inblock_Tuto". Faults of reading go to `faults`; answers whether there were none.
     bool Load(const std::filesystem::path& dir, std::vector<std::string>& faults);
+    // Reads one table again from this text instead of its file (tests break one rule at a time).
+    bool Replace(const std::string& name, const std::string& json, std::vector<std::string>& faults);
     // The tables read, for TableCheck::Check.
     const DataTables& tables() const { return tables_; }
 
