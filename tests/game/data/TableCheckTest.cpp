@@ -149,8 +149,8 @@ TEST(TableCheckTest, EachBrokenRuleIsNamed) {
     ASSERT_TRUE(source.Load(SourceDir(), faults)) << Joined(faults);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        const json original = data_test::SourceTable(c.table);
-        json doc = original;
+        const std::string original = prefs_test::ReadAll(SourceDir() / (std::string(c.table) + ".json"));
+        json doc = json::parse(original);
         c.edit(doc);
         faults.clear();
         source.Replace(c.table, doc.dump(), faults);
@@ -158,7 +158,7 @@ TEST(TableCheckTest, EachBrokenRuleIsNamed) {
             faults.push_back(f);
         EXPECT_NE(Joined(faults).find(c.fault), std::string::npos) << Joined(faults);
         faults.clear();
-        ASSERT_TRUE(source.Replace(c.table, original.dump(), faults)) << Joined(faults);
+        ASSERT_TRUE(source.Replace(c.table, original, faults)) << Joined(faults);
     }
 }
 
