@@ -187,6 +187,10 @@ void LocalPurchasing::Deliver(const Pending& p) {
     auto* l = Listener();
     const Product* known = WithID(p.product);
     if (!l || !known) return;  // stays unacknowledged until an initialisation can deliver it
+    // Settled meanwhile (a restore or an initialisation delivered it first): never granted twice.
+    bool pending = std::any_of(pending_.begin(), pending_.end(),
+                               [&](const Pending& q) { return q.transaction == p.transaction; });
+    if (!pending) return;
     if (std::find(delivering_.begin(), delivering_.end(), p.transaction) != delivering_.end()) return;
     Product copy = *known;
     copy.transactionID = p.transaction;
@@ -198,11 +202,8 @@ void LocalPurchasing::Deliver(const Pending& p) {
 
 void LocalPurchasing::RedeliverPending() {
     auto list = pending_;
-    for (auto& p : list) {
-        bool still = std::any_of(pending_.begin(), pending_.end(),
-                                 [&](const Pending& q) { return q.transaction == p.transaction; });
-        if (still) Deliver(p);
-    }
+    for (auto& p : list)
+        Deliver(p);
 }
 
 void LocalPurchasing::ConfirmPendingPurchase(const Product& product) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -105,6 +106,13 @@ TEST(Purchasing, ListenerGoneKeepsThePurchaseForLater) {
     h.Step();
     EXPECT_EQ(next->events, (std::vector<std::string>{"initialized", "bought jellybean_01"}));
     EXPECT_TRUE(store.UnacknowledgedProducts().empty());
+
+    // A purchase reaching the listener through a new initialisation is not granted a second time.
+    store.ScriptSuccess();
+    store.Initialize(next, Products());
+    next->controller->InitiatePurchase(*next->controller->WithID("package_cotton"));
+    h.Step(2);
+    EXPECT_EQ(std::count(next->events.begin(), next->events.end(), "bought package_cotton"), 1);
 }
 
 TEST(Purchasing, CorruptFileIsSetAside) {
