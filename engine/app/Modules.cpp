@@ -4,6 +4,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/ServicesModule.h"
@@ -25,6 +26,7 @@ void InstallStandardModules(Engine& engine) {
     AnimationModule::Install(engine);
     RenderModule::Install(engine);
     UISystem::Install(engine);
+    PhysicsWorld::Install(engine);
 }
 
 }  // namespace eng
