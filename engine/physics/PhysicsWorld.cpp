@@ -346,6 +346,7 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
     proto.restitutionThreshold = kRestitutionThreshold * kToMetres;
     proto.density = 0;  // mass is set on the body
     proto.isSensor = c.isTrigger_;
+    proto.filter.groupIndex = static_cast<int16>(LayerBit(c.layer_));
     proto.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     FixtureBuilder builder(c.body_, proto, map, c.fixtures_);
     c.BuildShapes(builder);
@@ -402,8 +403,11 @@ void PhysicsWorld::ApplyMaterial(Collider2D& c) {
 }
 
 void PhysicsWorld::Refilter(Collider2D& c) {
-    for (b2Fixture* f : c.fixtures_)
-        f->Refilter();
+    for (b2Fixture* f : c.fixtures_) {
+        b2Filter filter = f->GetFilterData();
+        filter.groupIndex = static_cast<int16>(LayerBit(c.layer_));
+        f->SetFilterData(filter);  // refilters its contacts too
+    }
 }
 
 void PhysicsWorld::OnObjectDestroyed(GameObject* obj) {
@@ -421,10 +425,10 @@ void PhysicsWorld::OnComponentDestroyed(Component* c) {
 
 // ---------------------------------------------------------------- contacts
 
+// The layer rides in the fixture's group index, which nothing else reads: no trip to the collider.
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    const Collider2D* ca = ColliderOf(a);
-    const Collider2D* cb = ColliderOf(b);
-    return (collides_[static_cast<size_t>(LayerBit(ca->layer_))] >> LayerBit(cb->layer_)) & 1u;
+    int la = a->GetFilterData().groupIndex, lb = b->GetFilterData().groupIndex;
+    return (collides_[static_cast<size_t>(la)] >> lb) & 1u;
 }
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {
@@ -478,7 +482,7 @@ void PhysicsWorld::Dispatch() {
     // Handlers may end more contacts (switching colliders off, destroying objects): those are delivered in
     // the same pass.
     for (size_t i = 0; i < events_.size(); ++i) {
-        ContactEvent ev = events_[i];
+        ContactEvent ev = std::move(events_[i]);
         Deliver(ev);
     }
     events_.clear();
@@ -521,17 +525,17 @@ void PhysicsWorld::Deliver(const ContactEvent& ev) {
     }
 }
 
+// Every component of the object hears it, enabled or not. Handlers may add, remove or destroy components
+// and objects as they go.
 void PhysicsWorld::Send(GameObject* obj, const ContactEvent& ev, const Collision2D* collision,
                         const Ref<Collider2D>& other) {
     if (!Receives(obj)) return;
-    std::vector<Ref<Component>> receivers;
-    for (Component* c : obj->GetComponents<Component>())
-        receivers.emplace_back(c);
-    for (auto& r : receivers) {
-        Component* c = r.get();
+    Ref<GameObject> alive = obj;
+    const auto& comps = obj->components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
         Collider2D* o = other.get();
         if (!o) return;
-        if (!c) continue;
         if (collision) {
             if (ev.enter)
                 c->OnCollisionEnter2D(*collision);
@@ -543,6 +547,7 @@ void PhysicsWorld::Send(GameObject* obj, const ContactEvent& ev, const Collision
             else
                 c->OnTriggerExit2D(*o);
         }
+        if (!alive.get()) return;
     }
 }
 
