@@ -244,6 +244,7 @@ int WindowLoop::Run(Engine& engine) {
     window->set_overlay(nullptr);
     services.overlays().set_interactive(false);
     rm->SetRenderer(nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
 }
 

@@ -334,18 +334,14 @@ void DrawContext::DrawSprite(const SpriteDef& def, const Rect& box, Color tint, 
         EmitPolys(shapePolys(b, 0), color, fill, b);
         return;
     }
-    // A glyph: its text fitted into the box, keeping its proportions.
-    TextStyle st;
-    st.font.weight = def.weight;
-    st.size = b.height;
-    st.color = color;
+    // A glyph: its inked pixels fitted into the box, keeping their proportions.
     if (!drawsPixels()) return;
-    auto raster = fonts_.Rasterize(def.glyph, st, pxPerUnit, false);
+    auto raster = fonts_.RasterizeGlyph(def.glyph, def.weight, b.height * pxPerUnit * 1.2f);
     if (!raster.image) {
         EmitPolys(shapePolys(b, 0), color, fill, b);
         return;
     }
-    float w = raster.image->width / raster.scale, h = raster.image->height / raster.scale;
+    float w = static_cast<float>(raster.image->width), h = static_cast<float>(raster.image->height);
     float k = std::min(b.width / w, b.height / h);
     Rect g = Rect::Centered(b.center(), w * k, h * k);
     Vector2 corners[4] = {{g.x, g.yMax()}, {g.xMax(), g.yMax()}, {g.xMax(), g.y}, {g.x, g.y}};

@@ -345,6 +345,46 @@ FontLibrary::Raster FontLibrary::Rasterize(std::string_view utf8, const TextStyl
     return r;
 }
 
+FontLibrary::Raster FontLibrary::RasterizeGlyph(std::string_view utf8, Font::Weight weight,
+                                                float pixelHeight) {
+    Raster r;
+    if (utf8.empty() || pixelHeight <= 0 || !available()) return r;
+    int px = SnapPixels(pixelHeight);
+    std::string key = "g\x1f" + std::string(utf8) + "\x1f" + std::to_string(static_cast<int>(weight)) +
+                      "\x1f" + std::to_string(px);
+    auto& e = cache_[key];
+    if (!e.image) {
+        auto layout = LayoutText(utf8, weight, px, 0, 0, 0);
+        auto full = Draw(*layout, TextAlignment::Center, weight, px, 0, false);
+        int x0 = full->width, y0 = full->height, x1 = -1, y1 = -1;
+        for (int y = 0; y < full->height; ++y)
+            for (int x = 0; x < full->width; ++x)
+                if (full->rgba[(static_cast<size_t>(y) * full->width + x) * 4 + 3] > 0) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 < 0) {
+            e.image = full;
+        } else {
+            auto cut = std::make_shared<Image>();
+            cut->width = x1 - x0 + 1;
+            cut->height = y1 - y0 + 1;
+            cut->rgba.resize(static_cast<size_t>(cut->width) * cut->height * 4);
+            for (int y = 0; y < cut->height; ++y)
+                std::memcpy(&cut->rgba[static_cast<size_t>(y) * cut->width * 4],
+                            &full->rgba[(static_cast<size_t>(y + y0) * full->width + x0) * 4],
+                            static_cast<size_t>(cut->width) * 4);
+            e.image = cut;
+        }
+    }
+    e.lastUsed = frame_;
+    r.image = e.image;
+    r.scale = 1;
+    return r;
+}
+
 void FontLibrary::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;

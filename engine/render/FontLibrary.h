@@ -40,6 +40,9 @@ class FontLibrary {
     };
     Raster Rasterize(std::string_view utf8, const TextStyle& style, float pixelsPerUnit, bool outline);
 
+    // A white raster of a glyph cut to its inked pixels (sprites drawn as a character).
+    Raster RasterizeGlyph(std::string_view utf8, Font::Weight weight, float pixelHeight);
+
     // Drops rasters not used for a while; the render pass calls it once a frame.
     void EndFrame();
 
