@@ -85,6 +85,7 @@ Color Mul(Color a, Color b) {
 
 DrawContext::DrawContext(Renderer& renderer, const Camera& camera, const ArtManifest& art, FontLibrary& fonts)
     : renderer_(renderer), camera_(&camera), art_(art), fonts_(fonts) {
+    batch_.reserve(kBatchVertices + 6);
     auto w2p = [&](Vector2 w) {
         Vector3 v = camera.WorldToViewportPoint({w.x, w.y, 0});
         return Vector2{v.x * Screen::kDesignWidth, (1 - v.y) * Screen::kDesignHeight};
@@ -97,6 +98,7 @@ DrawContext::DrawContext(Renderer& renderer, const Camera& camera, const ArtMani
 DrawContext::DrawContext(Renderer& renderer, const Matrix2D& worldToPixels, const ArtManifest& art,
                          FontLibrary& fonts)
     : renderer_(renderer), camera_(nullptr), art_(art), fonts_(fonts) {
+    batch_.reserve(kBatchVertices + 6);
     worldToPixels_ = worldToPixels;
     toPixels_ = worldToPixels_;
 }
@@ -179,7 +181,7 @@ void DrawContext::Flush() {
 }
 
 void DrawContext::EmitTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
-    if (batchImage_) Flush();
+    if (batchImage_ || batch_.size() >= kBatchVertices) Flush();
     for (Vector2 p : {a, b, c}) {
         Vector2 q = ToPixels(p);
         batch_.push_back({q.x, q.y, color, 0, 0});

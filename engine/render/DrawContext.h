@@ -81,6 +81,8 @@ class DrawContext {
     void ApplyClip();
     Color Final(Color c) const;
 
+    // Small batches stay in the cache and below the allocator's large-block threshold.
+    static constexpr size_t kBatchVertices = 3 * 1024;
     Renderer& renderer_;
     const Camera* camera_;
     const ArtManifest& art_;

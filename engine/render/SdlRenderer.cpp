@@ -70,7 +70,8 @@ void SdlRenderer::DrawTriangles(const Vertex* v, int count, const std::shared_pt
     if (!renderer_ || count < 3) return;
     SDL_Texture* tex = image ? TextureOf(image) : nullptr;
     if (image && !tex) return;
-    std::vector<SDL_Vertex> out(static_cast<size_t>(count));
+    std::vector<SDL_Vertex>& out = scratch_;
+    out.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         out[i].position = {v[i].x, v[i].y};
         out[i].color = {U8(v[i].color.r), U8(v[i].color.g), U8(v[i].color.b), U8(v[i].color.a)};

@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -34,6 +36,7 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture;
     };
     std::unordered_map<uint64_t, Cached> textures_;
+    std::vector<SDL_Vertex> scratch_;
 };
 
 }  // namespace eng
