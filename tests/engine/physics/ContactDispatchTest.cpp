@@ -84,32 +84,50 @@ TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToTheBodyObject) {
     EXPECT_LT(rb->velocity().x, 0);
 }
 
-class DestroyInHandlerTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+enum class Removal { Immediate, AtFrameEnd, Deactivate };
+
+class DestroyInHandlerTest : public PhysicsTest, public ::testing::WithParamInterface<Removal> {};
 
 TEST_P(DestroyInHandlerTest, OnlyTheFirstHandlerRunsAndTheBodyGoes) {
-    const bool immediate = GetParam();
+    const Removal removal = GetParam();
     GameObject* block = MakeBlock("Block", {200, 0}, {50, 50});
     GameObject* ball = MakeBall("Ball", {0, 0});
     int handlers = 0;
     for (GameObject* g : {block, ball}) {
         auto* h = g->AddComponent<OnFirstEnter>();
-        h->act = [&handlers, immediate](const Collision2D& c) {
+        h->act = [&handlers, removal](const Collision2D& c) {
             ++handlers;
-            if (immediate)
+            if (removal == Removal::Immediate)
                 DestroyImmediate(c.gameObject());
-            else
+            else if (removal == Removal::AtFrameEnd)
                 Destroy(c.gameObject());
+            else
+                c.gameObject()->SetActive(false);
         };
     }
     ball->GetComponent<Rigidbody2D>()->set_velocity({1000, 0});
     h.Step(30);
     EXPECT_EQ(handlers, 1);
     EXPECT_EQ(!GameObject::Find("Block") + !GameObject::Find("Ball"), 1);
-    EXPECT_EQ(world.box2d().GetBodyCount(), 1);
+    if (removal != Removal::Deactivate) {
+        EXPECT_EQ(world.box2d().GetBodyCount(), 1);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Destroy, DestroyInHandlerTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Immediate" : "AtFrameEnd"; });
+std::string RemovalName(const ::testing::TestParamInfo<Removal>& info) {
+    switch (info.param) {
+        case Removal::Immediate:
+            return "Immediate";
+        case Removal::AtFrameEnd:
+            return "AtFrameEnd";
+        default:
+            return "Deactivate";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Destroy, DestroyInHandlerTest,
+                         ::testing::Values(Removal::Immediate, Removal::AtFrameEnd, Removal::Deactivate),
+                         RemovalName);
 
 TEST_F(PhysicsTest, HandlerThatMakesTheBallKinematicParksIt) {
     GameObject* floor = MakeBlock("BottomWall", {0, -200}, {400, 50});

@@ -73,6 +73,7 @@ struct ForceCase {
     bool bodyFirst;  // the body has stepped once before the push
     bool asleep;
     float expected;
+    bool parked = false;  // kinematic, asleep and inactive before, as a swallowed ball waits for its volley
 };
 
 class AddForceTest : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
@@ -85,6 +86,13 @@ TEST_P(AddForceTest, GivesVelocityChangeOverOneStep) {
     rb->set_isKinematic(c.kinematic);
     if (c.bodyFirst) FixedStep();
     if (c.asleep) rb->Sleep();
+    if (c.parked) {
+        rb->set_isKinematic(true);
+        ball->SetActive(false);
+        FixedStep();
+        ball->SetActive(true);
+        rb->set_isKinematic(false);
+    }
     rb->AddForce({c.force, 0}, c.mode);
     FixedStep();
     EXPECT_NEAR(rb->velocity().x, c.expected, 1e-2f);
@@ -94,13 +102,14 @@ TEST_P(AddForceTest, GivesVelocityChangeOverOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddForceTest,
-    ::testing::Values(ForceCase{"Launch", ForceMode2D::Force, 50000, 1, false, true, false, 1000},
-                      ForceCase{"BeforeTheBodyExists", ForceMode2D::Force, 50000, 1, false, false, false,
-                                1000},
-                      ForceCase{"Heavier", ForceMode2D::Force, 50000, 2, false, true, false, 500},
-                      ForceCase{"WakesASleeper", ForceMode2D::Force, 50000, 1, false, true, true, 1000},
-                      ForceCase{"Impulse", ForceMode2D::Impulse, 1000, 1, false, true, false, 1000},
-                      ForceCase{"KinematicIgnoresIt", ForceMode2D::Force, 50000, 1, true, true, false, 0}),
+    ::testing::Values(
+        ForceCase{"Launch", ForceMode2D::Force, 50000, 1, false, true, false, 1000},
+        ForceCase{"BeforeTheBodyExists", ForceMode2D::Force, 50000, 1, false, false, false, 1000},
+        ForceCase{"Heavier", ForceMode2D::Force, 50000, 2, false, true, false, 500},
+        ForceCase{"WakesASleeper", ForceMode2D::Force, 50000, 1, false, true, true, 1000},
+        ForceCase{"ParkedBallFired", ForceMode2D::Force, 50000, 1, false, true, true, 1000, true},
+        ForceCase{"Impulse", ForceMode2D::Impulse, 1000, 1, false, true, false, 1000},
+        ForceCase{"KinematicIgnoresIt", ForceMode2D::Force, 50000, 1, true, true, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, SleepStopsAndKinematicSwitchKeepsTheBodyPut) {
