@@ -34,6 +34,18 @@ int UISystem::RaycastDepth(GameObject* go) const {
     return p ? p->depth() * 1000 : 0;
 }
 
+bool UISystem::Visible(GameObject* go) {
+    // A touch area takes touches only while what draws it shows: its own widget, else the nearest widget
+    // or panel above it. A faded-out cover lets touches through.
+    if (auto* w = go->GetComponent<UIWidget>()) return w->enabled() && w->finalAlpha() >= 0.001f;
+    for (Transform* t = go->transform(); t; t = t->parent()) {
+        GameObject* g = t->gameObject();
+        if (auto* w = g->GetComponent<UIWidget>()) return w->finalAlpha() >= 0.001f;
+        if (auto* p = g->GetComponent<UIPanel>()) return p->finalAlpha() >= 0.001f;
+    }
+    return true;
+}
+
 GameObject* UISystem::HitTest(Vector2 screenPoint) {
     std::vector<UICamera*> cams;
     for (auto& r : cameras.items)
@@ -57,6 +69,7 @@ GameObject* UISystem::HitTest(Vector2 screenPoint) {
             if (!((uc->eventReceiverMask >> layer) & 1)) continue;
             if (cam && !cam->Sees(layer)) continue;
             if (!c->Contains(world)) continue;
+            if (!Visible(go)) continue;
             if (UIPanel* p = UIPanel::Find(go->transform()); p && !p->IsVisible(world)) continue;
             int d = RaycastDepth(go);
             if (d >= bestDepth) {  // equal depth: the later one lies on top

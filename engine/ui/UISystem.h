@@ -60,6 +60,7 @@ class UISystem : public EngineModule {
     void ProcessText();
     void Dispatch(UICamera::MouseOrTouch& t, GameObject* go, const std::function<void(Component&)>& fn);
     int RaycastDepth(GameObject* go) const;
+    static bool Visible(GameObject* go);
 };
 
 }  // namespace eng

@@ -29,6 +29,14 @@ void UIWrapContent::Start() {
     firstTime_ = false;
 }
 
+void UIWrapContent::LateUpdate() {
+    UIPanel* p = panel_.get();
+    if (!p) return;
+    auto corners = p->worldCorners();
+    Vector3 center = transform()->InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
+    if ((center - lastCenter_).magnitude() > 0.01f) WrapContent();
+}
+
 void UIWrapContent::SortBasedOnScrollMovement() {
     if (!CacheScrollView()) return;
     std::vector<Transform*> list(transform()->children().begin(), transform()->children().end());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace eng {
 
@@ -27,6 +28,8 @@ class UIWrapContent : public Component {
     void WrapContent();
 
     void Start() override;
+    // The panel may also move without its clip offset changing; wrap again when the view moved.
+    void LateUpdate() override;
 
   private:
     bool CacheScrollView();
@@ -36,6 +39,7 @@ class UIWrapContent : public Component {
     Ref<UIPanel> panel_;
     bool horizontal_ = true;
     bool firstTime_ = true;
+    Vector3 lastCenter_{};
     std::vector<Ref<Transform>> children_;
 };
 

@@ -30,7 +30,8 @@ TEST_F(UICameraTest, FullScreenBlockerSwallowsTaps) {
     std::vector<std::string> clicks;
     Button("Play", root, {0, 0}, 200, 100, 1, clicks);
     GameObject* blocker = Make("Blocker", root, {0, 0});
-    Sprite(blocker, 720, 1280, 50)->set_alpha(0.01f);
+    UISprite* cover = Sprite(blocker, 720, 1280, 50);
+    cover->set_alpha(0.01f);  // all but invisible, still a cover
     blocker->AddComponent<BoxCollider>();
     h.Step();
 
@@ -39,10 +40,15 @@ TEST_F(UICameraTest, FullScreenBlockerSwallowsTaps) {
     EXPECT_TRUE(UICamera::IsOverUI(ToScreen({0, 0})));
     EXPECT_TRUE(UICamera::IsOverUI(ToScreen({-300, 500})));
 
-    blocker->SetActive(false);
+    // Faded out, or switched off, it lets taps through.
+    cover->set_alpha(0);
     EXPECT_FALSE(UICamera::IsOverUI(ToScreen({-300, 500})));
     TapWorld({0, 0});
     EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+    cover->set_alpha(1);
+    blocker->SetActive(false);
+    TapWorld({0, 0});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Play"}));
 }
 
 TEST_F(UICameraTest, PressDragAndClickGoToThePressedObject) {

@@ -1,10 +1,13 @@
 #include "engine/ui/UIScrollView.h"
 
+#include <algorithm>
+
 #include "UITestSupport.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIWrapContent.h"
 
 namespace eng::uitest {
 namespace {
@@ -160,6 +163,44 @@ TEST_F(UIScrollViewTest, CenterOnChildCentresTheNearestChildAfterADrag) {
     EXPECT_EQ(coc->centeredObject(), reported);
     EXPECT_GE(reported->transform()->GetSiblingIndex(), 3);
     EXPECT_NEAR(reported->transform()->position().y, 100, 0.5);
+}
+
+}  // namespace
+}  // namespace eng::uitest
+
+namespace eng::uitest {
+namespace {
+
+using UIWrapContentTest = UIFixture;
+
+// Three cards 700 apart in a horizontal carousel one card wide, slid one card at a time.
+TEST_F(UIWrapContentTest, KeepsACardOnEachSideOfTheView) {
+    GameObject* svGo = Make("Carousel", root, {0, 0});
+    auto* panel = svGo->AddComponent<UIPanel>();
+    panel->set_clipping(UIPanel::Clipping::SoftClip);
+    panel->SetClipRegion({0, 0}, {720, 400});
+    svGo->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Horizontal;
+    GameObject* cards = Make("Cards", svGo, {0, 0});
+    for (int i = 0; i < 3; ++i)
+        Sprite(Make("Card" + std::to_string(i), cards, {700.f * i, 0}), 680, 380, 1);
+    auto* wrap = cards->AddComponent<UIWrapContent>();
+    wrap->itemSize = 700;
+    h.Step();
+    for (int slide = 0; slide <= 6; ++slide) {
+        // The card in view, and one card either side of it.
+        float center = 700.f * slide;
+        std::vector<float> xs;
+        for (Transform* t : cards->transform()->children())
+            xs.push_back(t->localPosition().x - center);
+        std::sort(xs.begin(), xs.end());
+        EXPECT_EQ(xs, (std::vector<float>{-700, 0, 700})) << "slide " << slide;
+        // Slide one card left: the window moves right over the content as the content moves left.
+        Vector2 co = panel->clipOffset();
+        panel->set_clipOffset({co.x + 700, co.y});
+        Vector3 p = svGo->transform()->localPosition();
+        svGo->transform()->set_localPosition({p.x - 700, p.y, p.z});
+        h.Step();
+    }
 }
 
 }  // namespace
