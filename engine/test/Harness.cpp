@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/app/Modules.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -184,6 +186,12 @@ void Harness::Type(const std::string& inputPath, const std::string& text) {
         Step();
         start = end;
     }
+}
+
+std::vector<std::string> Harness::sounds(bool audibleOnly) const {
+    auto* audio = engine_->GetModule<AudioModule>();
+    auto* rec = audio ? audio->recorder() : nullptr;
+    return rec ? rec->played(audibleOnly) : std::vector<std::string>{};
 }
 
 }  // namespace eng::test

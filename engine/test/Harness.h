@@ -53,6 +53,8 @@ public:
     int CountLog(const std::string& substring) const;
     void ClearLog() { log_.clear(); }
     const std::vector<std::string>& sceneLoads() const { return sceneLoads_; }
+    // Sound and music ids started so far, in order (the audio recorder's); audibleOnly leaves out muted ones.
+    std::vector<std::string> sounds(bool audibleOnly = false) const;
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Hooks that other engine parts and the game add (audio recorder, saves, ...).

@@ -71,6 +71,7 @@ TEST(AudioController, SoundAndMusicMuteApart) {
     AudioController::Play("Beep");
     EXPECT_TRUE(AudioController::IsPlaying("Beep")) << "a muted item still runs, silently";
     EXPECT_EQ(a.rec.played(true), std::vector<std::string>{"Theme"});
+    EXPECT_EQ(a.h.sounds(), (std::vector<std::string>{"Theme", "Beep"}));
 
     AudioController::set_musicMuted(true);
     EXPECT_EQ(a.rec.events().back().kind, Kind::Volume);
