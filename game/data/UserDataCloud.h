@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/services/GamesService.h"
+
+class UserDataClass;
+
+// The cloud copy of the saved state: one saved game whose body is the mirror as JSON. Uploads run one at a
+// time; a save asked for while one runs is folded into one more upload after it, which takes the mirror as it
+// is when its slot opens, so the newest state always lands last.
+class UserDataCloud : public eng::Component {
+public:
+    // Lives on the saved state's object, so it survives scene loads like it.
+    static UserDataCloud* Instance();
+
+    static void SaveToCloud(const std::string& a_FileName);
+    static void LoadFromCloud();
+    static void DeleteGameData(const std::string& filename);
+
+    // Checks a body read from the cloud; the reason it is refused, or nullopt for a body that can be restored.
+    static std::optional<std::string> CheckBody(const std::vector<uint8_t>& bytes, UserDataClass& out);
+
+    bool uploading() const { return uploading_; }
+    bool reading() const { return reading_; }
+    // Play time summed over every run of this installation (seconds), as sent with each commit.
+    double PlayedTime();
+
+private:
+    void StartUpload();
+    void FinishUpload();
+    void OnSavedGameOpenedToSave(eng::SavedGameStatus status, const eng::SavedGameMetadata& slot);
+    void OnSavedGameWritten(eng::SavedGameStatus status, const eng::SavedGameMetadata& slot);
+    void StartRead();
+    void OnSavedGameOpenedToRead(eng::SavedGameStatus status, const eng::SavedGameMetadata& slot);
+    void OnSavedGameDataRead(eng::SavedGameStatus status, const std::vector<uint8_t>& bytes);
+    void FinishRead();
+    void KeepPlayedTime(double total);
+
+    bool uploading_ = false;
+    bool reading_ = false;
+    // Slot names whose save was asked for while another ran; each gets one upload.
+    std::vector<std::string> pending_;
+    std::string uploadName_;
+    bool playedLoaded_ = false;
+    double playedBase_ = 0;
+    double playedSince_ = 0;
+};
