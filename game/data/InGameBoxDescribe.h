@@ -3,7 +3,7 @@
 
 // The in-game info boxes already shown (key "IngameBox"), one flag per block family.
 class InGameBoxDescribe {
-public:
+  public:
     bool AllBox = false;
     bool bPrizeBox = false;
     bool bSkilBox = false;
@@ -19,7 +19,8 @@ public:
         bPrizeBox = bSkilBox = bPowerBox = bCoinBox = bHoneyBox = bBlackHole = bLockBox = bSlotBox = false;
     }
     void SetAllBox() {
-        AllBox = bPrizeBox && bSkilBox && bPowerBox && bCoinBox && bHoneyBox && bBlackHole && bLockBox && bSlotBox;
+        AllBox =
+            bPrizeBox && bSkilBox && bPowerBox && bCoinBox && bHoneyBox && bBlackHole && bLockBox && bSlotBox;
     }
 
     SaveJson::Json ToJson() const {
@@ -39,7 +40,8 @@ public:
         return j.is_object() && SaveJson::Read(j, "AllBox", out.AllBox) &&
                SaveJson::Read(j, "bPrizeBox", out.bPrizeBox) && SaveJson::Read(j, "bSkilBox", out.bSkilBox) &&
                SaveJson::Read(j, "bPowerBox", out.bPowerBox) && SaveJson::Read(j, "bCoinBox", out.bCoinBox) &&
-               SaveJson::Read(j, "bHoneyBox", out.bHoneyBox) && SaveJson::Read(j, "bBlackHole", out.bBlackHole) &&
+               SaveJson::Read(j, "bHoneyBox", out.bHoneyBox) &&
+               SaveJson::Read(j, "bBlackHole", out.bBlackHole) &&
                SaveJson::Read(j, "bLockBox", out.bLockBox) && SaveJson::Read(j, "bSlotBox", out.bSlotBox);
     }
 };

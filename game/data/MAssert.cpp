@@ -28,13 +28,13 @@ bool MAssert::Assert(const std::function<bool()>& condition, const std::string& 
     SplitFunctionName(where.function_name(), cls, method);
     // No debugger to break into: pauseEnable only matters where one is attached.
     (void)pauseEnable;
-    eng::Debug::LogWarning("[" + cls + "] " + method + "() : " + message + "\nFile -> " + where.file_name() + " (" +
-                           std::to_string(where.line()) + ")");
+    eng::Debug::LogWarning("[" + cls + "] " + method + "() : " + message + "\nFile -> " + where.file_name() +
+                           " (" + std::to_string(where.line()) + ")");
     return false;
 }
 
-bool MAssert::Assert(const std::function<bool()>& condition, const std::exception& exception, bool pauseEnable,
-                     std::source_location where) {
+bool MAssert::Assert(const std::function<bool()>& condition, const std::exception& exception,
+                     bool pauseEnable, std::source_location where) {
     return Assert(condition, std::string(exception.what()), pauseEnable, where);
 }
 

@@ -8,11 +8,13 @@ namespace M {
 
 // Checks that log where they fail: the caller's class and method, then its file and line.
 class MAssert {
-public:
-    static bool Assert(const std::function<bool()>& condition, const std::string& message, bool pauseEnable = false,
+  public:
+    static bool Assert(const std::function<bool()>& condition, const std::string& message,
+                       bool pauseEnable = false,
                        std::source_location where = std::source_location::current());
     static bool Assert(const std::function<bool()>& condition, const std::exception& exception,
-                       bool pauseEnable = false, std::source_location where = std::source_location::current());
+                       bool pauseEnable = false,
+                       std::source_location where = std::source_location::current());
     template <class T>
     static bool AssertNotNull(const T* object, const std::string& message, bool pauseEnable = false,
                               std::source_location where = std::source_location::current()) {

@@ -8,13 +8,13 @@ namespace M {
 
 // A reader of comma-separated text with CR LF line ends and double-quoted fields.
 class MCSVReader {
-public:
+  public:
     static MCSVReader Parse(std::string_view csvStr);
 
     std::vector<std::vector<std::string>> resultData;
     std::string rawStr;
 
-private:
+  private:
     MCSVReader() = default;
     void Run();
     char Read();

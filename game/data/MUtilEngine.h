@@ -4,7 +4,7 @@
 namespace M {
 
 class MUtilEngine {
-public:
+  public:
     static bool IsNullOrDestroyed(const eng::Object* object) { return object == nullptr || !object->alive(); }
     template <class T>
     static bool IsNullOrDestroyed(const eng::Ref<T>& ref) {

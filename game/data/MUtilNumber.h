@@ -4,7 +4,7 @@
 namespace M {
 
 class MUtilNumber {
-public:
+  public:
     // Strictly less: equal floats with an epsilon of 0 are not "equal".
     static bool FloatsEqual(float a, float b, float epsilon) { return std::fabs(a - b) < epsilon; }
 };

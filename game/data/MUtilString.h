@@ -4,7 +4,7 @@
 namespace M {
 
 class MUtilString {
-public:
+  public:
     // Empties the builder and gives its storage back.
     static void Clear(std::string& builder) {
         builder.clear();

@@ -18,10 +18,17 @@ std::string MXMLProperty::Escape(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -79,7 +86,8 @@ void MXMLProperty::Load() {
 
 bool MXMLProperty::Flush() const {
     std::string xml = "<" + rootName_ + ">\n";
-    for (const auto& [key, value] : elements_) xml += "  <" + key + ">" + Escape(value) + "</" + key + ">\n";
+    for (const auto& [key, value] : elements_)
+        xml += "  <" + key + ">" + Escape(value) + "</" + key + ">\n";
     xml += "</" + rootName_ + ">\n";
     std::filesystem::path tmp = file_;
     tmp += ".tmp";

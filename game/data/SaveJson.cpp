@@ -18,8 +18,12 @@ std::optional<I> ParseInteger(std::string_view text) {
 
 }  // namespace
 
-std::optional<int32_t> SaveJson::ParseInt32(std::string_view text) { return ParseInteger<int32_t>(text); }
-std::optional<int64_t> SaveJson::ParseInt64(std::string_view text) { return ParseInteger<int64_t>(text); }
+std::optional<int32_t> SaveJson::ParseInt32(std::string_view text) {
+    return ParseInteger<int32_t>(text);
+}
+std::optional<int64_t> SaveJson::ParseInt64(std::string_view text) {
+    return ParseInteger<int64_t>(text);
+}
 
 std::optional<SaveJson::Json> SaveJson::Parse(std::string_view text) {
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);

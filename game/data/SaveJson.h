@@ -11,7 +11,7 @@
 // Reading of saved text. Saved text is outside input: every read is checked and reports failure instead of
 // throwing. Members missing from an object keep their defaults; a member of the wrong type fails the read.
 class SaveJson {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     // Decimal integer texts of exactly that width: no blanks, no trailing characters.
@@ -52,7 +52,8 @@ public:
     template <class T>
     static Json WriteList(const std::vector<T>& list) {
         Json a = Json::array();
-        for (const auto& e : list) a.push_back(e.ToJson());
+        for (const auto& e : list)
+            a.push_back(e.ToJson());
         return a;
     }
     static Json Text(const std::optional<std::string>& s) { return s ? Json(*s) : Json(nullptr); }

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "data/CharInfoData.h"
-#include "data/EventData.h"
+#include "data/CharInfoDataClass.h"
+#include "data/EventDataClass.h"
 
 class UserChar;
 
 // What the saved state reads of the data tables, answered safely when a table or row is missing.
 class SaveTables {
-public:
+  public:
     struct StageRow {
         std::string stage_mode;
         std::string unlock;

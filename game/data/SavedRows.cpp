@@ -4,10 +4,15 @@ namespace {
 
 using Json = SaveJson::Json;
 
-Json Value(const std::string& s) { return Json(s); }
-Json Value(const std::optional<std::string>& s) { return SaveJson::Text(s); }
-Json Value(int32_t v) { return Json(v); }
-Json Value(float v) { return Json(v); }
+Json Value(const std::string& s) {
+    return Json(s);
+}
+Json Value(int32_t v) {
+    return Json(v);
+}
+Json Value(float v) {
+    return Json(v);
+}
 
 }  // namespace
 
@@ -34,15 +39,19 @@ Json SavedRows::ToJson(const CharInfoDataClass& r) {
 bool SavedRows::FromJson(const Json& j, CharInfoDataClass& out) {
     if (!j.is_object()) return false;
     CharInfoDataClass r{};
-    bool ok = SaveJson::Read(j, "char_id", r.char_id) && SaveJson::Read(j, "CharName_Reference", r.CharName_Reference) &&
+    bool ok = SaveJson::Read(j, "char_id", r.char_id) &&
+              SaveJson::Read(j, "CharName_Reference", r.CharName_Reference) &&
               SaveJson::Read(j, "SkillText_Reference", r.SkillText_Reference) &&
-              SaveJson::Read(j, "SkillActText", r.SkillActText) && SaveJson::Read(j, "cooldown", r.cooldown) &&
-              SaveJson::Read(j, "grade", r.grade) && SaveJson::Read(j, "MaxLV", r.MaxLV) &&
-              SaveJson::Read(j, "LV_Type", r.LV_Type) && SaveJson::Read(j, "Unlock_condition", r.Unlock_condition) &&
-              SaveJson::Read(j, "UserRewards", r.UserRewards) && SaveJson::Read(j, "Price_Cash", r.Price_Cash) &&
+              SaveJson::Read(j, "SkillActText", r.SkillActText) &&
+              SaveJson::Read(j, "cooldown", r.cooldown) && SaveJson::Read(j, "grade", r.grade) &&
+              SaveJson::Read(j, "MaxLV", r.MaxLV) && SaveJson::Read(j, "LV_Type", r.LV_Type) &&
+              SaveJson::Read(j, "Unlock_condition", r.Unlock_condition) &&
+              SaveJson::Read(j, "UserRewards", r.UserRewards) &&
+              SaveJson::Read(j, "Price_Cash", r.Price_Cash) &&
               SaveJson::Read(j, "Price_Dollar", r.Price_Dollar) &&
               SaveJson::Read(j, "LockMessege_Reference", r.LockMessege_Reference) &&
-              SaveJson::Read(j, "Story_Reference", r.Story_Reference) && SaveJson::Read(j, "Sprite_Name", r.Sprite_Name);
+              SaveJson::Read(j, "Story_Reference", r.Story_Reference) &&
+              SaveJson::Read(j, "Sprite_Name", r.Sprite_Name);
     if (!ok) return false;
     out = std::move(r);
     return true;
@@ -70,7 +79,8 @@ bool SavedRows::FromJson(const Json& j, EventDataClass& out) {
               SaveJson::Read(j, "gold", r.gold) && SaveJson::Read(j, "cash", r.cash) &&
               SaveJson::Read(j, "silverbox", r.silverbox) && SaveJson::Read(j, "goldbox", r.goldbox) &&
               SaveJson::Read(j, "rainbowbox", r.rainbowbox) && SaveJson::Read(j, "unlock_id", r.unlock_id) &&
-              SaveJson::Read(j, "character_id", r.character_id) && SaveJson::Read(j, "character", r.character);
+              SaveJson::Read(j, "character_id", r.character_id) &&
+              SaveJson::Read(j, "character", r.character);
     if (!ok) return false;
     out = std::move(r);
     return true;

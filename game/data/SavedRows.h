@@ -1,11 +1,11 @@
 #pragma once
-#include "data/CharInfoData.h"
-#include "data/EventData.h"
+#include "data/CharInfoDataClass.h"
+#include "data/EventDataClass.h"
 #include "data/SaveJson.h"
 
 // The data-table rows that saved records carry whole, under the tables' own field names.
 class SavedRows {
-public:
+  public:
     // Row texts, whichever way the table keeps a text that may be absent.
     static const std::string& Text(const std::string& s) { return s; }
     static std::string Text(const std::optional<std::string>& s) { return s.value_or(std::string()); }

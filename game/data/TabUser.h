@@ -7,7 +7,7 @@
 
 // One slot of a deck; an empty slot has no character.
 class TabUser {
-public:
+  public:
     int32_t nTabPos = 0;
     std::optional<UserChar> cUserChar;
 

@@ -3,7 +3,7 @@
 
 // The tutorial-done flags (key "Tutorial").
 class TutorialClass {
-public:
+  public:
     bool bTutorial = false;
     bool bTutoTurn = false;
     bool bTutoCollection = false;

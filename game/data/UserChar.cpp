@@ -12,13 +12,17 @@ bool ConditionIs(const std::optional<CharInfoDataClass>& row, std::string_view c
 
 }  // namespace
 
-bool UserChar::isMaxLevel() const { return CharLevel == SaveTables::CharMaxLevel(*this); }
+bool UserChar::isMaxLevel() const {
+    return CharLevel == SaveTables::CharMaxLevel(*this);
+}
 
-bool UserChar::isPackage() const { return ConditionIs(CharData, "Package"); }
+bool UserChar::isPackage() const {
+    return ConditionIs(CharData, "Package");
+}
 
 bool UserChar::isEvent() const {
-    return ConditionIs(CharData, "Package") || ConditionIs(CharData, "Cash") || ConditionIs(CharData, "Friends") ||
-           ConditionIs(CharData, "Facebook");
+    return ConditionIs(CharData, "Package") || ConditionIs(CharData, "Cash") ||
+           ConditionIs(CharData, "Friends") || ConditionIs(CharData, "Facebook");
 }
 
 SaveJson::Json UserChar::ToJson() const {
@@ -34,7 +38,8 @@ SaveJson::Json UserChar::ToJson() const {
 bool UserChar::FromJson(const SaveJson::Json& j, UserChar& out) {
     if (!j.is_object()) return false;
     UserChar c;
-    if (!SaveJson::Read(j, "strCharType", c.strCharType) || !SaveJson::Read(j, "CharCurrentExp", c.CharCurrentExp) ||
+    if (!SaveJson::Read(j, "strCharType", c.strCharType) ||
+        !SaveJson::Read(j, "CharCurrentExp", c.CharCurrentExp) ||
         !SaveJson::Read(j, "CharCurrentNeedExp", c.CharCurrentNeedExp) ||
         !SaveJson::Read(j, "CharLevel", c.CharLevel))
         return false;

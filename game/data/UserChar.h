@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "data/CharInfoData.h"
+#include "data/CharInfoDataClass.h"
 #include "data/SaveJson.h"
 
 // One character of the player's collection.
 class UserChar {
-public:
+  public:
     static constexpr const char* stLock = "Lock";
     static constexpr const char* stUnLock = "UnLock";
     static constexpr const char* stGet = "Get";

@@ -20,7 +20,7 @@
 // The keeper of the player's state between launches. Every saved value is written through to the
 // preference store at once and read back from it at every access.
 class UserData : public eng::Component {
-public:
+  public:
     enum class ePlayerPref {
         JellyBean = 0,
         Coin = 1,
@@ -181,8 +181,8 @@ public:
     void SetThreeFriend(const std::string& code);
     int32_t GetThreeFriend() const;
 
-private:
-    static std::optional<std::string> UserDataClass::* MirrorField(ePlayerPref pref);
+  private:
+    static std::optional<std::string> UserDataClass::*MirrorField(ePlayerPref pref);
     // Stores `plain` enciphered under the key and copies the stored text into the mirror.
     static void StoreText(ePlayerPref pref, const std::string& plain);
     static std::optional<std::string> ReadText(ePlayerPref pref);

@@ -5,7 +5,7 @@ namespace {
 // Body order.
 struct TextMember {
     const char* name;
-    std::optional<std::string> UserDataClass::* field;
+    std::optional<std::string> UserDataClass::*field;
 };
 constexpr TextMember kTexts[] = {
     {"strTutorial", &UserDataClass::strTutorial},
@@ -34,7 +34,8 @@ constexpr TextMember kTexts[] = {
 
 SaveJson::Json UserDataClass::ToJson() const {
     SaveJson::Json j = SaveJson::Json::object();
-    for (const auto& t : kTexts) j[t.name] = SaveJson::Text(this->*t.field);
+    for (const auto& t : kTexts)
+        j[t.name] = SaveJson::Text(this->*t.field);
     j["Charlist"] = SaveJson::WriteList(Charlist);
     j["UserStartCharListNum"] = UserStartCharListNum;
     j["TabUserChar1"] = SaveJson::WriteList(TabUserChar1);

@@ -12,11 +12,11 @@
 // the encrypted store keeps them (none while a key has not been set since the mirror was made), plus the
 // working copies of the character list and the decks.
 class UserDataClass {
-public:
+  public:
     std::optional<std::string> strTutorial, strIngameBox, strDeck, strUserMyID, strUserLevel,
         strUserCurrentLevelExp, strUserJellyBean, strUserCoin, strUserLanguage, strUserStartStage,
-        strUserStartStageTurnLock, strStartStageTurn, strCStageMode, strStartStageBestLevel, strStartStageTurnIDX,
-        strUserReward, strTotalReward, strCharList, strTabCharList, strEvent;
+        strUserStartStageTurnLock, strStartStageTurn, strCStageMode, strStartStageBestLevel,
+        strStartStageTurnIDX, strUserReward, strTotalReward, strCharList, strTabCharList, strEvent;
     std::vector<UserChar> Charlist;
     int32_t UserStartCharListNum = 0;
     std::vector<TabUser> TabUserChar1;

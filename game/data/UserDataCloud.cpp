@@ -90,7 +90,8 @@ void UserDataCloud::KeepPlayedTime(double total) {
     if (total <= PlayedTime()) return;
     playedBase_ = total;
     playedSince_ = eng::Time::unscaledTimeAsDouble();
-    eng::PlayerPrefs::SetString(kPlayedTimeKey, std::to_string(static_cast<int64_t>(std::ceil(total * 1000.0))));
+    eng::PlayerPrefs::SetString(kPlayedTimeKey,
+                                std::to_string(static_cast<int64_t>(std::ceil(total * 1000.0))));
 }
 
 // --- save ---
@@ -130,11 +131,12 @@ void UserDataCloud::OnSavedGameOpenedToSave(eng::SavedGameStatus status, const e
     }
     UserDataClass& mirror = UserData::Instance()->data();
     eng::Debug::Log("OnSavedGame success ");
-    const auto jelly = mirror.strUserJellyBean ? eng::EncryptedPrefs::DecryptString(*mirror.strUserJellyBean)
-                                               : std::nullopt;
+    const auto jelly =
+        mirror.strUserJellyBean ? eng::EncryptedPrefs::DecryptString(*mirror.strUserJellyBean) : std::nullopt;
     eng::Debug::Log("UserData.Instance.data jellybean = " + jelly.value_or(""));
     eng::Debug::Log("UserData.Instance.data = " + mirror.strTutorial.value_or(""));
-    eng::Debug::Log(std::string("UserData.Tutorial = ") + (UserData::Tutorial().bTutorial ? "True" : "False"));
+    eng::Debug::Log(std::string("UserData.Tutorial = ") +
+                    (UserData::Tutorial().bTutorial ? "True" : "False"));
 
     // The body is the state now: every change made since the save was asked for is in it, so requests for
     // this slot made until now are served by this upload.
@@ -158,7 +160,7 @@ void UserDataCloud::OnSavedGameOpenedToSave(eng::SavedGameStatus status, const e
 
 void UserDataCloud::OnSavedGameWritten(eng::SavedGameStatus status, const eng::SavedGameMetadata& slot) {
     eng::Debug::Log(status == eng::SavedGameStatus::Success ? "OnSavedGame Save success  "
-                                                           : "OnSavedGame Save fail  ");
+                                                            : "OnSavedGame Save fail  ");
     FinishUpload();
 }
 
@@ -252,7 +254,8 @@ void UserDataCloud::FinishRead() {
 
 std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& bytes, UserDataClass& out) {
     UserDataClass body;
-    if (!SaveJson::FromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), body))
+    if (!SaveJson::FromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                            body))
         return std::string("the body is not a saved game");
 
     struct Text {

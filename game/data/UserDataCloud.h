@@ -13,7 +13,7 @@ class UserDataClass;
 // time; a save asked for while one runs is folded into one more upload after it, which takes the mirror as it
 // is when its slot opens, so the newest state always lands last.
 class UserDataCloud : public eng::Component {
-public:
+  public:
     // Lives on the saved state's object, so it survives scene loads like it.
     static UserDataCloud* Instance();
 
@@ -21,7 +21,8 @@ public:
     static void LoadFromCloud();
     static void DeleteGameData(const std::string& filename);
 
-    // Checks a body read from the cloud; the reason it is refused, or nullopt for a body that can be restored.
+    // Checks a body read from the cloud; the reason it is refused, or nullopt for a body that can be
+    // restored.
     static std::optional<std::string> CheckBody(const std::vector<uint8_t>& bytes, UserDataClass& out);
 
     bool uploading() const { return uploading_; }
@@ -29,7 +30,7 @@ public:
     // Play time summed over every run of this installation (seconds), as sent with each commit.
     double PlayedTime();
 
-private:
+  private:
     void StartUpload();
     void FinishUpload();
     void OnSavedGameOpenedToSave(eng::SavedGameStatus status, const eng::SavedGameMetadata& slot);

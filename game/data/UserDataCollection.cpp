@@ -12,12 +12,14 @@
 namespace {
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
 std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
@@ -40,7 +42,9 @@ bool HasCharKey(const std::vector<UserChar>& list, const std::string& key, std::
     return false;
 }
 
-std::optional<UserChar> CopyOf(const UserChar* c) { return c ? std::optional<UserChar>(*c) : std::nullopt; }
+std::optional<UserChar> CopyOf(const UserChar* c) {
+    return c ? std::optional<UserChar>(*c) : std::nullopt;
+}
 
 }  // namespace
 
@@ -56,9 +60,15 @@ std::optional<UserChar> UserData::Get_LockCharacters(int32_t id) const {
     auto list = CharList().ListChar;
     return CopyOf(FindChar(list, id, UserChar::stLock));
 }
-UserChar* UserData::Get_UI_GetCharacters(int32_t id) { return FindChar(data().Charlist, id, UserChar::stGet); }
-UserChar* UserData::Get_UI_UnlockCharacters(int32_t id) { return FindChar(data().Charlist, id, UserChar::stUnLock); }
-UserChar* UserData::Get_UI_LockCharacters(int32_t id) { return FindChar(data().Charlist, id, UserChar::stLock); }
+UserChar* UserData::Get_UI_GetCharacters(int32_t id) {
+    return FindChar(data().Charlist, id, UserChar::stGet);
+}
+UserChar* UserData::Get_UI_UnlockCharacters(int32_t id) {
+    return FindChar(data().Charlist, id, UserChar::stUnLock);
+}
+UserChar* UserData::Get_UI_LockCharacters(int32_t id) {
+    return FindChar(data().Charlist, id, UserChar::stLock);
+}
 
 bool UserData::isGetCharacters(int32_t id) const {
     auto list = CharList().ListChar;
@@ -84,9 +94,15 @@ bool UserData::isLockCharacters(int32_t id) const {
 bool UserData::isLockCharacters(int32_t id, const std::vector<UserChar>& list) const {
     return FindChar(list, id, UserChar::stLock) != nullptr;
 }
-bool UserData::isUserData_GetCharacters(int32_t id) { return Get_UI_GetCharacters(id) != nullptr; }
-bool UserData::isUserData_UnLockCharacters(int32_t id) { return Get_UI_UnlockCharacters(id) != nullptr; }
-bool UserData::isUserData_LockCharacters(int32_t id) { return Get_UI_LockCharacters(id) != nullptr; }
+bool UserData::isUserData_GetCharacters(int32_t id) {
+    return Get_UI_GetCharacters(id) != nullptr;
+}
+bool UserData::isUserData_UnLockCharacters(int32_t id) {
+    return Get_UI_UnlockCharacters(id) != nullptr;
+}
+bool UserData::isUserData_LockCharacters(int32_t id) {
+    return Get_UI_LockCharacters(id) != nullptr;
+}
 
 int32_t UserData::FindCharID(const std::string& key) const {
     for (const CharInfoDataClass* row : SaveTables::CharInfoRows())
@@ -131,7 +147,8 @@ void UserData::CalcCharData(UserChar& uchar, int32_t a_nCount) const {
         uchar.CharCurrentNeedExp = 0;
         return;
     }
-    const std::string key = uchar.CharData ? SavedRows::Text(uchar.CharData->CharName_Reference) : std::string();
+    const std::string key =
+        uchar.CharData ? SavedRows::Text(uchar.CharData->CharName_Reference) : std::string();
     int64_t exp = static_cast<int64_t>(uchar.CharCurrentExp) + a_nCount;
     int32_t need = SaveTables::CharNeedLV(key, uchar.CharLevel);
     while (need > 0 && exp >= need) {

@@ -27,15 +27,19 @@ int32_t ClampToInt32(int64_t v) {
 }
 
 bool IsStageMode(const std::string& mode) {
-    return mode == UserData::strStageSugar || mode == UserData::strStageWafer || mode == UserData::strStagePipe ||
-           mode == UserData::strStageArrow;
+    return mode == UserData::strStageSugar || mode == UserData::strStageWafer ||
+           mode == UserData::strStagePipe || mode == UserData::strStageArrow;
 }
 
 }  // namespace
 
-void UserData::SetCoin(int64_t amount) { set_Coin(SaturatingAdd(Coin(), amount)); }
+void UserData::SetCoin(int64_t amount) {
+    set_Coin(SaturatingAdd(Coin(), amount));
+}
 
-void UserData::SetJellyBean(int64_t amount) { set_JellyBean(SaturatingAdd(JellyBean(), amount)); }
+void UserData::SetJellyBean(int64_t amount) {
+    set_JellyBean(SaturatingAdd(JellyBean(), amount));
+}
 
 void UserData::SetUserLevel(int32_t a_GetLevelExp) {
     auto top = SaveTables::TopUserLevel();
@@ -68,7 +72,8 @@ int32_t UserData::GetCurrentModeBestScore() const {
 
 int32_t UserData::GetTotalScore() const {
     int64_t total = 0;
-    for (const auto& mode : StageMode().listStageMode) total += mode.StageBestLevel;
+    for (const auto& mode : StageMode().listStageMode)
+        total += mode.StageBestLevel;
     return ClampToInt32(total);
 }
 

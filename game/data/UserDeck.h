@@ -3,7 +3,7 @@
 
 // The deck-slot announcements already made (key "Deck").
 class UserDeck {
-public:
+  public:
     bool nDeck_2 = false;
     bool nDeck_3 = false;
     bool nDeck_4 = false;

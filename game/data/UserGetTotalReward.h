@@ -5,7 +5,7 @@
 
 // A claimed reward of the total-score list.
 class UserGetTotalReward {
-public:
+  public:
     int32_t Total = 0;
 
     SaveJson::Json ToJson() const { return SaveJson::Json{{"Total", Total}}; }

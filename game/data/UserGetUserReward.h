@@ -5,7 +5,7 @@
 
 // A claimed reward of the player-level list.
 class UserGetUserReward {
-public:
+  public:
     int32_t Level = 0;
 
     SaveJson::Json ToJson() const { return SaveJson::Json{{"Level", Level}}; }

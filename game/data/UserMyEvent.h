@@ -1,10 +1,10 @@
 #pragma once
-#include "data/EventData.h"
+#include "data/EventDataClass.h"
 #include "data/SaveJson.h"
 
 // One event code known to the player, with its table row as it was when the entry was made.
 class UserMyEvent {
-public:
+  public:
     bool bFinish = false;
     EventDataClass eventcode{};
 

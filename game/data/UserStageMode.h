@@ -7,7 +7,7 @@
 
 // One stage mode of the player: its lock and best turn.
 class UserStageMode {
-public:
+  public:
     std::optional<std::string> StageName;
     std::optional<std::string> stageLock;
     int32_t nStageUnLockLevel = 0;

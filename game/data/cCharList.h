@@ -6,7 +6,7 @@
 
 // The stored character list (key "CharList").
 class cCharList {
-public:
+  public:
     std::vector<UserChar> ListChar;
 
     SaveJson::Json ToJson() const {

@@ -6,14 +6,16 @@ SaveJson::Json cEvent::ToJson() const {
     j["UserEventCode"] = SaveJson::WriteList(UserEventCode);
     j["bFriendCode"] = bFriendCode;
     SaveJson::Json three = SaveJson::Json::array();
-    for (const auto& code : strThreeFriend) three.push_back(SaveJson::Text(code));
+    for (const auto& code : strThreeFriend)
+        three.push_back(SaveJson::Text(code));
     j["strThreeFriend"] = std::move(three);
     return j;
 }
 
 bool cEvent::FromJson(const SaveJson::Json& j, cEvent& out) {
     if (!j.is_object() || !SaveJson::Read(j, "FacebookLike", out.FacebookLike) ||
-        !SaveJson::ReadList(j, "UserEventCode", out.UserEventCode) || !SaveJson::Read(j, "bFriendCode", out.bFriendCode))
+        !SaveJson::ReadList(j, "UserEventCode", out.UserEventCode) ||
+        !SaveJson::Read(j, "bFriendCode", out.bFriendCode))
         return false;
     auto it = j.find("strThreeFriend");
     if (it == j.end() || it->is_null()) return true;

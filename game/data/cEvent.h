@@ -9,7 +9,7 @@
 
 // Event codes, friend codes and the social-page visit (key "Event").
 class cEvent {
-public:
+  public:
     bool FacebookLike = false;
     std::vector<UserMyEvent> UserEventCode;
     bool bFriendCode = false;

@@ -6,7 +6,7 @@
 
 // The stage modes (key "cStageMode").
 class cStageMode {
-public:
+  public:
     std::vector<UserStageMode> listStageMode;
 
     SaveJson::Json ToJson() const {

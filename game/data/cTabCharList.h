@@ -7,7 +7,7 @@
 
 // The three decks (key "TabCharList").
 class cTabCharList {
-public:
+  public:
     int32_t UserStartCharListNum = 0;
     std::vector<TabUser> TabUserChar1;
     std::vector<TabUser> TabUserChar2;

@@ -6,7 +6,7 @@
 
 // The rewards claimed by total score (key "TotalReward"), in claim order.
 class cTotalReward {
-public:
+  public:
     std::vector<UserGetTotalReward> listGetTotalReward;
 
     SaveJson::Json ToJson() const {

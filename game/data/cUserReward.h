@@ -6,7 +6,7 @@
 
 // The rewards claimed by player level (key "UserReward"), in claim order.
 class cUserReward {
-public:
+  public:
     std::vector<UserGetUserReward> listGetUserReward;
 
     SaveJson::Json ToJson() const {
