@@ -15,6 +15,10 @@ namespace {
 struct Player {
     explicit Player(bool online) : harness(Options(online)) {
         eng::PlayerPrefs::UseMemory();
+        // Slots in memory: the local back end's file writes stand for the platform's own upload.
+        eng::EngineConfig memoryOnly = harness.engine().config();
+        memoryOnly.dataDir.clear();
+        harness.engine().AddModule<eng::ServicesModule>(memoryOnly);
         DataMgr* tables = DataMgr::CreateWithReaders();
         if (!tables->LoadData()) throw std::runtime_error(tables->LoadError());
         UserData::Instance()->LoadData();

@@ -166,6 +166,11 @@ void UserDataCloud::OnSavedGameWritten(eng::SavedGameStatus status, const eng::S
 
 void UserDataCloud::FinishUpload() {
     uploading_ = false;
+    if (readPending_) {
+        readPending_ = false;
+        StartRead();
+        return;
+    }
     if (reading_ || pending_.empty()) return;
     uploadName_ = pending_.front();
     pending_.erase(pending_.begin());
@@ -178,6 +183,11 @@ void UserDataCloud::LoadFromCloud() {
     if (PlayGSSwitch::isJenkins()) return;
     UserDataCloud* cloud = Instance();
     if (cloud->reading_) return;
+    // An upload that has already taken its body would land after the restore and overwrite it.
+    if (cloud->uploading_) {
+        cloud->readPending_ = true;
+        return;
+    }
     cloud->StartRead();
 }
 

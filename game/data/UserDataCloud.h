@@ -26,7 +26,7 @@ class UserDataCloud : public eng::Component {
     static std::optional<std::string> CheckBody(const std::vector<uint8_t>& bytes, UserDataClass& out);
 
     bool uploading() const { return uploading_; }
-    bool reading() const { return reading_; }
+    bool reading() const { return reading_ || readPending_; }
     // Play time summed over every run of this installation (seconds), as sent with each commit.
     double PlayedTime();
 
@@ -43,6 +43,7 @@ class UserDataCloud : public eng::Component {
 
     bool uploading_ = false;
     bool reading_ = false;
+    bool readPending_ = false;
     // Slot names whose save was asked for while another ran; each gets one upload.
     std::vector<std::string> pending_;
     std::string uploadName_;

@@ -39,9 +39,18 @@ inline std::string EventRow(int number, const char* code) {
 }
 
 inline std::string EventTable(bool withFourth = false) {
-    std::string rows = EventRow(1, "SWEET1") + "," + EventRow(2, "abc9") + "," + EventRow(3, "777");
-    if (withFourth) rows += "," + EventRow(4, "NEWCODE");
-    return "{\"EventClass\":{\"ListEventData\":[" + rows + "]}}";
+    std::string table = "{\"EventClass\":{\"ListEventData\":[";
+    table += EventRow(1, "SWEET1");
+    table += ',';
+    table += EventRow(2, "abc9");
+    table += ',';
+    table += EventRow(3, "777");
+    if (withFourth) {
+        table += ',';
+        table += EventRow(4, "NEWCODE");
+    }
+    table += "]}}";
+    return table;
 }
 
 // Ids 1 to 6: the tutorial character, an unlockable, two packages, a jelly-bean character and a level-locked

@@ -156,6 +156,16 @@ TEST_F(UserDataCloudTest, PlayedTimeGrowsFromSaveToSaveAndAcrossRuns) {
     EXPECT_GT(ReadSlot().meta.totalTimePlayed, 5000);
 }
 
+TEST_F(UserDataCloudTest, AReadWaitsForTheUploadInFlight) {
+    UserData::set_Coin(10);
+    WriteSlot(MirrorBody());
+    UserData::set_Coin(555);
+    ud->SaveData();
+    UserDataCloud::LoadFromCloud();
+    Settle();
+    EXPECT_EQ(std::to_string(UserData::Coin()), Plain(ReadSlot(), "strUserCoin"));
+}
+
 TEST_F(UserDataCloudTest, AnEmptySlotWithLocalProgressUploadsItInsteadOfWiping) {
     UserData::set_JellyBean(321);
     UserData::set_UserLevel(9);

@@ -57,8 +57,12 @@ TEST_F(UserDataPlayerTest, FirstRunCreatesEveryDefault) {
     EXPECT_FALSE(UserData::Tutorial().bTutorial);
 
     std::vector<std::string> locks;
-    for (const auto& m : UserData::StageMode().listStageMode)
-        locks.push_back(*m.StageName + ":" + *m.stageLock);
+    for (const auto& m : UserData::StageMode().listStageMode) {
+        std::string lock = m.StageName.value_or("");
+        lock += ':';
+        lock += m.stageLock.value_or("");
+        locks.push_back(lock);
+    }
     EXPECT_EQ(locks, (std::vector<std::string>{"Pipe:Unlock", "Sugar:Lock", "Arrow:Lock", "Wafer:Lock"}));
 
     std::vector<std::string> states;
