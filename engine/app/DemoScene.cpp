@@ -2,10 +2,13 @@
 
 #include <string>
 
-#include "engine/app/DemoBall.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/BoxCollider.h"
@@ -148,10 +151,32 @@ void DemoScene::Build() {
     GameObject* box = GameObject::Create("BallBox");
     box->transform()->set_localPosition({0, -500, 0});
     box->AddComponent<SpriteRenderer>("demo_box")->set_sortingLayer(5);
+    // The ball bounces off four walls without losing speed.
+    auto bouncy = std::make_shared<PhysicsMaterial2D>("Bouncy", 1.f, 0.f);
+    struct Wall {
+        const char* name;
+        Vector2 pos, size;
+    } walls[] = {{"WallLeft", {-355, -500}, {10, 260}},
+                 {"WallRight", {355, -500}, {10, 260}},
+                 {"WallTop", {0, -375}, {720, 10}},
+                 {"WallBottom", {0, -625}, {720, 10}}};
+    for (const Wall& w : walls) {
+        GameObject* go = GameObject::Create(w.name);
+        go->transform()->set_localPosition({w.pos.x, w.pos.y, 0});
+        auto* col = go->AddComponent<BoxCollider2D>();
+        col->set_size(w.size);
+        col->set_sharedMaterial(bouncy);
+    }
     GameObject* ball = GameObject::Create("Ball");
     ball->transform()->set_localPosition({0, -500, 0});
     ball->AddComponent<SpriteRenderer>("demo_ball")->set_sortingLayer(6);
-    ball->AddComponent<DemoBall>();
+    auto* body = ball->AddComponent<Rigidbody2D>();
+    body->set_gravityScale(0);
+    body->set_collisionDetectionMode(CollisionDetectionMode2D::Continuous);
+    auto* circle = ball->AddComponent<CircleCollider2D>();
+    circle->set_radius(12);
+    circle->set_sharedMaterial(bouncy);
+    body->set_velocity({420, 310});
 }
 
 }  // namespace eng

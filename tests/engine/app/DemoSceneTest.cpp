@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/test/Harness.h"
@@ -35,7 +38,15 @@ TEST(DemoSceneTest, ScreenshotShowsTheWidgetsClippedListAndBall) {
     h.LoadScene("Demo");
     h.Tap("UI Root/Button");
     EXPECT_EQ(h.Find("UI Root/Clicks")->GetComponent<UILabel>()->text(), "Clicks: 1");
-    h.RunFor(0.5f);
+    GameObject* ball = h.Find("Ball");
+    Vector3 start = ball->transform()->position();
+    h.RunFor(2);
+    // The ball flew and bounced, and stayed inside its box.
+    Vector3 now = ball->transform()->position();
+    EXPECT_GT(Vector3::Distance(start, now), 10);
+    EXPECT_LT(std::fabs(now.x), 350);
+    EXPECT_LT(std::fabs(now.y + 500), 120);
+    EXPECT_NEAR(ball->GetComponent<Rigidbody2D>()->velocity().magnitude(), Vector2(420, 310).magnitude(), 5);
     RenderModule& rm = *RenderModule::Current();
     rm.SetRenderer(std::make_unique<OffscreenRenderer>());
     h.Step();
