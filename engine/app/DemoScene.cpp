@@ -147,7 +147,9 @@ void DemoScene::Build() {
     // World objects: a sprite and the ball in its box.
     GameObject* star = GameObject::Create("Star");
     star->transform()->set_localPosition({-260, -480, 0});
-    star->AddComponent<SpriteRenderer>("demo_star")->set_sortingLayer(5);
+    auto* starSprite = star->AddComponent<SpriteRenderer>("demo_star");
+    starSprite->set_sortingLayer(5);
+    starSprite->set_sortingOrder(1);
     GameObject* box = GameObject::Create("BallBox");
     box->transform()->set_localPosition({0, -500, 0});
     box->AddComponent<SpriteRenderer>("demo_box")->set_sortingLayer(5);
