@@ -199,6 +199,10 @@ int main(int argc, char** argv) {
     if (!cfg.headless && eng::WindowLoop::Available()) return eng::WindowLoop::Run(engine);
 
     uint64_t frames = eng::HeadlessDriver::Run(engine, o.seconds);
+    if (!engine.failure().empty()) {
+        std::fprintf(stderr, "mellowcrumb: %s\n", engine.failure().c_str());
+        return 1;
+    }
     if (!o.screenshot.empty() && !eng::HeadlessDriver::screenshotWritten()) {
         std::fprintf(stderr, "mellowcrumb: the screenshot %s was not written\n", o.screenshot.c_str());
         return 1;

@@ -15,6 +15,7 @@ uint64_t HeadlessDriver::Run(Engine& engine, float seconds) {
     uint64_t frames = static_cast<uint64_t>(seconds * 60.f + 0.5f);
     RenderModule* rm = g_screenshot.empty() ? nullptr : RenderModule::Install(engine);
     for (uint64_t i = 0; i < frames; ++i) {
+        if (!engine.failure().empty()) return i;
         if (g_frameHook) g_frameHook();
         // Only the last frame is drawn, and only for a screenshot.
         if (rm && i + 1 == frames) rm->CaptureNextFrame(g_screenshot);

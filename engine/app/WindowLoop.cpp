@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -218,7 +219,7 @@ int WindowLoop::Run(Engine& engine) {
     Pump pump(&services.overlays());
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    while (true) {
+    while (engine.failure().empty()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!pump.Events(window->window())) break;
         if (Input::imeActive() != static_cast<bool>(SDL_IsTextInputActive())) {
@@ -245,6 +246,10 @@ int WindowLoop::Run(Engine& engine) {
     services.overlays().set_interactive(false);
     rm->SetRenderer(nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!engine.failure().empty()) {
+        std::fprintf(stderr, "mellowcrumb: %s\n", engine.failure().c_str());
+        return 1;
+    }
     return 0;
 }
 

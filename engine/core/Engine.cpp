@@ -47,6 +47,11 @@ Engine::~Engine() {
     g_engine = nullptr;
 }
 
+void Engine::Fail(const std::string& message) {
+    if (failure_.empty()) failure_ = message.empty() ? std::string("fatal error") : message;
+    Debug::LogError(message);
+}
+
 Engine& Engine::Get() {
     return *g_engine;
 }

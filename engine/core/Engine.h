@@ -63,6 +63,11 @@ class Engine {
     void Frame(float dt);
     uint64_t frameCount() const { return frameCount_; }
 
+    // A fatal error of the game (a broken data table): the frame loops stop and the process exits
+    // non-zero with the message. The first message wins.
+    void Fail(const std::string& message);
+    const std::string& failure() const { return failure_; }
+
     template <class T, class... Args>
     T* AddModule(Args&&... args) {
         auto m = std::make_unique<T>(std::forward<Args>(args)...);
@@ -150,6 +155,7 @@ class Engine {
     EngineConfig config_;
     Clock clock_;
     uint64_t frameCount_ = 0;
+    std::string failure_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
     std::unordered_map<std::string, SceneManager::Builder> builders_;

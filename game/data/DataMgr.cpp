@@ -5,6 +5,7 @@
 #include "data/CharColumns.h"
 #include "data/TableCheck.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 
@@ -93,8 +94,11 @@ bool DataMgr::LoadData() {
         }
     }
     if (loadError_.empty()) return true;
-    eng::Debug::LogError("Data tables not loaded: " + loadError_);
     ClearReaders();
+    if (eng::Engine::Exists())
+        eng::Engine::Get().Fail("Data tables not loaded: " + loadError_);
+    else
+        eng::Debug::LogError("Data tables not loaded: " + loadError_);
     return false;
 }
 

@@ -61,7 +61,7 @@ class DataMgr : public eng::Component {
     // Atlas and font names that the scene assigns: coloured and darkened character pictures; the bold
     // Korean, normal and bold English fonts (fontKeep is not read).
     std::string atlasColor, atlasBlack;
-    std::string fontKeep, fontCartoon, fontKBIZ_B, fontRiffic;
+    std::string fontKeep = "Keep", fontCartoon = "Cartoon", fontKBIZ_B = "KBIZ_B", fontRiffic = "Riffic";
 
     // The existing DataMgr, else a new object "DataMgr" with one that has no readers.
     static DataMgr* Instance();
@@ -72,8 +72,8 @@ class DataMgr : public eng::Component {
 
     // Loads the 23 start-up tables in their fixed order and checks them. False when one is missing,
     // does not decipher, has the wrong shape, repeats a key or breaks a constraint: the error (naming
-    // the table and the row) is logged and kept in LoadError(), every reader is left empty, and
-    // start-up must stop.
+    // the table and the row) is kept in LoadError(), every reader is left empty, and the engine is
+    // told to stop (Engine::Fail), so that start-up goes no further and a headless run exits non-zero.
     bool LoadData();
     const std::string& LoadError() const { return loadError_; }
 

@@ -4,6 +4,7 @@
 #include "data/StageData.h"
 #include "data/TableCheck.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 
 bool BlockData::Read(TableParser& p) {
     return p.Int("turn", turn) && p.Int("sum1blocks_0", sum1blocks_0) &&
@@ -100,7 +101,12 @@ bool InBlockData::LoadInblockData(const std::string& name) {
             ok = Failed(faults.front());
         }
     }
-    if (!ok) eng::Debug::LogError("Stage block table not loaded: " + LoadError());
+    if (!ok) {
+        if (eng::Engine::Exists())
+            eng::Engine::Get().Fail("Stage block table not loaded: " + LoadError());
+        else
+            eng::Debug::LogError("Stage block table not loaded: " + LoadError());
+    }
     return ok;
 }
 

@@ -100,7 +100,8 @@ class InBlockData : public DataBase {
     bool LoadData() override { return true; }
     bool ReadJson(std::string_view json) override;
     // The table of the stage mode of that name, or the tutorial's when the name holds "Tuto". False
-    // (table left empty, LoadError naming table and row) when it is missing, broken or unsound.
+    // (table left empty, LoadError naming table and row, the engine told to stop) when it is missing,
+    // broken or unsound.
     bool LoadInblockData(const std::string& name);
     // The file name of a stage mode's table; "inblock_Sugar" for a name that no mode has.
     std::string InblockName(const std::string& stage) const;

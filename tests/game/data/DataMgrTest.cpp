@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataMgr.h"
+#include "engine/app/HeadlessDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/res/Resources.h"
@@ -107,8 +108,6 @@ TEST(DataMgrTest, StageRowOfTurn) {
 // A start-up table that is broken stops the load: the message names the table and the row, and no
 // reader keeps rows.
 TEST(DataMgrTest, BrokenStartTableStopsTheLoad) {
-    eng::test::Harness h;
-    const std::filesystem::path built = eng::Resources::assetsDir();
     auto enciphered = [](const json& doc) { return eng::EncryptedPrefs::EncryptString(doc.dump()); };
     json badRow = SourceTable("char_Info");
     Rows(badRow)[1]["MaxLV"] = "ten";
@@ -132,6 +131,8 @@ TEST(DataMgrTest, BrokenStartTableStopsTheLoad) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
+        eng::test::Harness h;
+        const std::filesystem::path built = eng::Resources::assetsDir();
         TempDir assets;
         std::filesystem::copy(built / "JsonData", assets / "JsonData");
         std::filesystem::remove(assets / ("JsonData/" + c.file + ".txt"));
@@ -140,12 +141,12 @@ TEST(DataMgrTest, BrokenStartTableStopsTheLoad) {
         DataMgr* mgr = DataMgr::CreateWithReaders();
         EXPECT_FALSE(mgr->LoadData());
         EXPECT_NE(mgr->LoadError().find(c.message), std::string::npos) << mgr->LoadError();
-        EXPECT_TRUE(h.HasLog("Data tables not loaded: "));
+        EXPECT_NE(h.engine().failure().find(c.message), std::string::npos);
+        EXPECT_EQ(eng::HeadlessDriver::Run(h.engine(), 1.f), 0u);  // nothing runs after it
         EXPECT_EQ(mgr->DataChar->rootCharSkillData.CharSkillDataClass.ListCharSkillData.size(), 0u);
         EXPECT_EQ(mgr->DataCharInfo->dicData.Count(), 0u);
-        eng::DestroyImmediate(mgr->gameObject());
+        eng::Resources::SetAssetsDir(built);
     }
-    eng::Resources::SetAssetsDir(built);
 }
 
 TEST(DataMgrTest, UnsoundStageTableIsRefused) {
@@ -165,6 +166,7 @@ TEST(DataMgrTest, UnsoundStageTableIsRefused) {
               std::string::npos)
         << mgr->DataInblock->LoadError();
     EXPECT_EQ(mgr->DataInblock->dicBlockData.Count(), 0u);
+    EXPECT_NE(h.engine().failure().find("inblock_Wafer row 5"), std::string::npos);
     eng::Resources::SetAssetsDir(built);
 }
 
