@@ -1,6 +1,8 @@
 #include "engine/ui/UILabel.h"
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RenderModule.h"
 
 namespace eng {
 
@@ -9,6 +11,28 @@ int UILabel::CharacterCount(const std::string& utf8) {
     for (unsigned char c : utf8)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
+}
+
+float UILabel::ShrunkSize(const TextStyle& style) {
+    // Measured again only when what decides the fit changes.
+    if (shrinkKey_.text == text_ && shrinkKey_.font == font_ && shrinkKey_.fontSize == fontSize_ &&
+        shrinkKey_.width == width_ && shrinkKey_.height == height_ && shrinkKey_.spacingY == spacingY_)
+        return shrunkSize_;
+    shrinkKey_ = {text_, font_, fontSize_, width_, height_, spacingY_};
+    shrunkSize_ = static_cast<float>(fontSize_);
+    RenderModule* rm = RenderModule::Current();
+    FontLibrary* fonts = rm ? &rm->fonts() : nullptr;
+    if (!fonts) return shrunkSize_;
+    TextStyle probe = style;
+    // The text wraps within the width; while the block is still too tall or too wide, the size drops.
+    for (int i = 0; i < 8 && probe.size > 1; ++i) {
+        Vector2 size = fonts->Measure(text_, probe);
+        float fit = std::min(size.x > 0 ? width_ / size.x : 1.f, size.y > 0 ? height_ / size.y : 1.f);
+        if (fit >= 0.999f) break;
+        probe.size = std::max(1.f, std::floor(probe.size * std::max(fit, 0.5f)));
+    }
+    shrunkSize_ = probe.size;
+    return shrunkSize_;
 }
 
 void UILabel::OnDraw(DrawContext& dc, Color tint) {
@@ -39,6 +63,7 @@ void UILabel::OnDraw(DrawContext& dc, Color tint) {
             break;
     }
     if (overflow_ != Overflow::ResizeFreely) style.maxWidth = static_cast<float>(width_);
+    if (overflow_ == Overflow::ShrinkContent) style.size = ShrunkSize(style);
     // The text block is placed by the widget's pivot, like the widget's own rectangle.
     Vector2 at{0, 0};
     if (effectStyle_ == Effect::Outline) {

@@ -40,6 +40,13 @@ class UILabel : public UIWidget {
     void OnDraw(DrawContext& dc, Color tint) override;
 
   private:
+    float ShrunkSize(const TextStyle& style);
+    struct ShrinkKey {
+        std::string text;
+        Font font;
+        int fontSize = -1, width = 0, height = 0, spacingY = 0;
+    } shrinkKey_;
+    float shrunkSize_ = 0;
     std::string text_;
     Font font_;
     int fontSize_ = 32;
