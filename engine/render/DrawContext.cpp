@@ -8,12 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShapeMesh.h"
 
 namespace eng {
-
-struct DrawContext::Poly {
-    std::vector<Vector2> pts;  // convex, in local space
-};
 
 namespace {
 using Poly = std::vector<Vector2>;
@@ -72,10 +69,6 @@ std::vector<std::vector<HalfPlane>> FillPieces(const SpriteFill& fill, const Rec
         }
     }
     return {{}};
-}
-
-int Segments(float radiusPx, int lo, int hi) {
-    return std::clamp(static_cast<int>(radiusPx / 2.f), lo, hi);
 }
 
 Color Mul(Color a, Color b) {
@@ -188,22 +181,60 @@ void DrawContext::EmitTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
     }
 }
 
-void DrawContext::EmitPolys(const std::vector<Poly>& polys, Color color, const SpriteFill& fill,
-                            const Rect& box) {
+void DrawContext::EmitPolys(const std::vector<std::vector<Vector2>>& polys, Color color,
+                            const SpriteFill& fill, const Rect& box) {
     if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
     color = Final(color);
     if (color.a <= 0) return;
     ApplyClip();
-    for (const auto& planes : FillPieces(fill, box)) {
+    auto pieces = FillPieces(fill, box);
+    // A lone convex outline gets a soft edge one pixel wide instead of stair steps.
+    bool feather = polys.size() == 1 && pieces.size() == 1 && drawsPixels();
+    for (const auto& planes : pieces) {
         for (const auto& poly : polys) {
-            std::vector<Vector2> p = poly.pts;
+            std::vector<Vector2> p = poly;
             for (const auto& h : planes) {
                 p = ClipPoly(p, h);
                 if (p.size() < 3) break;
             }
             for (size_t i = 1; i + 1 < p.size(); ++i)
                 EmitTriangle(p[0], p[i], p[i + 1], color);
+            if (feather && p.size() >= 3) Feather(p, color);
         }
+    }
+}
+
+void DrawContext::Feather(const std::vector<Vector2>& local, Color color) {
+    size_t n = local.size();
+    std::vector<Vector2> q(n), out(n);
+    Vector2 mid{};
+    for (size_t i = 0; i < n; ++i) {
+        q[i] = ToPixels(local[i]);
+        mid += q[i];
+    }
+    mid = mid / static_cast<float>(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 prev = q[(i + n - 1) % n], next = q[(i + 1) % n];
+        Vector2 e0 = q[i] - prev, e1 = next - q[i];
+        Vector2 n0 = Vector2{e0.y, -e0.x}.normalized(), n1 = Vector2{e1.y, -e1.x}.normalized();
+        if (Vector2::Dot(n0, q[i] - mid) < 0) n0 = -n0;
+        if (Vector2::Dot(n1, q[i] - mid) < 0) n1 = -n1;
+        Vector2 d = (n0 + n1).normalized();
+        if (d == Vector2{}) d = (q[i] - mid).normalized();
+        out[i] = q[i] + d;
+    }
+    Color clear = color;
+    clear.a = 0;
+    if (batchImage_) Flush();
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        if (batch_.size() >= kBatchVertices) Flush();
+        batch_.push_back({q[i].x, q[i].y, color, 0, 0});
+        batch_.push_back({q[j].x, q[j].y, color, 0, 0});
+        batch_.push_back({out[j].x, out[j].y, clear, 0, 0});
+        batch_.push_back({q[i].x, q[i].y, color, 0, 0});
+        batch_.push_back({out[j].x, out[j].y, clear, 0, 0});
+        batch_.push_back({out[i].x, out[i].y, clear, 0, 0});
     }
 }
 
@@ -248,106 +279,44 @@ void DrawContext::DrawSprite(std::string_view atlas, std::string_view name, cons
 void DrawContext::DrawSprite(const SpriteDef& def, const Rect& box, Color tint, const SpriteFill& fill) {
     if (box.width == 0 || box.height == 0) return;
     float pxPerUnit = toPixels_.ScaleFactor();
-    Vector2 ratio{def.size.x != 0 ? box.width / def.size.x : 1.f,
-                  def.size.y != 0 ? box.height / def.size.y : 1.f};
-    float unitScale = std::min(std::fabs(ratio.x), std::fabs(ratio.y));
     Color color = def.missing ? Color{1, 0, 1, tint.a} : Mul(def.color, tint);
-
-    auto shapePolys = [&](const Rect& b, float inset) {
-        std::vector<Poly> out;
-        Rect r{b.x + inset, b.y + inset, b.width - 2 * inset, b.height - 2 * inset};
-        if (r.width <= 0 || r.height <= 0) return out;
-        Vector2 c = r.center();
-        float rx = r.width * 0.5f, ry = r.height * 0.5f;
-        switch (def.shape) {
-            case SpriteDef::Shape::Glyph:
-            case SpriteDef::Shape::RoundedRect: {
-                float rad = std::clamp(def.radius * unitScale - inset, 0.f, std::min(rx, ry));
-                Poly p;
-                if (rad * pxPerUnit < 0.5f) {
-                    p.pts = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
-                } else {
-                    int n = Segments(rad * pxPerUnit, 2, 12);
-                    Vector2 centres[4] = {{r.xMax() - rad, r.y + rad},
-                                          {r.xMax() - rad, r.yMax() - rad},
-                                          {r.x + rad, r.yMax() - rad},
-                                          {r.x + rad, r.y + rad}};
-                    for (int k = 0; k < 4; ++k) {
-                        float a0 = -Mathf::PI / 2 + k * Mathf::PI / 2;
-                        for (int i = 0; i <= n; ++i) {
-                            float a = a0 + (Mathf::PI / 2) * i / n;
-                            p.pts.push_back(centres[k] + Vector2{std::cos(a), std::sin(a)} * rad);
-                        }
-                    }
-                }
-                out.push_back(std::move(p));
-                break;
-            }
-            case SpriteDef::Shape::Circle: {
-                int n = Segments(std::max(rx, ry) * pxPerUnit, 12, 64);
-                Poly p;
-                for (int i = 0; i < n; ++i) {
-                    float a = 2 * Mathf::PI * i / n;
-                    p.pts.push_back(c + Vector2{std::cos(a) * rx, std::sin(a) * ry});
-                }
-                out.push_back(std::move(p));
-                break;
-            }
-            case SpriteDef::Shape::Polygon: {
-                std::vector<Vector2> pts;
-                Vector2 mid{};
-                for (Vector2 q : def.points) {
-                    pts.push_back({c.x + q.x * r.width, c.y + q.y * r.height});
-                    mid += pts.back();
-                }
-                mid = mid / static_cast<float>(pts.size());
-                // Fan from the centroid: right for convex and star-shaped outlines.
-                for (size_t i = 0; i < pts.size(); ++i)
-                    out.push_back({{mid, pts[i], pts[(i + 1) % pts.size()]}});
-                break;
-            }
-            case SpriteDef::Shape::Ring: {
-                float t = std::min(def.thickness * unitScale, std::min(rx, ry));
-                int n = Segments(std::max(rx, ry) * pxPerUnit, 16, 72);
-                for (int i = 0; i < n; ++i) {
-                    float a0 = 2 * Mathf::PI * i / n, a1 = 2 * Mathf::PI * (i + 1) / n;
-                    Vector2 o0 = c + Vector2{std::cos(a0) * rx, std::sin(a0) * ry};
-                    Vector2 o1 = c + Vector2{std::cos(a1) * rx, std::sin(a1) * ry};
-                    Vector2 i0 = c + Vector2{std::cos(a0) * (rx - t), std::sin(a0) * (ry - t)};
-                    Vector2 i1 = c + Vector2{std::cos(a1) * (rx - t), std::sin(a1) * (ry - t)};
-                    out.push_back({{o0, o1, i1, i0}});
-                }
-                break;
-            }
-        }
-        return out;
-    };
-
     Rect b = box;
     if (b.width < 0) b = {b.x + b.width, b.y, -b.width, b.height};
     if (b.height < 0) b = {b.x, b.y + b.height, b.width, -b.height};
-    if (def.outlineWidth > 0 && !def.missing && def.shape != SpriteDef::Shape::Glyph) {
-        Color oc = Mul(def.outlineColor, Color{1, 1, 1, tint.a});
-        EmitPolys(shapePolys(b, 0), oc, fill, b);
-        EmitPolys(shapePolys(b, def.outlineWidth * unitScale), color, fill, b);
+
+    if (def.shape == SpriteDef::Shape::Ring) {
+        EmitPolys(ShapeMesh::Ring(def, b, pxPerUnit), color, fill, b);
         return;
     }
-    if (def.shape != SpriteDef::Shape::Glyph) {
-        EmitPolys(shapePolys(b, 0), color, fill, b);
+    if (def.shape == SpriteDef::Shape::Glyph && !def.missing) {
+        // A glyph: its inked pixels fitted into the box, keeping their proportions.
+        if (!drawsPixels()) return;
+        auto raster = fonts_.RasterizeGlyph(def.glyph, def.weight, b.height * pxPerUnit * 1.2f);
+        if (raster.image) {
+            float w = static_cast<float>(raster.image->width), h = static_cast<float>(raster.image->height);
+            float k = std::min(b.width / w, b.height / h);
+            Rect g = Rect::Centered(b.center(), w * k, h * k);
+            Vector2 corners[4] = {{g.x, g.yMax()}, {g.xMax(), g.yMax()}, {g.xMax(), g.y}, {g.x, g.y}};
+            EmitImage(raster.image, corners, color);
+            return;
+        }
+    }
+    SpriteDef shape = def;
+    if (shape.shape == SpriteDef::Shape::Glyph || def.missing) shape.shape = SpriteDef::Shape::RoundedRect;
+    bool convex = shape.shape != SpriteDef::Shape::Polygon;
+    ShapeMesh::Loop outline = ShapeMesh::Outline(shape, b, pxPerUnit);
+    if (outline.size() < 3) return;
+    if (def.outlineWidth > 0 && !def.missing) {
+        Vector2 ratio{def.size.x != 0 ? b.width / def.size.x : 1.f,
+                      def.size.y != 0 ? b.height / def.size.y : 1.f};
+        float ow =
+            std::min(def.outlineWidth * std::min(ratio.x, ratio.y), std::min(b.width, b.height) * 0.5f);
+        ShapeMesh::Loop inner = ShapeMesh::Inset(outline, ow);
+        EmitPolys(ShapeMesh::Cover(inner, convex), color, fill, b);
+        EmitPolys(ShapeMesh::Band(outline, inner), Mul(def.outlineColor, Color{1, 1, 1, tint.a}), fill, b);
         return;
     }
-    // A glyph: its inked pixels fitted into the box, keeping their proportions.
-    if (!drawsPixels()) return;
-    auto raster = fonts_.RasterizeGlyph(def.glyph, def.weight, b.height * pxPerUnit * 1.2f);
-    if (!raster.image) {
-        EmitPolys(shapePolys(b, 0), color, fill, b);
-        return;
-    }
-    float w = static_cast<float>(raster.image->width), h = static_cast<float>(raster.image->height);
-    float k = std::min(b.width / w, b.height / h);
-    Rect g = Rect::Centered(b.center(), w * k, h * k);
-    Vector2 corners[4] = {{g.x, g.yMax()}, {g.xMax(), g.yMax()}, {g.xMax(), g.y}, {g.x, g.y}};
-    EmitImage(raster.image, corners, color);
+    EmitPolys(ShapeMesh::Cover(outline, convex), color, fill, b);
 }
 
 Vector2 DrawContext::DrawText(std::string_view utf8, const TextStyle& style, Vector2 at, Vector2 pivot) {

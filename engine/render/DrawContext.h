@@ -73,8 +73,10 @@ class DrawContext {
     void Flush();
 
   private:
-    struct Poly;
-    void EmitPolys(const std::vector<Poly>& polys, Color color, const SpriteFill& fill, const Rect& box);
+    // Convex polygons in local space.
+    void EmitPolys(const std::vector<std::vector<Vector2>>& polys, Color color, const SpriteFill& fill,
+                   const Rect& box);
+    void Feather(const std::vector<Vector2>& localOutline, Color color);
     void EmitTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
     void EmitImage(const std::shared_ptr<const Image>& image, const Vector2 corners[4], Color color);
     Vector2 ToPixels(Vector2 local) const;

@@ -155,6 +155,8 @@ TTF_Font* FontLibrary::Open(int script, Font::Weight w, int px, int outlinePx) {
 }
 
 int FontLibrary::SnapPixels(float px) {
+    if (!(px >= 1)) return 1;  // NaN too
+    if (px > 512) return 512;
     int p = static_cast<int>(std::lround(px));
     if (p > 256)
         p = 256 + (p - 256) / 16 * 16;
@@ -241,7 +243,7 @@ std::shared_ptr<FontLibrary::Layout> FontLibrary::LayoutText(std::string_view ut
 }
 
 Vector2 FontLibrary::Measure(std::string_view utf8, const TextStyle& style) {
-    if (style.size <= 0) return {};
+    if (!(style.size > 0)) return {};
     if (!available()) {
         auto cps = Decode(utf8);
         int lines = 1, longest = 0, cur = 0;
@@ -255,7 +257,7 @@ Vector2 FontLibrary::Measure(std::string_view utf8, const TextStyle& style) {
         }
         return {longest * style.size * 0.6f, lines * style.size * 1.2f};
     }
-    int px = std::max(1, static_cast<int>(std::lround(style.size)));
+    int px = std::clamp(static_cast<int>(std::lround(std::min(style.size, 512.f))), 1, 512);
     float scale = px / style.size;
     std::string key = "m\x1f" + std::string(utf8) + "\x1f" +
                       std::to_string(static_cast<int>(style.font.weight)) + "\x1f" + std::to_string(px) +
@@ -322,7 +324,7 @@ std::shared_ptr<const Image> FontLibrary::Draw(const Layout& layout, TextAlignme
 FontLibrary::Raster FontLibrary::Rasterize(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                                            bool outline) {
     Raster r;
-    if (style.size <= 0 || utf8.empty() || !available()) return r;
+    if (!(style.size > 0) || utf8.empty() || !available()) return r;
     int px = SnapPixels(style.size * pixelsPerUnit);
     float scale = px / style.size;
     int outlinePx = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
@@ -348,7 +350,7 @@ FontLibrary::Raster FontLibrary::Rasterize(std::string_view utf8, const TextStyl
 FontLibrary::Raster FontLibrary::RasterizeGlyph(std::string_view utf8, Font::Weight weight,
                                                 float pixelHeight) {
     Raster r;
-    if (utf8.empty() || pixelHeight <= 0 || !available()) return r;
+    if (utf8.empty() || !(pixelHeight > 0) || !available()) return r;
     int px = SnapPixels(pixelHeight);
     std::string key = "g\x1f" + std::string(utf8) + "\x1f" + std::to_string(static_cast<int>(weight)) +
                       "\x1f" + std::to_string(px);

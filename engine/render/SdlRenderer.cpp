@@ -56,7 +56,10 @@ SDL_Texture* SdlRenderer::TextureOf(const std::shared_ptr<const Image>& image) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image->width, image->height);
     if (!t) {
-        Debug::LogError(std::string("Cannot make a texture: ") + SDL_GetError());
+        // Logged once; the image stays undrawn while it lives.
+        Debug::LogError(std::string("Cannot make a texture of ") + std::to_string(image->width) + " x " +
+                        std::to_string(image->height) + ": " + SDL_GetError());
+        textures_[image->id] = {image, nullptr};
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, image->rgba.data(), image->width * 4);
@@ -85,7 +88,7 @@ void SdlRenderer::EndFrame() {
     // Textures of images that died go with them.
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.image.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
