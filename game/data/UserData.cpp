@@ -140,15 +140,29 @@ int32_t UserData::ReadInt32(ePlayerPref pref, int32_t fallback) {
     return SaveJson::ParseInt32(*text).value_or(fallback);
 }
 
-// Records are parsed again only when the stored text has changed since the last read; the answer is always
-// a new copy of what the store holds now.
+namespace {
+
+// The last stored text of a record's key and the record it holds.
+template <class T>
+struct RecordCache {
+    std::string raw;
+    T record;
+    static RecordCache& Get() {
+        static RecordCache cache;
+        return cache;
+    }
+};
+
+}  // namespace
+
+// Records are parsed again only when the stored text differs from the one last read or written; the answer
+// is always a new copy of what the store holds now.
 template <class T>
 T UserData::ReadRecord(ePlayerPref pref) {
-    static std::string cachedRaw;
-    static T cached;
+    auto& cache = RecordCache<T>::Get();
     const std::string raw = eng::EncryptedPrefs::GetRawValue(GetStr(pref));
     if (raw.empty()) return T{};
-    if (raw == cachedRaw) return cached;
+    if (raw == cache.raw) return cache.record;
     T record;
     auto text = eng::EncryptedPrefs::DecryptString(raw);
     if (!text || text->empty()) {
@@ -160,14 +174,17 @@ T UserData::ReadRecord(ePlayerPref pref) {
         eng::Debug::Log("UserData " + GetStr(pref) + " is not a valid record; read as new");
         return T{};
     }
-    cachedRaw = raw;
-    cached = record;
+    cache.raw = raw;
+    cache.record = record;
     return record;
 }
 
 template <class T>
 void UserData::StoreRecord(ePlayerPref pref, const T& record) {
     StoreText(pref, SaveJson::ToText(record));
+    auto& cache = RecordCache<T>::Get();
+    cache.raw = eng::EncryptedPrefs::GetRawValue(GetStr(pref));
+    cache.record = record;
 }
 
 bool UserData::isJellybean() {
