@@ -306,3 +306,21 @@ TEST_F(UserDataStoreTest, InfoBoxFlagsAndJellybeanPresence) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UserDataStoreTest, ARecordReadsWhatTheStoreHoldsNowEvenAfterAPutBack) {
+    TutorialClass a;
+    a.bTutorial = true;
+    UserData::set_Tutorial(a);
+    const std::string rawA = eng::EncryptedPrefs::GetRawValue("Tutorial");
+    UserData::set_Tutorial(TutorialClass{});
+    EXPECT_FALSE(UserData::Tutorial().bTutorial);
+    UserData::SavePlayPref("Tutorial", rawA);
+    EXPECT_TRUE(UserData::Tutorial().bTutorial);
+    UserData::SavePlayPref("Tutorial", std::nullopt);
+    EXPECT_FALSE(UserData::Tutorial().bTutorial);
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey(eng::EncryptedPrefs::HashKey("Tutorial")));
+}
+
+}  // namespace
