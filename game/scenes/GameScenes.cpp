@@ -1,3 +1,7 @@
 #include "scenes/GameScenes.h"
 
-void RegisterGameScenes() {}
+#include "scenes/CommonTemplates.h"
+
+void RegisterGameScenes() {
+    RegisterCommonTemplates();
+}

@@ -1,0 +1,5 @@
+#include "data/PGS_ButtonCtrl.h"
+
+void PGS_ButtonCtrl::ButtonClick() {
+    if (objPsgCategory) objPsgCategory->SetActive(!objPsgCategory->activeSelf());
+}
