@@ -2,6 +2,7 @@
 
 #include "data/PlayGSSwitch.h"
 #include "data/UserData.h"
+#include "data/UserDataCloud.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Singleton.h"
 #include "engine/services/GamesService.h"
@@ -104,4 +105,14 @@ void PlayGSMgr::LeaderTotal() {
     eng::GamesService::Instance().SignIn([](bool ok) {
         if (ok) eng::GamesService::Instance().ShowLeaderboard(kLeaderTotal);
     });
+}
+
+void PlayGSMgr::SaveToCloud(const std::string& a_FileName) {
+    UserDataCloud::SaveToCloud(a_FileName);
+}
+void PlayGSMgr::LoadFromCloud() {
+    UserDataCloud::LoadFromCloud();
+}
+void PlayGSMgr::DeleteGameData(const std::string& filename) {
+    UserDataCloud::DeleteGameData(filename);
 }

@@ -25,4 +25,9 @@ class PlayGSMgr : public eng::Component {
     void Android_SetLeaderScore();
     void ModeLeaderMode(const std::string& a_strStageName);
     void LeaderTotal();
+
+    // The cloud saved game (kept in UserDataCloud); each does nothing while the switch is set.
+    static void SaveToCloud(const std::string& a_FileName);
+    static void LoadFromCloud();
+    static void DeleteGameData(const std::string& filename);
 };
