@@ -243,6 +243,10 @@ int WindowLoop::Run(Engine& engine) {
         }
     }
     window->set_overlay(nullptr);
+    // A player has no terminal: the reason the game stops is shown before the window goes.
+    if (!engine.failure().empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "mellowcrumb", engine.failure().c_str(),
+                                 window->window());
     services.overlays().set_interactive(false);
     rm->SetRenderer(nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

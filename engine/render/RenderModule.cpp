@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBlur.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/NullRenderer.h"
@@ -77,12 +78,22 @@ void RenderModule::DrawFrame(Renderer& r) {
     auto entries = Collect();
     for (size_t i = 0; i < entries.size();) {
         Camera* cam = entries[i].camera;
-        DrawContext dc(r, *cam, art_, fonts_);
-        for (; i < entries.size() && entries[i].camera == cam; ++i) {
-            Drawable* d = entries[i].drawable;
-            dc.Reset(*d->transform());
-            d->Draw(dc);
+        auto* blur = cam->GetComponent<CameraBlur>();
+        bool blurred = blur && blur->enabled();
+        if (blurred) {
+            std::optional<Color> ground;
+            if (cam == cams.front()) ground = cam->backgroundColor();
+            r.BeginBlur(blur->downsample(), ground);
         }
+        {
+            DrawContext dc(r, *cam, art_, fonts_);
+            for (; i < entries.size() && entries[i].camera == cam; ++i) {
+                Drawable* d = entries[i].drawable;
+                dc.Reset(*d->transform());
+                d->Draw(dc);
+            }
+        }
+        if (blurred) r.EndBlur();
     }
     r.EndFrame();
     fonts_.EndFrame();

@@ -36,6 +36,10 @@ class Renderer {
     virtual void DrawTriangles(const Vertex* vertices, int count,
                                const std::shared_ptr<const Image>& image) = 0;
     virtual void EndFrame() = 0;
+    // What is drawn between the two goes to a layer `downsample` times smaller, which EndBlur stretches
+    // back over the frame, softened. `clear`: the layer's ground (else transparent).
+    virtual void BeginBlur(int downsample, const std::optional<Color>& clear) {}
+    virtual void EndBlur() {}
     // The last finished frame as RGBA rows, top first; false when the back end keeps no pixels.
     virtual bool ReadPixels(Image& out) { return false; }
 };

@@ -20,12 +20,71 @@ SdlRenderer::~SdlRenderer() {
     ReleaseTextures();
 }
 
+SDL_Texture* SdlRenderer::LayerTexture(size_t level) {
+    while (blurChain_.size() <= level) {
+        int shift = static_cast<int>(blurChain_.size());
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           std::max(1, Screen::kDesignWidth >> shift),
+                                           std::max(1, Screen::kDesignHeight >> shift));
+        if (!t) return nullptr;
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        blurChain_.push_back(t);
+    }
+    return blurChain_[level];
+}
+
+void SdlRenderer::BeginBlur(int downsample, const std::optional<Color>& clear) {
+    if (!renderer_ || blurring_) return;
+    SDL_Texture* layer = LayerTexture(0);
+    if (!layer) return;  // drawn sharp
+    blurLevels_ = 1;
+    while ((2 << blurLevels_) <= downsample && blurLevels_ < 5)
+        ++blurLevels_;
+    blurOpaque_ = clear.has_value();
+    SDL_SetRenderTarget(renderer_, layer);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    Color c = clear.value_or(Color::clear());
+    SDL_SetRenderDrawColor(renderer_, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
+    SDL_RenderClear(renderer_);
+    blurring_ = true;
+}
+
+void SdlRenderer::EndBlur() {
+    if (!blurring_) return;
+    blurring_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Halve the layer a few times, then double it back: each step averages neighbours, so the whole is a
+    // wide, smooth blur that costs a handful of copies.
+    size_t top = 0;
+    for (size_t l = 1; l <= static_cast<size_t>(blurLevels_); ++l) {
+        SDL_Texture* dst = LayerTexture(l);
+        if (!dst) break;
+        SDL_SetTextureBlendMode(blurChain_[l - 1], SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer_, dst);
+        SDL_RenderCopy(renderer_, blurChain_[l - 1], nullptr, nullptr);
+        top = l;
+    }
+    for (size_t l = top; l > 1; --l) {
+        SDL_SetTextureBlendMode(blurChain_[l], SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer_, blurChain_[l - 1]);
+        SDL_RenderCopy(renderer_, blurChain_[l], nullptr, nullptr);
+    }
+    SDL_Texture* last = blurChain_[top > 0 ? 1 : 0];
+    SDL_SetTextureBlendMode(last, blurOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderCopy(renderer_, last, nullptr, nullptr);
+}
+
 void SdlRenderer::Attach(SDL_Renderer* renderer, SDL_Texture* target) {
     renderer_ = renderer;
     target_ = target;
 }
 
 void SdlRenderer::ReleaseTextures() {
+    for (SDL_Texture* t : blurChain_)
+        SDL_DestroyTexture(t);
+    blurChain_.clear();
     for (auto& [id, c] : textures_)
         SDL_DestroyTexture(c.texture);
     textures_.clear();

@@ -19,6 +19,8 @@ class SdlRenderer : public Renderer {
     void SetClip(const std::optional<PixelRect>& clip) override;
     void DrawTriangles(const Vertex* vertices, int count, const std::shared_ptr<const Image>& image) override;
     void EndFrame() override;
+    void BeginBlur(int downsample, const std::optional<Color>& clear) override;
+    void EndBlur() override;
 
   protected:
     // `target`: a texture to draw into (the window's), or nullptr for the renderer's own output.
@@ -37,6 +39,11 @@ class SdlRenderer : public Renderer {
     };
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Vertex> scratch_;
+    SDL_Texture* LayerTexture(size_t level);  // level l: the design size halved l times
+    std::vector<SDL_Texture*> blurChain_;
+    int blurLevels_ = 0;
+    bool blurOpaque_ = false;
+    bool blurring_ = false;
 };
 
 }  // namespace eng

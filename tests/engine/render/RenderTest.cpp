@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ArtManifest.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBlur.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -86,6 +88,27 @@ TEST_F(RenderTest, OffscreenFrameShowsSpritesAndText) {
     in.read(head.data(), 8);
     EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_GT(std::filesystem::file_size(path), 720u * 1280u * 4u);
+}
+
+TEST_F(RenderTest, CameraBlurSoftensOnlyWhileEnabled) {
+    auto* cam = MakeCamera();
+    auto* blur = cam->gameObject()->AddComponent<CameraBlur>();
+    auto* box = GameObject::Create("Box")->AddComponent<SpriteRenderer>("white");
+    box->set_size({200, 200});
+    rm().SetRenderer(std::make_unique<OffscreenRenderer>());
+    auto edgeSteps = [&] {
+        h.Step();
+        Image img;
+        EXPECT_TRUE(rm().renderer().ReadPixels(img));
+        // Distinct grey levels across the box's left edge (screen x 260).
+        std::set<int> levels;
+        for (int x = 240; x < 280; ++x)
+            levels.insert(PixelAt(img, x, 640)[0] / 16);
+        return levels.size();
+    };
+    EXPECT_GT(edgeSteps(), 4u);
+    blur->set_enabled(false);
+    EXPECT_LE(edgeSteps(), 3u);
 }
 
 TEST_F(RenderTest, CamerasDrawByDepthAndLayerThenSortingOrder) {
