@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIWidget.h"
 
 namespace eng {
 
@@ -11,8 +12,20 @@ UIPanel* UIPanel::Find(const Transform* t) {
     return nullptr;
 }
 
+UIPanel* UIPanel::parentPanel() const {
+    const Transform* up = transform()->parent();
+    if (!up) return nullptr;
+    uint64_t v = up->version();
+    if (v != parentVersion_ || generation_ != parentGeneration_) {
+        parent_ = Find(up);
+        parentVersion_ = v;
+        parentGeneration_ = generation_;
+    }
+    return parent_.get();
+}
+
 float UIPanel::finalAlpha() const {
-    UIPanel* parent = transform()->parent() ? Find(transform()->parent()) : nullptr;
+    UIPanel* parent = parentPanel();
     return alpha_ * (parent ? parent->finalAlpha() : 1.f);
 }
 
@@ -29,9 +42,13 @@ UIRect UIPanel::finalClipRegion() const {
 
 std::array<Vector3, 4> UIPanel::worldCorners() const {
     UIRect r = finalClipRegion();
-    const Transform* t = transform();
-    return {t->TransformPoint({r.xMin, r.yMin, 0}), t->TransformPoint({r.xMin, r.yMax, 0}),
-            t->TransformPoint({r.xMax, r.yMax, 0}), t->TransformPoint({r.xMax, r.yMin, 0})};
+    uint64_t v = transform()->version();
+    if (v != cornersVersion_ || !(r == cornersRegion_)) {
+        corners_ = UIWidget::CornersOf(*transform(), r);
+        cornersVersion_ = v;
+        cornersRegion_ = r;
+    }
+    return corners_;
 }
 
 UIRect UIPanel::worldClipRect() const {
@@ -43,15 +60,14 @@ UIRect UIPanel::worldClipRect() const {
 }
 
 bool UIPanel::IsVisible(Vector3 worldPos) const {
-    for (const UIPanel* p = this; p; p = p->transform()->parent() ? Find(p->transform()->parent()) : nullptr)
+    for (const UIPanel* p = this; p; p = p->parentPanel())
         if (p->hasClipping() && !p->worldClipRect().Contains(worldPos)) return false;
     return true;
 }
 
 bool UIPanel::EffectiveClip(UIRect& out) const {
     bool clipped = false;
-    for (const UIPanel* p = this; p;
-         p = p->transform()->parent() ? Find(p->transform()->parent()) : nullptr) {
+    for (const UIPanel* p = this; p; p = p->parentPanel()) {
         if (!p->hasClipping()) continue;
         out = clipped ? out.Intersect(p->worldClipRect()) : p->worldClipRect();
         clipped = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -49,6 +50,13 @@ class UIPanel : public Component {
 
     // The nearest panel at or above t.
     static UIPanel* Find(const Transform* t);
+    // Changes whenever a panel is made or destroyed (what cached lookups of Find depend on).
+    static uint64_t generation() { return generation_; }
+    // The nearest panel above this one's object.
+    UIPanel* parentPanel() const;
+
+    UIPanel() { ++generation_; }
+    ~UIPanel() override { ++generation_; }
 
   private:
     int depth_ = 0;
@@ -56,6 +64,13 @@ class UIPanel : public Component {
     Clipping clipping_ = Clipping::None;
     UIRect baseClipRegion_{-360, -640, 360, 640};
     Vector2 clipOffset_{};
+    static inline uint64_t generation_ = 0;
+    // Lookups cached until the transforms or the set of panels change.
+    mutable uint64_t parentVersion_ = 0, parentGeneration_ = 0;
+    mutable Ref<UIPanel> parent_;
+    mutable uint64_t cornersVersion_ = 0;
+    mutable UIRect cornersRegion_;
+    mutable std::array<Vector3, 4> corners_;
 };
 
 }  // namespace eng

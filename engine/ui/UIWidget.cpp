@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/Geometry.h"
 #include "engine/ui/UIPanel.h"
 
 namespace eng {
@@ -37,11 +38,25 @@ UIRect UIWidget::localRect() const {
     return {x0, y0, x0 + width_, y0 + height_};
 }
 
+std::array<Vector3, 4> UIWidget::CornersOf(const Transform& t, const UIRect& r) {
+    Vector3 o = t.TransformPoint({0, 0, 0});
+    Matrix2D m = Matrix2D::Of(t);
+    auto at = [&](float x, float y) {
+        Vector2 p = m.Apply({x, y});
+        return Vector3{p.x, p.y, o.z};
+    };
+    return {at(r.xMin, r.yMin), at(r.xMin, r.yMax), at(r.xMax, r.yMax), at(r.xMax, r.yMin)};
+}
+
 std::array<Vector3, 4> UIWidget::worldCorners() const {
     UIRect r = localRect();
-    const Transform* t = transform();
-    return {t->TransformPoint({r.xMin, r.yMin, 0}), t->TransformPoint({r.xMin, r.yMax, 0}),
-            t->TransformPoint({r.xMax, r.yMax, 0}), t->TransformPoint({r.xMax, r.yMin, 0})};
+    uint64_t v = transform()->version();
+    if (v != cornersVersion_ || !(r == cornersRect_)) {
+        corners_ = CornersOf(*transform(), r);
+        cornersVersion_ = v;
+        cornersRect_ = r;
+    }
+    return corners_;
 }
 
 Vector3 UIWidget::worldCenter() const {
@@ -50,7 +65,13 @@ Vector3 UIWidget::worldCenter() const {
 }
 
 UIPanel* UIWidget::panel() const {
-    return UIPanel::Find(transform());
+    uint64_t v = transform()->version();
+    if (v != panelVersion_ || UIPanel::generation() != panelGeneration_) {
+        panel_ = UIPanel::Find(transform());
+        panelVersion_ = v;
+        panelGeneration_ = UIPanel::generation();
+    }
+    return panel_.get();
 }
 
 float UIWidget::finalAlpha() const {
@@ -92,8 +113,7 @@ void UIWidget::Draw(DrawContext& dc) {
     float a = finalAlpha();
     if (a <= 0.001f || IsClippedOut()) return;
     int pushed = 0;
-    for (const UIPanel* q = p; q;
-         q = q->transform()->parent() ? UIPanel::Find(q->transform()->parent()) : nullptr) {
+    for (const UIPanel* q = p; q; q = q->parentPanel()) {
         if (!q->hasClipping()) continue;
         UIRect r = q->finalClipRegion();
         dc.SetTransform(*q->transform());

@@ -42,6 +42,8 @@ class UIWidget : public Drawable {
     UIRect localRect() const;
     // Bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> worldCorners() const;
+    // The corners of a local rectangle of t in the world (z of t's origin).
+    static std::array<Vector3, 4> CornersOf(const Transform& t, const UIRect& local);
     Vector3 worldCenter() const;
 
     // The nearest panel at or above this object.
@@ -71,6 +73,14 @@ class UIWidget : public Drawable {
     int width_ = 100;
     int height_ = 100;
     Pivot pivot_ = Pivot::Center;
+
+  private:
+    // Lookups cached until the transforms, the size or the set of panels change.
+    mutable uint64_t panelVersion_ = 0, panelGeneration_ = 0;
+    mutable Ref<UIPanel> panel_;
+    mutable uint64_t cornersVersion_ = 0;
+    mutable UIRect cornersRect_;
+    mutable std::array<Vector3, 4> corners_;
 };
 
 }  // namespace eng
