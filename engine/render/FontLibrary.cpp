@@ -209,22 +209,36 @@ std::shared_ptr<FontLibrary::Layout> FontLibrary::LayoutText(std::string_view ut
 
     (void)primary;
     std::vector<char32_t> cps = Decode(utf8);
+    // Advances a character, for wrapping in one pass; the lines themselves are measured with kerning.
+    std::vector<int> advance;
+    if (maxWidthPx > 0) {
+        advance.resize(cps.size());
+        for (size_t k = 0; k < cps.size(); ++k) {
+            int sc = scriptOf(cps[k]), adv = 0;
+            if (fonts[sc] &&
+                TTF_GlyphMetrics32(fonts[sc], cps[k], nullptr, nullptr, nullptr, nullptr, &adv) != 0)
+                adv = 0;
+            advance[k] = adv;
+        }
+    }
     size_t start = 0;
     for (size_t i = 0; i <= cps.size(); ++i) {
         if (i < cps.size() && cps[i] != U'\n') continue;
-        // One paragraph [start, i): wrap greedily.
+        // One paragraph [start, i): wrap greedily, at the last space that fits, else anywhere.
         size_t ls = start;
         while (true) {
             size_t end = i;
-            if (maxWidthPx > 0 && buildLine(cps, ls, i).width > maxWidthPx) {
-                size_t fit = ls + 1;  // at least one character a line
+            if (maxWidthPx > 0) {
+                int width = 0;
                 size_t lastSpace = std::string::npos;
-                for (size_t k = ls + 1; k <= i; ++k) {
-                    if (buildLine(cps, ls, k).width > maxWidthPx) break;
-                    fit = k;
-                    if (k < i && cps[k] == U' ') lastSpace = k;
+                for (size_t k = ls; k < i; ++k) {
+                    if (cps[k] == U' ') lastSpace = k;
+                    width += advance[k];
+                    if (width > maxWidthPx && k > ls) {
+                        end = (lastSpace != std::string::npos && lastSpace > ls) ? lastSpace : k;
+                        break;
+                    }
                 }
-                end = (lastSpace != std::string::npos && fit < i && lastSpace > ls) ? lastSpace : fit;
             }
             layout->lines.push_back(buildLine(cps, ls, end));
             ls = end;

@@ -195,6 +195,31 @@ TEST_F(RenderTest, ParticleSystemLivesForItsDuration) {
     EXPECT_FALSE(ps->IsAlive());
 }
 
+TEST(FontLibraryTest, WrapsAtSpacesElseAnywhere) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.available());
+    TextStyle st;
+    st.size = 32;
+    Vector2 one = fonts.Measure("hello", st);
+    float line = one.y;
+    EXPECT_GT(one.x, 40);
+    Vector2 two = fonts.Measure("hello\nworld", st);
+    EXPECT_NEAR(two.y, 2 * line, 1);
+    st.maxWidth = fonts.Measure("hello world", st).x + 2;  // "hello world again" does not fit
+    Vector2 wrapped = fonts.Measure("hello world again", st);
+    EXPECT_NEAR(wrapped.y, 2 * line, 1);
+    EXPECT_LE(wrapped.x, st.maxWidth);
+    st.maxWidth = 150;
+    Vector2 hangul = fonts.Measure("가나다라마바사아자차카타파하가나다라마바사", st);
+    EXPECT_LE(hangul.x, 150);
+    EXPECT_GE(hangul.y, 3 * line - 1);
+    // Many words: still one pass.
+    std::string longText;
+    for (int i = 0; i < 400; ++i)
+        longText += "word ";
+    EXPECT_GT(fonts.Measure(longText, st).y, 50 * line);
+}
+
 TEST(ArtManifestTest, EntriesAtlasesAndBrokenRows) {
     ArtManifest art;
     art.LoadText(R"({"atlases": {"Black": {"grayscale": true}},
