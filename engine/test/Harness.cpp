@@ -7,6 +7,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
@@ -63,6 +64,8 @@ Harness::Harness(Options options) : options_(std::move(options)) {
 
 Harness::~Harness() {
     engine_.reset();
+    // The next test may run without a harness: leave no store pointing into the folder removed below.
+    PlayerPrefs::Close();
     Debug::RemoveSink(sink_);
     Debug::set_stderr(true);
     std::error_code ec;
