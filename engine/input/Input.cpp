@@ -7,7 +7,6 @@ namespace eng {
 namespace {
 const std::vector<Touch> kNoTouches;
 const std::string kEmpty;
-bool imeWithoutEngine = false;
 
 InputModule* Mod() {
     return InputModule::Current();
@@ -240,13 +239,10 @@ const std::string& Input::compositionString() {
 }
 bool Input::imeActive() {
     auto* m = Mod();
-    return m ? m->imeActive : imeWithoutEngine;
+    return m && m->imeActive;
 }
 void Input::set_imeActive(bool on) {
-    if (auto* m = Mod())
-        m->imeActive = on;
-    else
-        imeWithoutEngine = on;
+    if (auto* m = Mod()) m->imeActive = on;
 }
 
 void Input::FeedTouchDown(long long finger, Vector2 p) {

@@ -8,7 +8,6 @@
 namespace eng {
 
 namespace {
-uint64_t nextSerial = 1;
 bool Usable(const Camera* c) {
     return c->isActiveAndEnabled();
 }
@@ -19,7 +18,7 @@ std::vector<Camera*>& Camera::Registry() {
     return cameras;
 }
 
-Camera::Camera() : serial_(nextSerial++) {
+Camera::Camera() : serial_(nextSerial_++) {
     Registry().push_back(this);
 }
 

@@ -57,6 +57,7 @@ class Camera : public Component {
     float depth_ = 0;
     Color backgroundColor_{0.12f, 0.1f, 0.16f, 1};
     uint64_t serial_ = 0;
+    static inline uint64_t nextSerial_ = 1;
     static std::vector<Camera*>& Registry();
 };
 

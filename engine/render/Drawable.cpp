@@ -4,11 +4,7 @@
 
 namespace eng {
 
-namespace {
-uint64_t nextDrawSerial = 1;
-}
-
-Drawable::Drawable() : serial_(nextDrawSerial++) {
+Drawable::Drawable() : serial_(nextSerial_++) {
     if (auto* m = RenderModule::Current()) m->Register(this);
 }
 

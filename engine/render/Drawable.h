@@ -24,6 +24,7 @@ class Drawable : public Component {
 
   private:
     uint64_t serial_;
+    static inline uint64_t nextSerial_ = 1;
 };
 
 }  // namespace eng
