@@ -80,11 +80,27 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 void AnimationLibrary::LoadDir(const std::filesystem::path& artDir) {
     if (auto t = ReadFile(artDir / "skeletons.json")) LoadSkeletons(*t, (artDir / "skeletons.json").string());
+    // Each part of the game may keep its skeletons in a skeletons_<part>.json of its own.
+    std::vector<std::filesystem::path> more;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(artDir, ec)) {
+        std::string n = e.path().filename().string();
+        if (e.is_regular_file() && n.rfind("skeletons", 0) == 0 && n != "skeletons.json" &&
+            e.path().extension() == ".json")
+            more.push_back(e.path());
+    }
+    std::sort(more.begin(), more.end());
+    for (const auto& f : more)
+        if (auto t = ReadFile(f)) AddSkeletons(*t, f.string());
     if (auto t = ReadFile(artDir / "animators.json")) LoadAnimators(*t, (artDir / "animators.json").string());
 }
 
 void AnimationLibrary::LoadSkeletons(const std::string& text, const std::string& source) {
     skeletons_.clear();
+    AddSkeletons(text, source);
+}
+
+void AnimationLibrary::AddSkeletons(const std::string& text, const std::string& source) {
     auto j = Parse(text, source);
     if (!j) return;
     for (auto it = j->begin(); it != j->end(); ++it) {

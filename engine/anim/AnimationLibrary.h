@@ -13,6 +13,8 @@ namespace eng {
 class AnimationLibrary {
   public:
     void LoadSkeletons(const std::string& text, const std::string& source);
+    // Adds the skeletons of another manifest to those loaded (a name seen again replaces the older one).
+    void AddSkeletons(const std::string& text, const std::string& source);
     void LoadAnimators(const std::string& text, const std::string& source);
     void LoadDir(const std::filesystem::path& artDir);
 

@@ -1,5 +1,7 @@
 #include "engine/app/HeadlessDriver.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/render/RenderModule.h"
 
@@ -8,6 +10,8 @@ namespace eng {
 namespace {
 std::function<std::string()> g_summary;
 std::function<void()> g_frameHook;
+std::vector<std::function<void()>> g_moreHooks;
+std::vector<std::function<std::string()>> g_moreSummary;
 std::filesystem::path g_screenshot;
 }  // namespace
 
@@ -17,6 +21,8 @@ uint64_t HeadlessDriver::Run(Engine& engine, float seconds) {
     for (uint64_t i = 0; i < frames; ++i) {
         if (!engine.failure().empty()) return i;
         if (g_frameHook) g_frameHook();
+        for (auto& hook : g_moreHooks)
+            hook();
         // Only the last frame is drawn, and only for a screenshot.
         if (rm && i + 1 == frames) rm->CaptureNextFrame(g_screenshot);
         engine.Frame(kStep);
@@ -37,6 +43,10 @@ std::string HeadlessDriver::Summary(Engine& engine, uint64_t frames) {
     } else {
         line += " turn=0 balls=0 score=0";
     }
+    for (auto& part : g_moreSummary) {
+        std::string extra = part();
+        if (!extra.empty()) line += " " + extra;
+    }
     return line;
 }
 
@@ -52,6 +62,12 @@ const std::filesystem::path& HeadlessDriver::screenshotPath() {
 }
 void HeadlessDriver::SetFrameHook(std::function<void()> fn) {
     g_frameHook = std::move(fn);
+}
+void HeadlessDriver::AddFrameHook(std::function<void()> fn) {
+    g_moreHooks.push_back(std::move(fn));
+}
+void HeadlessDriver::AddSummaryPart(std::function<std::string()> fn) {
+    g_moreSummary.push_back(std::move(fn));
 }
 
 }  // namespace eng

@@ -22,6 +22,11 @@ class HeadlessDriver {
     static bool screenshotWritten();
     // Called each frame before Frame(); the autoplay driver hangs here.
     static void SetFrameHook(std::function<void()> fn);
+    // More drivers beside the one above (each part of the game may drive its own screens); they run after
+    // it, in the order added, and SetFrameHook leaves them in place.
+    static void AddFrameHook(std::function<void()> fn);
+    // More words for the summary line, after the provider's.
+    static void AddSummaryPart(std::function<std::string()> fn);
 };
 
 }  // namespace eng

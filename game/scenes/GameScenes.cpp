@@ -1,7 +1,9 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/CommonTemplates.h"
+#include "scenes/FrontendScenes.h"
 
 void RegisterGameScenes() {
     RegisterCommonTemplates();
+    RegisterFrontendScenes();
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng {
+class GameObject;
+}
+
+// The QA driver of the screens around the game: with --autoplay it taps through start-up, the main screen
+// and the results, the way a player would. It also keeps the road of scenes for the summary line.
+class FrontendAutoplay {
+  public:
+    static void Install();
+    static void Tick();
+    static std::string Summary();
+    // The scenes entered so far, in order.
+    static const std::vector<std::string>& path();
+    // Games started from the main screen, and returns to it from a game.
+    static int games();
+    static int returns();
+    // The handler names the driver presses in a game scene once a game has ended, first found first.
+    static const std::vector<std::string>& endHandlers();
+    // An active, touchable control bound to the handler, or nullptr.
+    static eng::GameObject* FindControl(const std::string& method);
+    static void Reset();
+};

@@ -1,0 +1,15 @@
+#include "scenes/FrontendScenes.h"
+
+#include "engine/core/SceneManager.h"
+#include "scenes/FrontendAutoplay.h"
+#include "scenes/LoginScene.h"
+#include "scenes/MainScene.h"
+
+void RegisterFrontendScenes() {
+    eng::SceneManager::Register("Logo", &LoginScene::BuildLogo);
+    eng::SceneManager::Register("Login", &LoginScene::BuildLogin);
+    eng::SceneManager::Register("Main", &MainScene::BuildMain);
+    eng::SceneManager::Register("Credit", &MainScene::BuildCredit);
+    MainScene::RegisterTemplates();
+    FrontendAutoplay::Install();
+}

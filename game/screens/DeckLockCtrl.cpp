@@ -1,0 +1,8 @@
+#include "screens/DeckLockCtrl.h"
+
+#include "data/LanguageMgr.h"
+
+void DeckLockCtrl::OnEnable() {
+    if (Label)
+        LanguageMgr::Instance()->GetLanguage("Store_Status_Label_Achieve", Label, LanguageMgr::typeFont::typeFontNomal);
+}

@@ -1,0 +1,218 @@
+#include "screens/Login.h"
+
+#include "data/DataMgr.h"
+#include "data/LanguageMgr.h"
+#include "data/PlayGSMgr.h"
+#include "data/PlayGSSwitch.h"
+#include "data/SoundMgr.h"
+#include "data/UserData.h"
+#include "data/UserDataCloud.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/UIWidget.h"
+
+namespace {
+void SetAlpha(eng::GameObject* go, float a) {
+    if (!go) return;
+    for (auto* w : go->GetComponents<eng::UIWidget>())
+        w->set_alpha(a);
+}
+void Show(eng::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+bool Login::DebugAllowed() {
+    if (!eng::Engine::Exists()) return false;
+    const auto& c = eng::Engine::Get().config();
+    return c.debug || c.autoplay;
+}
+
+void Login::Awake() {
+    Show(objDebugButtons, DebugAllowed());
+    if (!DataMgr::Instance()->LoadData()) return;  // the engine stops with the table's message
+    UserData::Instance()->init();
+    UserData::Instance()->LoadData();
+    SoundMgr::Instance()->playBGIntro();
+
+    // The plain setter: storing through the text manager would upload this near-empty state to the cloud
+    // before a returning player's save has been read.
+    if (UserData::Language().empty()) {
+        const bool korean = eng::Engine::Get().config().systemLanguage == "Korean";
+        UserData::set_Language(korean ? LanguageMgr::strKorean : LanguageMgr::strEnglish);
+        Show(objKoTitle, korean);
+    }
+
+    if (LanguageMgr::bLanguageChange) {
+        LanguageMgr::bLanguageChange = false;
+        TouchActive();
+        return;
+    }
+    if (labelTouchScreen)
+        LanguageMgr::Instance()->GetLanguage("Data_Loading", labelTouchScreen, LanguageMgr::typeFont::typeFontNomal);
+    LanguageMgr::Instance()->EnableObject(nullptr, objKoTitle);
+    if (!PlayGSSwitch::isJenkins()) {
+        PlayGSMgr::Instance()->Login();
+        StartCloudRead();
+    } else if (UserData::isJellybean()) {
+        TouchActive();
+    } else {
+        UserData::CreateUserData();
+    }
+}
+
+void Login::StartCloudRead() {
+    PlayGSMgr::Instance()->LoadFromCloud();
+    StartCoroutine(WatchCloudRead());
+}
+
+// A refused sign-in or a failed read ends without a word to this screen; without this the loading text
+// would stay for ever.
+eng::Routine Login::WatchCloudRead() {
+    co_await eng::WaitUntil{[] { return !UserDataCloud::Instance()->reading(); }};
+    if (state_ != State::Loading) co_return;
+    if (UserData::isJellybean()) {
+        eng::Debug::LogWarning("Login: the cloud save could not be read; going on with the local state");
+        TouchActive();
+        co_return;
+    }
+    // Nothing here to go on with, and a new player made now would be uploaded over a save that could not
+    // be read: try the read again.
+    eng::Debug::LogWarning("Login: the cloud save could not be read and there is no local state; trying again");
+    co_await eng::WaitForSeconds{kRetryRead};
+    if (state_ == State::Loading) StartCloudRead();
+}
+
+void Login::TouchActive() {
+    eng::Debug::Log("Login Language " + UserData::Language());
+    if (state_ == State::Loading) state_ = State::Ready;
+    if (objTouch && objTouch->activeSelf()) objTouch->SetActive(false);
+    if (labelTouchScreen)
+        LanguageMgr::Instance()->GetLanguage("Intro_TouchScreen_Text", labelTouchScreen,
+                                             LanguageMgr::typeFont::typeFontNomal);
+}
+
+void Login::GoMainScene() {
+    if (state_ != State::Ready || fading_) return;
+    SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Button_SceneSwitch);
+    if (UserData::Tutorial().isTutorial()) {
+        state_ = State::Leaving;
+        StartCoroutine(ShortFadeTo("Main"));
+        return;
+    }
+    Show(objLogin, false);
+    StartCoroutine(StoryFade(State::Story1));
+}
+
+void Login::PushStory_1() {
+    if (state_ != State::Story1 || fading_) return;
+    SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Button_SceneSwitch);
+    Show(objStory1, false);
+    StartCoroutine(StoryFade(State::Story2));
+}
+
+void Login::PushStory_2() {
+    if (state_ != State::Story2 || fading_) return;
+    SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Button_SceneSwitch);
+    Show(objStory2, false);
+    StartCoroutine(StoryFade(State::Story3));
+}
+
+void Login::PushStory_3() {
+    if (state_ != State::Story3 || fading_) return;
+    SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Button_SceneSwitch);
+    Show(objStory3, false);
+    state_ = State::Leaving;
+    StartCoroutine(ShortFadeTo("Tutorial"));
+}
+
+eng::GameObject* Login::StoryPicture(State s) const {
+    switch (s) {
+        case State::Story1: return objStory1;
+        case State::Story2: return objStory2;
+        case State::Story3: return objStory3;
+        default: return nullptr;
+    }
+}
+
+eng::Routine Login::ShortFadeTo(std::string scene) {
+    fading_ = true;
+    Show(objSprite, true);
+    SetAlpha(objSprite, 0);
+    Show(objSprite_Out, false);
+    if (objSprite) eng::TweenAlpha::Begin(objSprite, kShortFade, 1);
+    co_await eng::WaitForSeconds{kShortFade};
+    eng::SceneManager::LoadSceneAsync(scene);
+}
+
+eng::Routine Login::StoryFade(State next) {
+    fading_ = true;
+    Show(objSprite, true);
+    SetAlpha(objSprite, 0);
+    Show(objSprite_Out, false);
+    if (objSprite) eng::TweenAlpha::Begin(objSprite, kStoryFade, 1);
+    co_await eng::WaitForSeconds{kStoryFade};
+    Show(objSprite, false);
+    Show(objSprite_Out, true);
+    SetAlpha(objSprite_Out, 1);
+    if (objSprite_Out) eng::TweenAlpha::Begin(objSprite_Out, kStoryFade, 0);
+    SoundMgr::eSound voice = next == State::Story1   ? SoundMgr::eSound::Intro_Party
+                             : next == State::Story2 ? SoundMgr::eSound::Intro_AllMine
+                                                     : SoundMgr::eSound::Intro_ByeOhMyGod;
+    SoundMgr::Instance()->PlaySfxSound(voice);
+    Show(StoryPicture(next), true);
+    state_ = next;
+    fading_ = false;
+}
+
+// --- developer handlers ---
+
+void Login::ResetTuto() {
+    if (!DebugAllowed()) return;
+    TutorialClass t = UserData::Tutorial();
+    t.Reset();
+    UserData::set_Tutorial(t);
+    SaveData();
+}
+
+void Login::Skip() {
+    if (!DebugAllowed()) return;
+    TutorialClass t = UserData::Tutorial();
+    t.Skip();
+    UserData::set_Tutorial(t);
+    SaveData();
+}
+
+void Login::ResetIngameBox() {
+    if (!DebugAllowed()) return;
+    InGameBoxDescribe box = UserData::IngameBox();
+    box.reset();
+    UserData::set_IngameBox(box);
+    SaveData();
+}
+
+void Login::SaveData() {
+    if (!DebugAllowed()) return;
+    if (!PlayGSSwitch::isJenkins()) PlayGSMgr::Instance()->SaveToCloud(UserData::kSlotName);
+}
+
+void Login::DeleteData() {
+    if (!DebugAllowed()) return;
+    eng::PlayerPrefs::DeleteAll();
+    if (!PlayGSSwitch::isJenkins()) PlayGSMgr::Instance()->DeleteGameData(UserData::kSlotName);
+}
+
+void Login::LoadData() {
+    if (!DebugAllowed()) return;
+    PlayGSMgr::Instance()->LoadFromCloud();
+}
+
+void Login::LoadCharlist() {
+    if (!DebugAllowed()) return;
+    for (const UserChar& c : UserData::CharList().ListChar)
+        eng::Debug::Log("LoadCharlist " + std::to_string(c.char_id()) + " " + c.strCharType + " level " +
+                        std::to_string(c.CharLevel));
+}

@@ -1,0 +1,8 @@
+#include "screens/MainCharTab.h"
+
+#include "screens/MainChar.h"
+
+void MainCharTab::SelectTab() {
+    if (!uitoggle || !uitoggle->value() || !mainChar) return;
+    mainChar->SelectChar(CharNum);
+}
