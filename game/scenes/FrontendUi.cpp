@@ -7,21 +7,16 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "scenes/UiBuild.h"
 
 namespace FrontendUi {
 
 eng::GameObject* Obj(const std::string& name, eng::GameObject* parent, eng::Vector3 pos) {
-    eng::GameObject* g = eng::GameObject::Create(name, parent);
-    g->transform()->set_localPosition(pos);
-    return g;
+    return uibuild::Child(name, parent, pos);
 }
 
 eng::UISprite* Sprite(eng::GameObject* go, const std::string& sprite, int w, int h, int depth) {
-    auto* s = go->AddComponent<eng::UISprite>();
-    s->set_spriteName(sprite);
-    s->SetDimensions(w, h);
-    s->set_depth(depth);
-    return s;
+    return uibuild::Sprite(go, sprite, w, h, depth);
 }
 
 eng::GameObject* Picture(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
@@ -33,13 +28,8 @@ eng::GameObject* Picture(const std::string& name, eng::GameObject* parent, eng::
 
 eng::UILabel* Label(eng::GameObject* go, const std::string& text, int size, int depth, eng::Color color,
                     bool bold, int width) {
-    auto* l = go->AddComponent<eng::UILabel>();
-    l->set_text(text);
-    l->set_fontSize(size);
-    l->set_depth(depth);
+    eng::UILabel* l = uibuild::Label(go, text, size, depth, bold, width);
     l->set_color(color);
-    l->SetDimensions(width, size + 14);
-    l->set_font(eng::Font{"Default", bold ? eng::Font::Weight::Bold : eng::Font::Weight::Regular});
     return l;
 }
 

@@ -3,6 +3,7 @@
 #include "data/AniMgr.h"
 #include "data/CashGoldMgr.h"
 #include "data/CashGoldRolling.h"
+#include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
@@ -161,7 +162,7 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
         ct->mainChar = mc;
         mc->tabToggle.push_back(toggle);
 
-        GameObject* deck = Obj("Deck" + std::to_string(d), view, {0, -40, 0});
+        GameObject* deck = Obj("Deck" + std::to_string(d), view, {0, -22, 0});
         auto* lock = deck->AddComponent<MainTabDeckCtrl>();
         mc->mainTabDeck.push_back(lock);
         auto& parents = d == 1 ? mc->tab1Parent : d == 2 ? mc->tab2Parent : mc->tab3Parent;
@@ -193,7 +194,7 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
                                                       "SelectTab"));
         deck->SetActive(d == 1);
     }
-    Button("CollectionButton", view, {0, -138, 0}, "fe_collection_button", 220, 52, 6, "COLLECTION",
+    Button("CollectionButton", view, {0, -140, 0}, "fe_collection_button", 220, 52, 6, "COLLECTION",
            "GoCharacterScene",
            [MC] {
                if (MC) MC->GoCharacterScene();
@@ -264,6 +265,11 @@ void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st, eng::Ref<M
     });
     st->MainLockButton = lock->GetComponent<eng::UIButton>();
 
+    GameObject* store = Obj("StoreButton", block, {150, 0, 0});
+    Sprite(store, "fe_small_button", 160, 80, 4);
+    Clickable(store, "GoBakeryScene", On(M, &Main::GoBakeryScene));
+    TwoLanguages(store, "STORE", "상점", 32, 5, &main->objStore_en, &main->objStore_ko);
+
     Button("OptionButton", block, {270, 0, 0}, "fe_round_button", 90, 90, 4, "", "MainSetting",
            On(M, &Main::MainSetting));
     Picture("Gear", block->transform()->Find("OptionButton")->gameObject(), {0, 0, 0}, "fe_gear", 60, 60, 5);
@@ -296,15 +302,14 @@ void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st, eng::Ref<M
 }
 
 void BuildTopBar(GameObject* root, Main* main, eng::Ref<Main> M) {
-    CashGoldMgr* bar = BuildCurrencyBar(root);
+    GameObject* barObj = BuildCurrencyBar(root, {0, 590, 0});
+    auto* bar = barObj->GetComponent<CashGoldMgr>();
     main->cashgoldMgr = bar;
-    main->objGoldCashReward = bar->gameObject();
-    main->LabelCash = bar->LabelCash;
-    main->LabelGold = bar->LabelGold;
-    if (bar->objStore_en) main->objStore_en = bar->objStore_en;
-    if (bar->objStore_ko) main->objStore_ko = bar->objStore_ko;
-    auto* rolling = bar->gameObject()->AddComponent<CashGoldRolling>();
-    rolling->m_Label = {main->LabelCash, main->LabelGold};
+    main->objGoldCashReward = barObj;
+    main->LabelCash = bar->CashLabel;
+    main->LabelGold = bar->GoldLabel;
+    auto* rolling = barObj->AddComponent<CashGoldRolling>();
+    rolling->m_Label = {bar->CashLabel, bar->GoldLabel};
     main->RollingCashGold = rolling;
 }
 
@@ -339,6 +344,8 @@ void BuildEffects(GameObject* root, Main* main) {
 }  // namespace
 
 void MainScene::BuildMain() {
+    // A run started at this screen (--scene Main) has not been through start-up: the tables come first.
+    if (!eng::FindObjectOfType<DataMgr>(true)) DataMgr::CreateWithReaders()->LoadData();
     GameObject* aniMgr = GameObject::Create("AniMgr");
     aniMgr->AddComponent<AniMgr>();
     GameObject* mgr = GameObject::Create("MainMgr");

@@ -3,7 +3,6 @@
 #include "data/DataMgr.h"
 #include "data/LanguageMgr.h"
 #include "data/PlayGSMgr.h"
-#include "data/PlayGSSwitch.h"
 #include "data/SoundMgr.h"
 #include "data/UserData.h"
 #include "data/UserDataCloud.h"
@@ -42,19 +41,19 @@ void Login::Awake() {
     // before a returning player's save has been read.
     if (UserData::Language().empty()) {
         const bool korean = eng::Engine::Get().config().systemLanguage == "Korean";
-        UserData::set_Language(korean ? LanguageMgr::strKorean : LanguageMgr::strEnglish);
+        UserData::set_Language(korean ? LanguageMgr::Instance()->strKorean : LanguageMgr::Instance()->strEnglish);
         Show(objKoTitle, korean);
     }
 
-    if (LanguageMgr::bLanguageChange) {
-        LanguageMgr::bLanguageChange = false;
+    if (LanguageMgr::Instance()->bLanguageChange) {
+        LanguageMgr::Instance()->bLanguageChange = false;
         TouchActive();
         return;
     }
     if (labelTouchScreen)
         LanguageMgr::Instance()->GetLanguage("Data_Loading", labelTouchScreen, LanguageMgr::typeFont::typeFontNomal);
     LanguageMgr::Instance()->EnableObject(nullptr, objKoTitle);
-    if (!PlayGSSwitch::isJenkins()) {
+    if (!PlayGSMgr::isJenkins()) {
         PlayGSMgr::Instance()->Login();
         StartCloudRead();
     } else if (UserData::isJellybean()) {
@@ -65,7 +64,7 @@ void Login::Awake() {
 }
 
 void Login::StartCloudRead() {
-    PlayGSMgr::Instance()->LoadFromCloud();
+    PlayGSMgr::LoadFromCloud();
     StartCoroutine(WatchCloudRead());
 }
 
@@ -196,18 +195,18 @@ void Login::ResetIngameBox() {
 
 void Login::SaveData() {
     if (!DebugAllowed()) return;
-    if (!PlayGSSwitch::isJenkins()) PlayGSMgr::Instance()->SaveToCloud(UserData::kSlotName);
+    if (!PlayGSMgr::isJenkins()) PlayGSMgr::SaveToCloud(UserData::kSlotName);
 }
 
 void Login::DeleteData() {
     if (!DebugAllowed()) return;
     eng::PlayerPrefs::DeleteAll();
-    if (!PlayGSSwitch::isJenkins()) PlayGSMgr::Instance()->DeleteGameData(UserData::kSlotName);
+    if (!PlayGSMgr::isJenkins()) PlayGSMgr::DeleteGameData(UserData::kSlotName);
 }
 
 void Login::LoadData() {
     if (!DebugAllowed()) return;
-    PlayGSMgr::Instance()->LoadFromCloud();
+    PlayGSMgr::LoadFromCloud();
 }
 
 void Login::LoadCharlist() {

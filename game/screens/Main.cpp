@@ -148,7 +148,7 @@ void Main::PlayJellyBeanAni() {
     SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Reward_Flying);
     CashGoldMgr* last = objGoldCashReward ? objGoldCashReward->GetComponent<CashGoldMgr>() : nullptr;
     if (RollingCashGold && !RollingCashGold->m_Label.empty())
-        RollingCashGold->MoveToTime(RollingCashGold->m_Label[0], last ? last->lnPreUserCash : 0,
+        RollingCashGold->MoveToTime(0, last ? last->lnPreUserCash() : 0,
                                     UserData::JellyBean());
 }
 
@@ -159,8 +159,8 @@ void Main::PlayGoldAni() {
     SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Reward_Flying);
     CashGoldMgr* last = objGoldCashReward ? objGoldCashReward->GetComponent<CashGoldMgr>() : nullptr;
     if (RollingCashGold && RollingCashGold->m_Label.size() > 1)
-        RollingCashGold->MoveToTime(RollingCashGold->m_Label[1], last ? last->lnPreUserGold : 0,
-                                    ComMethod::Instance()->GetTurnGold());
+        RollingCashGold->MoveToTime(1, last ? last->lnPreUserGold() : 0,
+                                    ComMethod::GetTurnGold());
 }
 
 void Main::GoPlayScene() {

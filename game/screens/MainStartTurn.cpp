@@ -7,7 +7,6 @@
 #include "data/PopUpMethod.h"
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIToggle.h"
@@ -39,7 +38,7 @@ void MainStartTurn::initLockUI() {
 
 void MainStartTurn::initGoldUI() {
     if (eng::GameObject* mgr = eng::GameObject::Find("MainMgr"))
-        if (Main* main = mgr->GetComponent<Main>()) main->initGold(ComMethod::Instance()->GetTurnGold());
+        if (Main* main = mgr->GetComponent<Main>()) main->initGold(ComMethod::GetTurnGold());
 }
 
 void MainStartTurn::DrawMainLock() {
@@ -71,12 +70,10 @@ void MainStartTurn::init_StartLevelPopUp() {
     const std::string key = MainStage::StageNameKey(UserData::StartStage());
     if (StartTurnPopUpModeLabel && !key.empty())
         lang->GetLanguage(key, StartTurnPopUpModeLabel, LanguageMgr::typeFont::typeFontBold);
-    if (StartTurnPopUpBestLabel) NumberMgr::SetNumFont(StartTurnPopUpBestLabel, UserData::StartStageBestLevel());
+    if (StartTurnPopUpBestLabel) NumberMgr::Instance()->SetNumFont(StartTurnPopUpBestLabel, UserData::StartStageBestLevel());
 
     hasPending_ = false;
-    eng::UIScrollView* scroll =
-        objStartTurnScrollView ? objStartTurnScrollView->GetComponent<eng::UIScrollView>() : nullptr;
-    eng::GameObject* grid = scroll ? PopUpMethod::Instance()->ResetGrid(scroll) : nullptr;
+    eng::UIGrid* grid = PopUpMethod::Instance()->ResetGrid(objStartTurnScrollView);
     if (!grid) return;
     DataMgr* dm = DataMgr::Instance();
     if (!dm->DataStartLevelTurn) return;
@@ -89,7 +86,7 @@ void MainStartTurn::init_StartLevelPopUp() {
         const int32_t turn = ud->GetStageTurn(k);
         const int32_t gold = ud->GetStageGold(k);
         if (turn == -1 || gold == -1) continue;
-        eng::GameObject* obj = PopUpMethod::Instance()->CreateScrollItem(kItemTemplate, grid);
+        eng::GameObject* obj = PopUpMethod::Instance()->CreateScrollItem(eng::Prefab{kItemTemplate}, grid);
         StartLevelItem* item = obj ? obj->GetComponent<StartLevelItem>() : nullptr;
         if (!item) continue;
         item->SetOffer(k, turn, gold);

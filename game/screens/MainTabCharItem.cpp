@@ -25,7 +25,7 @@ void MainTabCharItem::initUI() {
     if (CharAnimation) {
         eng::GameObject* aniObj = eng::GameObject::Find("AniMgr");
         AniMgr* ani = aniObj ? aniObj->GetComponent<AniMgr>() : nullptr;
-        if (ani) CharAnimation->set_skeletonDataAsset(ani->GetCharAniDataAsset(info.CharName_Reference));
+        if (ani) CharAnimation->set_skeletonDataAsset(ani->GetCharAniDataAsset(std::optional<std::string>(info.CharName_Reference)));
         CharAnimation->Initialize(true);
         CharAnimation->state().SetAnimation(0, "wait", true);
     }

@@ -6,6 +6,7 @@
 #include "data/PopUp.h"
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
+#include "engine/res/Resources.h"
 #include "screens/Main.h"
 #include "screens/MainStartTurn.h"
 
@@ -34,9 +35,9 @@ void StartLevelItem::ReduceGold() {
 void StartLevelItem::ActiveMessagePopUp() {
     eng::GameObject* turnObj = eng::GameObject::Find("MainStartTurn");
     MainStartTurn* turn = turnObj ? turnObj->GetComponent<MainStartTurn>() : nullptr;
-    eng::GameObject* toast = ComMethod::CreateBasePopUp("");
+    eng::GameObject* toast = eng::Resources::Instantiate(
+        "UIMessagePopUp", turn && turn->PopUpPanel ? turn->PopUpPanel->transform() : nullptr);
     if (!toast) return;
-    if (turn && turn->PopUpPanel) toast->transform()->SetParent(turn->PopUpPanel->transform(), false);
     toast->transform()->set_localPosition({0, 0, 0});
     toast->transform()->set_localScale({1, 1, 1});
     PopUp* pop = toast->GetComponent<PopUp>();
