@@ -95,10 +95,17 @@ void DriveLogin() {
             }
             Press(FrontendAutoplay::FindControl("GoMainScene"));
             return;
-        case Login::State::Story1: Press(FrontendAutoplay::FindControl("PushStory_1")); return;
-        case Login::State::Story2: Press(FrontendAutoplay::FindControl("PushStory_2")); return;
-        case Login::State::Story3: Press(FrontendAutoplay::FindControl("PushStory_3")); return;
-        default: return;
+        case Login::State::Story1:
+            Press(FrontendAutoplay::FindControl("PushStory_1"));
+            return;
+        case Login::State::Story2:
+            Press(FrontendAutoplay::FindControl("PushStory_2"));
+            return;
+        case Login::State::Story3:
+            Press(FrontendAutoplay::FindControl("PushStory_3"));
+            return;
+        default:
+            return;
     }
 }
 

@@ -33,8 +33,8 @@ eng::UILabel* Label(eng::GameObject* go, const std::string& text, int size, int 
     return l;
 }
 
-eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos, const std::string& text,
-                   int size, int depth, eng::Color color, bool bold, int width) {
+eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+                   const std::string& text, int size, int depth, eng::Color color, bool bold, int width) {
     return Label(Obj(name, parent, pos), text, size, depth, color, bold, width);
 }
 
@@ -51,8 +51,8 @@ eng::GameObject* Button(const std::string& name, eng::GameObject* parent, eng::V
     Sprite(b, sprite, w, h, depth);
     Clickable(b, method, std::move(fn));
     if (!caption.empty()) {
-        eng::UILabel* l = Text("Label", b, {0, 0, 0}, caption, captionSize, depth + 1, eng::Color::white(), true,
-                               w - 16);
+        eng::UILabel* l =
+            Text("Label", b, {0, 0, 0}, caption, captionSize, depth + 1, eng::Color::white(), true, w - 16);
         l->set_effectStyle(eng::UILabel::Effect::Outline);
         l->set_effectColor(Hex("#00000060"));
         l->set_effectDistance({2, 2});

@@ -18,9 +18,9 @@ eng::GameObject* Picture(const std::string& name, eng::GameObject* parent, eng::
 eng::UILabel* Label(eng::GameObject* go, const std::string& text, int size, int depth,
                     eng::Color color = eng::Color::white(), bool bold = false, int width = 600);
 // A child object with a label, outlined for legibility on busy backgrounds.
-eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos, const std::string& text,
-                   int size, int depth, eng::Color color = eng::Color::white(), bool bold = false,
-                   int width = 600);
+eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+                   const std::string& text, int size, int depth, eng::Color color = eng::Color::white(),
+                   bool bold = false, int width = 600);
 // Makes the object a button: a touch area the size of its widget and a click handler named `method`.
 void Clickable(eng::GameObject* go, const std::string& method, std::function<void()> fn);
 // A button with a sprite and an optional caption.

@@ -19,8 +19,8 @@ GameObject* Sprinkles(GameObject* parent) {
     struct P {
         float x, y, rot;
         const char* sprite;
-    } ps[] = {{-290, 560, 30, "fe_sprinkle_pink"},   {-180, 470, -20, "fe_sprinkle_mint"},
-              {240, 540, 60, "fe_sprinkle_yellow"},  {300, 420, -40, "fe_sprinkle_pink"},
+    } ps[] = {{-290, 560, 30, "fe_sprinkle_pink"},    {-180, 470, -20, "fe_sprinkle_mint"},
+              {240, 540, 60, "fe_sprinkle_yellow"},   {300, 420, -40, "fe_sprinkle_pink"},
               {-300, -120, 15, "fe_sprinkle_yellow"}, {280, -60, -70, "fe_sprinkle_mint"},
               {-230, -480, 80, "fe_sprinkle_mint"},   {200, -530, 20, "fe_sprinkle_pink"},
               {-60, 600, -55, "fe_sprinkle_mint"},    {90, -590, 45, "fe_sprinkle_yellow"}};
@@ -32,8 +32,8 @@ GameObject* Sprinkles(GameObject* parent) {
     return s;
 }
 
-GameObject* Story(GameObject* root, const std::string& name, const char* bg, const char* art, const char* accent,
-                  const std::string& method, std::function<void()> fn) {
+GameObject* Story(GameObject* root, const std::string& name, const char* bg, const char* art,
+                  const char* accent, const std::string& method, std::function<void()> fn) {
     GameObject* story = Obj(name, root);
     Sprite(story, bg, 720, 1280, 20);
     Clickable(story, method, std::move(fn));
@@ -97,15 +97,17 @@ void LoginScene::BuildLogin() {
     Sprite(block, "fe_clear", 720, 1280, kTouchBlockDepth);
     Clickable(block, "Block", [] {});
 
-    GameObject* story1 = Story(root, "Story1", "fe_story1_bg", "fe_story_party", "fe_story_moon", "PushStory_1", [L] {
-        if (L) L->PushStory_1();
-    });
+    GameObject* story1 =
+        Story(root, "Story1", "fe_story1_bg", "fe_story_party", "fe_story_moon", "PushStory_1", [L] {
+            if (L) L->PushStory_1();
+        });
     GameObject* story2 = Story(root, "Story2", "fe_story2_bg", "fe_story_cakes", nullptr, "PushStory_2", [L] {
         if (L) L->PushStory_2();
     });
-    GameObject* story3 = Story(root, "Story3", "fe_story3_bg", "fe_story_witch", "fe_story_moon", "PushStory_3", [L] {
-        if (L) L->PushStory_3();
-    });
+    GameObject* story3 =
+        Story(root, "Story3", "fe_story3_bg", "fe_story_witch", "fe_story_moon", "PushStory_3", [L] {
+            if (L) L->PushStory_3();
+        });
 
     GameObject* fadeIn = Picture("FadeIn", root, {0, 0, 0}, "fe_fade", 720, 1280, 60);
     fadeIn->SetActive(false);
@@ -117,18 +119,20 @@ void LoginScene::BuildLogin() {
     struct D {
         const char* name;
         void (Login::*fn)();
-    } ds[] = {{"ResetTuto", &Login::ResetTuto},     {"Skip", &Login::Skip},         {"ResetIngameBox", &Login::ResetIngameBox},
-              {"SaveData", &Login::SaveData},       {"DeleteData", &Login::DeleteData}, {"LoadData", &Login::LoadData},
+    } ds[] = {{"ResetTuto", &Login::ResetTuto},           {"Skip", &Login::Skip},
+              {"ResetIngameBox", &Login::ResetIngameBox}, {"SaveData", &Login::SaveData},
+              {"DeleteData", &Login::DeleteData},         {"LoadData", &Login::LoadData},
               {"LoadCharlist", &Login::LoadCharlist}};
     int i = 0;
     for (const D& d : ds) {
         auto fn = d.fn;
         float x = -306 + 102 * static_cast<float>(i++);
-        Button(d.name, debug, {x, 0, 0}, "fe_debug_button", 96, 44, 50, d.name, d.name,
-               [L, fn] {
-                   if (L) (L.get()->*fn)();
-               },
-               14);
+        Button(
+            d.name, debug, {x, 0, 0}, "fe_debug_button", 96, 44, 50, d.name, d.name,
+            [L, fn] {
+                if (L) (L.get()->*fn)();
+            },
+            14);
     }
     debug->SetActive(false);
 

@@ -80,11 +80,13 @@ void BuildLevelBlock(GameObject* root, Main* main, eng::Ref<Main> M) {
     Picture("Card", block, {0, 0, 0}, "fe_card", 660, 120, 3);
     GameObject* badge = Picture("Badge", block, {-262, 0, 0}, "fe_level_badge", 92, 92, 4);
     Text("Caption", badge, {0, 26, 0}, "LV", 20, 5, Hex("#FFD54A"), true, 80);
-    main->UserLevelLabel = Outlined(Text("Level", badge, {0, -8, 0}, "1", 40, 5, eng::Color::white(), true, 88));
+    main->UserLevelLabel =
+        Outlined(Text("Level", badge, {0, -8, 0}, "1", 40, 5, eng::Color::white(), true, 88));
     GameObject* bar = Obj("ExpBar", block, {-30, -14, 0});
     main->UserLevelSlider = Bar(bar, "fe_bar_bg", "fe_bar_fg", 300, 28, 4);
     Text("Caption", block, {-30, 28, 0}, "EXP", 22, 5, kInk, true, 300);
-    main->UserLevelCurrentExpLabel = Text("CurrentExp", bar, {-40, 0, 0}, "0", 22, 7, eng::Color::white(), true, 90);
+    main->UserLevelCurrentExpLabel =
+        Text("CurrentExp", bar, {-40, 0, 0}, "0", 22, 7, eng::Color::white(), true, 90);
     main->objUserSlush = Obj("Slash", bar, {0, 0, 0});
     Label(main->objUserSlush, "/", 22, 7, eng::Color::white(), true, 20);
     main->UserLevelNextExpLabel = Text("NextExp", bar, {40, 0, 0}, "0", 22, 7, eng::Color::white(), true, 90);
@@ -148,7 +150,8 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
     mc->AllFoundCharLabel = Text("All", view, {240, 104, 0}, "0", 26, 5, kInk, true, 60);
 
     for (int d = 1; d <= 3; ++d) {
-        GameObject* tab = Obj("Tab" + std::to_string(d), view, {-250.f + 125.f * static_cast<float>(d - 1), 115, 0});
+        GameObject* tab =
+            Obj("Tab" + std::to_string(d), view, {-250.f + 125.f * static_cast<float>(d - 1), 115, 0});
         Sprite(tab, "fe_tab_off", 120, 56, 4);
         GameObject* on = Picture("On", tab, {0, 0, 0}, "fe_tab_on", 120, 56, 5);
         Text("Label", tab, {0, 0, 0}, "DECK " + std::to_string(d), 24, 6, eng::Color::white(), true, 110);
@@ -188,18 +191,20 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
         eng::Ref<MainCharTab> ctRef = ct;
         eng::EventDelegate::Add(toggle->onChange, eng::EventDelegate(
                                                       [deckRef, tRef, ctRef] {
-                                                          if (deckRef && tRef) deckRef->SetActive(tRef->value());
+                                                          if (deckRef && tRef)
+                                                              deckRef->SetActive(tRef->value());
                                                           if (ctRef) ctRef->SelectTab();
                                                       },
                                                       "SelectTab"));
         deck->SetActive(d == 1);
     }
-    Button("CollectionButton", view, {0, -140, 0}, "fe_collection_button", 220, 52, 6, "COLLECTION",
-           "GoCharacterScene",
-           [MC] {
-               if (MC) MC->GoCharacterScene();
-           },
-           24);
+    Button(
+        "CollectionButton", view, {0, -140, 0}, "fe_collection_button", 220, 52, 6, "COLLECTION",
+        "GoCharacterScene",
+        [MC] {
+            if (MC) MC->GoCharacterScene();
+        },
+        24);
 }
 
 void BuildStartTurnPopUp(GameObject* root, MainStartTurn* st, eng::Ref<Main> M) {
@@ -210,8 +215,8 @@ void BuildStartTurnPopUp(GameObject* root, MainStartTurn* st, eng::Ref<Main> M) 
     dim->AddComponent<eng::BoxCollider>();
     Picture("Body", pop, {0, 0, 0}, "fe_popup", 600, 860, 1);
     Picture("Header", pop, {0, 375, 0}, "fe_popup_header", 600, 110, 2);
-    st->StartTurnPopUpModeLabel = Outlined(Text("Mode", pop, {0, 375, 0}, "", 40, 3, eng::Color::white(), true, 400),
-                                           "#B04A12");
+    st->StartTurnPopUpModeLabel =
+        Outlined(Text("Mode", pop, {0, 375, 0}, "", 40, 3, eng::Color::white(), true, 400), "#B04A12");
     st->uiBestScore = Text("BestCaption", pop, {-120, 280, 0}, "", 28, 3, kInk, true, 200);
     st->StartTurnPopUpBestLabel = Text("Best", pop, {60, 280, 0}, "0", 36, 3, kPink, true, 160);
     GameObject* bigLock = Obj("BigLock", pop, {220, 280, 0});
@@ -237,8 +242,8 @@ void BuildStartTurnPopUp(GameObject* root, MainStartTurn* st, eng::Ref<Main> M) 
 
     Button("OkButton", pop, {-120, -355, 0}, "fe_ok_button", 200, 70, 3, "OK", "StartTurnPopUpOkButton",
            On(M, &Main::StartTurnPopUpOkButton));
-    Button("CloseButton", pop, {120, -355, 0}, "fe_small_button", 200, 70, 3, "CLOSE", "StartTurnPopUpCloseButton",
-           On(M, &Main::StartTurnPopUpCloseButton));
+    Button("CloseButton", pop, {120, -355, 0}, "fe_small_button", 200, 70, 3, "CLOSE",
+           "StartTurnPopUpCloseButton", On(M, &Main::StartTurnPopUpCloseButton));
 
     GameObject* toasts = Obj("PopUpPanel", pop);
     toasts->AddComponent<eng::UIPanel>()->set_depth(30);
@@ -291,11 +296,12 @@ void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st, eng::Ref<M
         skelOut = skel;
         return b;
     };
-    main->objStartTurnStart = startButton("StartTurnStartButton", "fe_start_turn_button", "GoPlayScene",
-                                          On(M, &Main::GoPlayScene), main->skelGameStart_StartTurn, "START",
-                                          "게임 시작", true);
-    main->objStart = startButton("StartButton", "fe_start_button", "GoPlayScene_None", On(M, &Main::GoPlayScene_None),
-                                 main->skelGameStart_None, "START", "게임 시작", false);
+    main->objStartTurnStart =
+        startButton("StartTurnStartButton", "fe_start_turn_button", "GoPlayScene", On(M, &Main::GoPlayScene),
+                    main->skelGameStart_StartTurn, "START", "게임 시작", true);
+    main->objStart =
+        startButton("StartButton", "fe_start_button", "GoPlayScene_None", On(M, &Main::GoPlayScene_None),
+                    main->skelGameStart_None, "START", "게임 시작", false);
     // The start buttons' language pictures.
     main->objStart_en = main->objStart->transform()->Find("Caption/En")->gameObject();
     main->objStart_ko = main->objStart->transform()->Find("Caption/Ko")->gameObject();
@@ -376,8 +382,16 @@ void MainScene::BuildCredit() {
     eng::Ref<Credit> C = credit;
     GameObject* root = ScreenRoot("fe_credit_bg");
     Outlined(Text("Title", root, {0, 420, 0}, "Mellow Crumb", 72, 3, Hex("#FF9EC4"), true, 600), "#5B2A4A");
-    const char* lines[] = {"Game design and programming", "The Mellow Crumb team", "", "Art", "Shapes and sprinkles",
-                           "", "Sound", "Synthesized tones", "", "Thank you for playing!"};
+    const char* lines[] = {"Game design and programming",
+                           "The Mellow Crumb team",
+                           "",
+                           "Art",
+                           "Shapes and sprinkles",
+                           "",
+                           "Sound",
+                           "Synthesized tones",
+                           "",
+                           "Thank you for playing!"};
     float y = 240;
     for (const char* line : lines) {
         Text("Line", root, {0, y, 0}, line, 34, 3, eng::Color::white(), false, 640);
@@ -457,7 +471,9 @@ void MainScene::RegisterTemplates() {
         Picture("Star", &pop, {0, 180, 0}, "fe_unlock_star", 100, 100, 2);
         ctrl->MessageLabel = Text("MessageLabel", &pop, {0, 60, 0}, "", 36, 2, kInk, true, 500);
         GameObject* btn = Picture("Button", &pop, {0, -60, 0}, "fe_ok_button", 200, 70, 2);
-        ctrl->objBtnEn = Text("En", btn, {0, 0, 0}, "OK", 34, 3, eng::Color::white(), true, 180)->gameObject();
-        ctrl->objBtnKo = Text("Ko", btn, {0, 0, 0}, "확인", 34, 3, eng::Color::white(), true, 180)->gameObject();
+        ctrl->objBtnEn =
+            Text("En", btn, {0, 0, 0}, "OK", 34, 3, eng::Color::white(), true, 180)->gameObject();
+        ctrl->objBtnKo =
+            Text("Ko", btn, {0, 0, 0}, "확인", 34, 3, eng::Color::white(), true, 180)->gameObject();
     });
 }

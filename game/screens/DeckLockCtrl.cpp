@@ -4,5 +4,6 @@
 
 void DeckLockCtrl::OnEnable() {
     if (Label)
-        LanguageMgr::Instance()->GetLanguage("Store_Status_Label_Achieve", Label, LanguageMgr::typeFont::typeFontNomal);
+        LanguageMgr::Instance()->GetLanguage("Store_Status_Label_Achieve", Label,
+                                             LanguageMgr::typeFont::typeFontNomal);
 }

@@ -41,7 +41,8 @@ void Login::Awake() {
     // before a returning player's save has been read.
     if (UserData::Language().empty()) {
         const bool korean = eng::Engine::Get().config().systemLanguage == "Korean";
-        UserData::set_Language(korean ? LanguageMgr::Instance()->strKorean : LanguageMgr::Instance()->strEnglish);
+        UserData::set_Language(korean ? LanguageMgr::Instance()->strKorean
+                                      : LanguageMgr::Instance()->strEnglish);
         Show(objKoTitle, korean);
     }
 
@@ -51,7 +52,8 @@ void Login::Awake() {
         return;
     }
     if (labelTouchScreen)
-        LanguageMgr::Instance()->GetLanguage("Data_Loading", labelTouchScreen, LanguageMgr::typeFont::typeFontNomal);
+        LanguageMgr::Instance()->GetLanguage("Data_Loading", labelTouchScreen,
+                                             LanguageMgr::typeFont::typeFontNomal);
     LanguageMgr::Instance()->EnableObject(nullptr, objKoTitle);
     if (!PlayGSMgr::isJenkins()) {
         PlayGSMgr::Instance()->Login();
@@ -80,7 +82,8 @@ eng::Routine Login::WatchCloudRead() {
     }
     // Nothing here to go on with, and a new player made now would be uploaded over a save that could not
     // be read: try the read again.
-    eng::Debug::LogWarning("Login: the cloud save could not be read and there is no local state; trying again");
+    eng::Debug::LogWarning(
+        "Login: the cloud save could not be read and there is no local state; trying again");
     co_await eng::WaitForSeconds{kRetryRead};
     if (state_ == State::Loading) StartCloudRead();
 }
@@ -130,10 +133,14 @@ void Login::PushStory_3() {
 
 eng::GameObject* Login::StoryPicture(State s) const {
     switch (s) {
-        case State::Story1: return objStory1;
-        case State::Story2: return objStory2;
-        case State::Story3: return objStory3;
-        default: return nullptr;
+        case State::Story1:
+            return objStory1;
+        case State::Story2:
+            return objStory2;
+        case State::Story3:
+            return objStory3;
+        default:
+            return nullptr;
     }
 }
 

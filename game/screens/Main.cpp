@@ -31,7 +31,8 @@ const UserRewardDataClass* UserRewardRow(int32_t level) {
 }
 int32_t TopLevel() {
     DataMgr* dm = DataMgr::Instance();
-    if (!dm->DataUserReward || dm->DataUserReward->rootData.UserRewardClass.ListUserRewardData.empty()) return 1;
+    if (!dm->DataUserReward || dm->DataUserReward->rootData.UserRewardClass.ListUserRewardData.empty())
+        return 1;
     return dm->DataUserReward->rootData.UserRewardClass.ListUserRewardData.back().user_level;
 }
 int32_t NeedOf(int32_t level) {
@@ -133,7 +134,8 @@ void Main::initUserLevel() {
         bool got = false;
         for (const UserGetUserReward& g : claimed.listGetUserReward)
             got = got || g.Level == row.user_level;
-        if (SprUserLevelRewardBox) SprUserLevelRewardBox->set_spriteName(got ? "user_rewards_1" : "user_rewards_2");
+        if (SprUserLevelRewardBox)
+            SprUserLevelRewardBox->set_spriteName(got ? "user_rewards_1" : "user_rewards_2");
         Show(UserLevelAlram, !got);
         if (!got) break;
     }
@@ -148,8 +150,7 @@ void Main::PlayJellyBeanAni() {
     SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Reward_Flying);
     CashGoldMgr* last = objGoldCashReward ? objGoldCashReward->GetComponent<CashGoldMgr>() : nullptr;
     if (RollingCashGold && !RollingCashGold->m_Label.empty())
-        RollingCashGold->MoveToTime(0, last ? last->lnPreUserCash() : 0,
-                                    UserData::JellyBean());
+        RollingCashGold->MoveToTime(0, last ? last->lnPreUserCash() : 0, UserData::JellyBean());
 }
 
 void Main::PlayGoldAni() {
@@ -159,8 +160,7 @@ void Main::PlayGoldAni() {
     SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Reward_Flying);
     CashGoldMgr* last = objGoldCashReward ? objGoldCashReward->GetComponent<CashGoldMgr>() : nullptr;
     if (RollingCashGold && RollingCashGold->m_Label.size() > 1)
-        RollingCashGold->MoveToTime(1, last ? last->lnPreUserGold() : 0,
-                                    ComMethod::GetTurnGold());
+        RollingCashGold->MoveToTime(1, last ? last->lnPreUserGold() : 0, ComMethod::GetTurnGold());
 }
 
 void Main::GoPlayScene() {

@@ -42,7 +42,8 @@ void MainChar::init() {
 
 void MainChar::initUI() {
     DataMgr* dm = DataMgr::Instance();
-    if (AllFoundCharLabel && dm->DataChar) AllFoundCharLabel->set_text(std::to_string(dm->DataChar->dicCharSkillData.Count()));
+    if (AllFoundCharLabel && dm->DataChar)
+        AllFoundCharLabel->set_text(std::to_string(dm->DataChar->dicCharSkillData.Count()));
     int owned = 0;
     for (const UserChar& c : UserData::CharList().ListChar)
         owned += c.strCharType == UserChar::stGet;

@@ -4,8 +4,8 @@
 #include "data/UserData.h"
 
 std::string MainStage::StageNameKey(const std::string& mode) {
-    if (mode == UserData::strStagePipe || mode == UserData::strStageSugar || mode == UserData::strStageArrow ||
-        mode == UserData::strStageWafer)
+    if (mode == UserData::strStagePipe || mode == UserData::strStageSugar ||
+        mode == UserData::strStageArrow || mode == UserData::strStageWafer)
         return "StageName_" + mode;
     return {};
 }

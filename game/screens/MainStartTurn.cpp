@@ -26,7 +26,8 @@ bool MainStartTurn::Usable(int32_t turn, int32_t gold, int32_t best, int64_t coi
 }
 
 bool MainStartTurn::CoinsCoverStored() const {
-    return UserData::Coin() >= static_cast<int64_t>(UserData::Instance()->GetStageGold(UserData::StartStageTurnIDX()));
+    return UserData::Coin() >=
+           static_cast<int64_t>(UserData::Instance()->GetStageGold(UserData::StartStageTurnIDX()));
 }
 
 void MainStartTurn::initLockUI() {
@@ -70,7 +71,8 @@ void MainStartTurn::init_StartLevelPopUp() {
     const std::string key = MainStage::StageNameKey(UserData::StartStage());
     if (StartTurnPopUpModeLabel && !key.empty())
         lang->GetLanguage(key, StartTurnPopUpModeLabel, LanguageMgr::typeFont::typeFontBold);
-    if (StartTurnPopUpBestLabel) NumberMgr::Instance()->SetNumFont(StartTurnPopUpBestLabel, UserData::StartStageBestLevel());
+    if (StartTurnPopUpBestLabel)
+        NumberMgr::Instance()->SetNumFont(StartTurnPopUpBestLabel, UserData::StartStageBestLevel());
 
     hasPending_ = false;
     eng::UIGrid* grid = PopUpMethod::Instance()->ResetGrid(objStartTurnScrollView);

@@ -25,7 +25,9 @@ void MainTabCharItem::initUI() {
     if (CharAnimation) {
         eng::GameObject* aniObj = eng::GameObject::Find("AniMgr");
         AniMgr* ani = aniObj ? aniObj->GetComponent<AniMgr>() : nullptr;
-        if (ani) CharAnimation->set_skeletonDataAsset(ani->GetCharAniDataAsset(std::optional<std::string>(info.CharName_Reference)));
+        if (ani)
+            CharAnimation->set_skeletonDataAsset(
+                ani->GetCharAniDataAsset(std::optional<std::string>(info.CharName_Reference)));
         CharAnimation->Initialize(true);
         CharAnimation->state().SetAnimation(0, "wait", true);
     }
@@ -87,5 +89,6 @@ void MainTabCharItem::SetLevelLabel() {
     Show(objSlash, !atMax);
     Show(objMax, atMax);
     if (atMax)
-        if (auto* bar = objLevelbar ? objLevelbar->GetComponent<eng::UIProgressBar>() : nullptr) bar->set_value(1);
+        if (auto* bar = objLevelbar ? objLevelbar->GetComponent<eng::UIProgressBar>() : nullptr)
+            bar->set_value(1);
 }

@@ -43,8 +43,9 @@ void StartLevelItem::ActiveMessagePopUp() {
     PopUp* pop = toast->GetComponent<PopUp>();
     if (!pop || !pop->MessageLabel) return;
     if (objDeactive && objDeactive->activeSelf())
-        LanguageMgr::Instance()->IncludeNumber("Turn_Lock_Text", UserData::Instance()->GetStageTurn(nStartTurnItemIDX),
-                                               pop->MessageLabel);
+        LanguageMgr::Instance()->IncludeNumber(
+            "Turn_Lock_Text", UserData::Instance()->GetStageTurn(nStartTurnItemIDX), pop->MessageLabel);
     else
-        LanguageMgr::Instance()->GetLanguage("NotEnough_Coin", pop->MessageLabel, LanguageMgr::typeFont::typeFontNomal);
+        LanguageMgr::Instance()->GetLanguage("NotEnough_Coin", pop->MessageLabel,
+                                             LanguageMgr::typeFont::typeFontNomal);
 }
