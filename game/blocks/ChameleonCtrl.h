@@ -1,0 +1,12 @@
+#pragma once
+#include "blocks/BlockBaseCtrl.h"
+
+class ParentBlockCtrl;
+
+// Stand-in until the chameleon lands: the block it made and whether its change has finished.
+class ChameleonCtrl : public BlockBaseCtrl {
+  public:
+    eng::Ref<eng::GameObject> objBlock;
+    bool isCreateFinish = true;
+    void DoChameleon(ParentBlockCtrl* row) {}
+};

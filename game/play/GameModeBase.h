@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+#include "play/GameMgr.h"
+
+namespace eng {
+struct Collision2D;
+}
+class ParentBlockCtrl;
+class BlockBaseCtrl;
+
+// The turn engine of the game scene. A turn is a chain of events, each an operation of the current mode:
+// turn start, gold placement, new row, row move, game-over test, aim, volley, landings, next turn.
+class GameModeBase : public eng::Component {
+  public:
+    static constexpr float kGatherSeconds = 0.2f;
+    static constexpr float kRecallSeconds = 0.02f;
+    static constexpr float kGoldGapSeconds = 0.1f;
+    static constexpr int kCells = 7;
+
+    eng::Ref<BlockMgr> _BlockMgr;
+    eng::Ref<BallMgr> _BallMgr;
+    eng::Ref<CharMgr> _CharMgr;
+    eng::Ref<PoolMgr> _PoolMgr;
+    eng::Ref<UIMgr> _UIMgr;
+    eng::Ref<AniMgr> _AniMgr;
+    eng::Ref<CalcBlock> _CalcBlock;
+    eng::Ref<GameModeBase> GMNormal;
+    int nReturnBallCount = 0;
+
+    // The turn engine's operations; skill modes override a few.
+    virtual void ReStart();
+    virtual void GameStart();
+    virtual void CreateGold();
+    virtual void DoFireBall();
+    virtual void FireBall();
+    virtual void CheckCount(const eng::Collision2D& contact);
+    virtual void DownCollisionCountCheck(eng::GameObject* ball);
+    virtual void MoveBallToFirstball(eng::GameObject* ball);
+    virtual void CheckFirstBallDown();
+    virtual void CheckAllBallDown(eng::GameObject* ball);
+    virtual void GameAgain();
+    virtual void BallReturn();
+    virtual void ReturnBallCheck(eng::GameObject* ball);
+    // Which kind of skill mode this is, for the block hit sounds.
+    virtual GameMgr::ModeName ModeKind() const { return GameMgr::ModeName::None; }
+
+    // Gates.
+    void TouchPossible();
+    void TouchNotPossible();
+    void TouchRoutine() { TouchPossible(); }
+    void SkillTouchBlock(bool block);
+    void SkillRoutine() { SkillTouchBlock(false); }
+    void BallShineFalse();
+    void BallShineTrue();
+    void initLocalValue();
+    void GameUpdate() {}
+
+    // Turn start.
+    bool CheckPrizeList();
+    void InitGame();
+    void initCameleon();
+    void initSetting();
+    void CreateAddBall(eng::Vector3 position);
+    void DeleteFreezeHoney();
+    void SearchOneBlockSkill();
+    void ExcuteOneBlockSkill(std::vector<eng::Ref<eng::GameObject>>& list);
+    bool CheckTutoBlockBreak();
+    static void ClearBoolArray(std::array<bool, kCells>& flags);
+    void SetbCheckBlock(std::array<bool, kCells>& flags, BlockBaseCtrl& block);
+    bool CreateBlockGold(std::array<bool, kCells>& flags, ParentBlockCtrl& row);
+    void CreateBlockGold(ParentBlockCtrl& row, int cell, bool last);
+    void CoinOnAnimation();
+    void CheckBlockParent();
+    void SetGoldNum(int count);
+
+    // Volley.
+    void AfterFireBall();
+    bool isBallSpeedUpState() const;
+    bool isVolleyOver() const;
+    void LandBall(eng::GameObject* ball);
+    void ReturnBall(eng::GameObject* ball);
+    void ReturnActiveFalseBall(eng::GameObject* ball);
+
+    // After the rows have moved: the game goes on, or the game ends.
+    void GameOverCheck();
+    bool isNotGameOver() const;
+
+  protected:
+    GameMgr& gm() const { return *GameMgr::Instance(); }
+    bool InTutorialStep(Tutorial::TutorialState state) const;
+    void LogVolleyCounts() const;
+
+  private:
+    eng::Routine CRGold();
+    eng::RoutineHandle goldRoutine_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// The saved values the game scene reads and writes. Until the saved state lands on main the answers are
+// those of a fresh player (turn 1 of the "Sugar" stage, tutorial done).
+namespace PlaySave {
+std::string StartStage();
+std::string StartStageTurn();
+std::string StartStageBestLevel();
+bool TutorialDone();
+// Takes the chosen start turn's price from the coins.
+void UseTurnGold();
+void SaveData();
+}  // namespace PlaySave

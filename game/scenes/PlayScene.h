@@ -1,0 +1,4 @@
+#pragma once
+
+// The game scene "Play" and the templates it uses ("Ball", "GuideDot").
+void RegisterPlayScene();

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "PlayTestSupport.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+// The pause stops the balls and the launcher; closing it lets them go on.
+TEST(Pause, StopsPhysicsAndRoutines) {
+    PlayScene s("4");
+    s.Fire(65);
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.Launched() == 2; }, 60));
+    s.ui()->ShowSetting();
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    EXPECT_TRUE(s.ui()->objPlayOption->activeSelf());
+    eng::Vector3 p = s.ball(0)->transform()->position();
+    s.h.Step(60);
+    EXPECT_EQ(s.ball(0)->transform()->position(), p);
+    EXPECT_EQ(s.Launched(), 2);
+    s.ui()->CloseSetting();
+    s.h.Step(30);
+    EXPECT_NE(s.ball(0)->transform()->position(), p);
+    EXPECT_EQ(s.Launched(), 4);
+}
+
+// Closing the pause panel gives aiming back only if it was open when the panel opened, whichever close.
+TEST(Pause, ClosingRestoresAimingAsItWas) {
+    for (bool viaOption : {false, true}) {
+        PlayScene s("3");
+        s.Fire(50);
+        s.h.Step();
+        ASSERT_FALSE(s.aimOpen());
+        s.ui()->ShowSetting();
+        if (viaOption)
+            s.ui()->NotShowOption();
+        else
+            s.ui()->CloseSetting();
+        EXPECT_FALSE(s.aimOpen()) << viaOption;
+        EXPECT_EQ(eng::Time::timeScale(), 1.f);
+        ASSERT_TRUE(s.WaitForAim());
+        s.ui()->ShowSetting();
+        EXPECT_FALSE(s.aimOpen());
+        if (viaOption)
+            s.ui()->NotShowOption();
+        else
+            s.ui()->CloseSetting();
+        EXPECT_TRUE(s.aimOpen()) << viaOption;
+    }
+}
+
+}  // namespace
