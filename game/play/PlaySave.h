@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-// The saved values the game scene reads and writes. Until the saved state lands on main the answers are
-// those of a fresh player (turn 1 of the "Sugar" stage, tutorial done).
+// The saved values the game scene reads and writes.
 namespace PlaySave {
 std::string StartStage();
 std::string StartStageTurn();

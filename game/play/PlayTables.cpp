@@ -1,17 +1,13 @@
 #include "play/PlayTables.h"
 
-#if __has_include("data/DataMgr.h")
 #include "data/BlockPointTextData.h"
 #include "data/DataMgr.h"
 #include "data/HitEventData.h"
 #include "data/HitTextData.h"
 #include "data/InBlockData.h"
-#define PLAY_HAS_TABLES 1
-#endif
 
 namespace PlayTables {
 
-#ifdef PLAY_HAS_TABLES
 std::optional<std::string> HitText(int hits) {
     HitTextData* t = DataMgr::Instance()->DataHitText.get();
     const HitTextDataClass* row = t ? t->dicData.Find(hits) : nullptr;
@@ -38,17 +34,5 @@ int SugarComboCount() {
 void LoadStageTable(const std::string& stage) {
     if (InBlockData* t = DataMgr::Instance()->DataInblock.get()) t->LoadInblockData(stage);
 }
-#else
-std::optional<std::string> HitText(int) {
-    return std::nullopt;
-}
-std::optional<std::string> HitEvent(int, int) {
-    return std::nullopt;
-}
-int SugarComboCount() {
-    return 0;
-}
-void LoadStageTable(const std::string&) {}
-#endif
 
 }  // namespace PlayTables

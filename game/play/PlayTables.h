@@ -2,8 +2,7 @@
 #include <optional>
 #include <string>
 
-// What the game scene reads of the play balance tables. Until the table readers land on main the tables
-// read as empty.
+// What the game scene reads of the play balance tables (empty until the start-up scene has loaded them).
 namespace PlayTables {
 // The big hit text for that many hits in a volley, if the hit-text table has a row for it.
 std::optional<std::string> HitText(int hits);

@@ -1,5 +1,8 @@
 #include "play/TouchControlCtrl.h"
 
+#include <cstdio>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UICamera.h"
@@ -9,7 +12,9 @@
 
 namespace {
 std::string PointText(eng::Vector2 p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.1f, %.1f)", p.x, p.y);
+    return buf;
 }
 }  // namespace
 
