@@ -131,14 +131,15 @@ void DriveGameEnd() {
 
 const std::vector<std::string>& FrontendAutoplay::endHandlers() {
     // Pop-ups of the results chain first, then home.
-    static const std::vector<std::string> names = {"OkButton", "OKButton", "Touch", "GoMainScene"};
+    static const std::vector<std::string> names = {"OkButton",        "OKButton",    "Touch",
+                                                   "CharUnlockPopUp", "GoMainScene", "HomeButton"};
     return names;
 }
 
 eng::GameObject* FrontendAutoplay::FindControl(const std::string& method) {
     for (eng::UIButton* b : eng::FindObjectsOfType<eng::UIButton>(false)) {
         if (!b->isActiveAndEnabled() || !b->isEnabled()) continue;
-        bool bound = false;
+        bool bound = b->gameObject()->name() == method;
         for (const auto& d : b->onClick)
             bound = bound || d.methodName() == method;
         if (!bound) continue;
@@ -154,9 +155,12 @@ eng::GameObject* FrontendAutoplay::FindControl(const std::string& method) {
 }
 
 void FrontendAutoplay::Install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    // Once per engine: the road starts again with it.
+    Reset();
+    if (eng::Engine::Exists()) eng::SceneManager::AddLoadedListener(&OnLoaded);
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
     eng::HeadlessDriver::AddFrameHook(&FrontendAutoplay::Tick);
     eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::Summary);
 }
@@ -166,14 +170,6 @@ void FrontendAutoplay::Reset() {
 }
 
 void FrontendAutoplay::Tick() {
-    if (!eng::Engine::Exists()) return;
-    static eng::Engine* seen = nullptr;
-    if (seen != &eng::Engine::Get()) {
-        seen = &eng::Engine::Get();
-        Reset();
-        S().path.push_back(eng::SceneManager::GetActiveScene().name());
-        eng::SceneManager::AddLoadedListener(&OnLoaded);
-    }
     if (!Autoplay()) return;
     State& s = S();
     if (s.pressed) {

@@ -18,9 +18,10 @@ class FrontendAutoplay {
     // Games started from the main screen, and returns to it from a game.
     static int games();
     static int returns();
-    // The handler names the driver presses in a game scene once a game has ended, first found first.
+    // What the driver presses in a game scene once a game has ended, first found first: handler or object
+    // names.
     static const std::vector<std::string>& endHandlers();
-    // An active, touchable control bound to the handler, or nullptr.
+    // An active control that a finger can reach, bound to the handler or named so; nullptr when none.
     static eng::GameObject* FindControl(const std::string& method);
     static void Reset();
 };
