@@ -8,6 +8,7 @@
 #include "characters/CharMgr.h"
 #include "data/ComMethod.h"
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -72,7 +73,8 @@ void BallMgr::SetBallPower(eng::GameObject* ball, int power) {
 
 void BallMgr::SetBallPicture(eng::GameObject* ball, const std::string& sprite) {
     if (auto* c = ball->GetComponent<BallCtrl>()) c->strSprite = sprite;
-    if (auto* look = ball->GetComponent<eng::SpriteRenderer>(); look && !sprite.empty()) look->set_sprite(sprite);
+    if (auto* look = ball->GetComponent<eng::SpriteRenderer>(); look && !sprite.empty())
+        look->set_sprite(sprite);
 }
 
 std::string BallMgr::MergedPicture(int level) const {
@@ -350,6 +352,16 @@ bool BallMgr::isSkillTouch(eng::Vector2 screenPoint) {
     isTop = TouchPosTemp.y >= vecTopWall.y + 5;
     isCollectTouch = isBottom || isTop;
     eng::Debug::Log(isCollectTouch ? "Logic Skill true" : "Logic Skill false");
+    return isCollectTouch;
+}
+
+bool BallMgr::isSkillTouch() {
+    eng::Vector3 m = eng::Input::mousePosition();
+    eng::Vector2 p = eng::Input::touchCount() > 0 ? eng::Input::GetTouch(0).position : eng::Vector2{m.x, m.y};
+    TouchPosTemp = ScreenToWorld(p);
+    isBottom = TouchPosTemp.y <= vecBottomWall.y - 5;
+    isTop = TouchPosTemp.y >= vecTopWall.y + 5;
+    isCollectTouch = isBottom || isTop;
     return isCollectTouch;
 }
 

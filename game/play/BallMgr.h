@@ -68,6 +68,8 @@ class BallMgr : public eng::Component {
     void BallSpeedUp();
 
     bool isSkillTouch(eng::Vector2 screenPoint);
+    // The same test on the current pointer, without a log line.
+    bool isSkillTouch();
     bool isUseSkill() const;
 
     // A new ball from the template at `position`, registered with power 1 and named by its place.

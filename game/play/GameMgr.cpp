@@ -10,8 +10,10 @@
 #include "characters/CharMgr.h"
 #include "data/AniMgr.h"
 #include "data/ComMethod.h"
+#include "data/DataMgr.h"
 #include "data/SoundMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
@@ -40,6 +42,9 @@ GameMgr* GameMgr::Instance() {
     return eng::SingletonInstance<GameMgr>("GameMgr", false);
 }
 
+void GameMgr::set_DataMgr(::DataMgr* m) {
+    dataMgr_ = m;
+}
 void GameMgr::set_GameMode(GameModeBase* m) {
     gameMode_ = m;
 }
@@ -88,6 +93,7 @@ void GameMgr::Awake() {
     set_AniMgr(FindManager<::AniMgr>("AniMgr"));
     set_SoundMgr(FindManager<::SoundMgr>("SoundMgr"));
     set_CalcBlock(FindManager<::CalcBlock>("CalcBlock"));
+    set_DataMgr(::DataMgr::Instance());
     set_GameMode(FindManager<GameModeBase>("GameMode"));
     if (PoolMgr()) PoolMgr()->InitPool();
     if (CharMgr()) CharMgr()->SettingChar();
@@ -95,6 +101,12 @@ void GameMgr::Awake() {
     listPrizeGold.clear();
     listPrizeSilver.clear();
     listPrizeRainbow.clear();
+    // The stage music takes over from the main screen's; any other music goes on.
+    if (eng::AudioController::CurrentMusic() == "MainMusic") {
+        eng::AudioController::StopAll();
+        eng::AudioController::StopMusic();
+        if (SoundMgr()) SoundMgr()->playBGSound();
+    }
     SetBackGround();
 }
 

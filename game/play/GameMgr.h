@@ -17,6 +17,7 @@ class UIMgr;
 class AniMgr;
 class SoundMgr;
 class CalcBlock;
+class DataMgr;
 class GameModeBase;
 class PrizeBox_Base;
 
@@ -61,6 +62,8 @@ class GameMgr : public eng::Component {
     void set_CharMgr(::CharMgr* m);
     ::PoolMgr* PoolMgr() const { return poolMgr_.get(); }
     void set_PoolMgr(::PoolMgr* m);
+    ::DataMgr* DataMgr() const { return dataMgr_.get(); }
+    void set_DataMgr(::DataMgr* m);
     ::UIMgr* UIMgr() const { return uiMgr_.get(); }
     void set_UIMgr(::UIMgr* m);
     ::AniMgr* AniMgr() const { return aniMgr_.get(); }
@@ -112,12 +115,14 @@ class GameMgr : public eng::Component {
 
     // A saved start turn as a number; nullopt when the text is not a whole number of at least 1.
     static std::optional<int> ParseStartTurn(std::string_view text);
+
   private:
     eng::Ref<GameModeBase> gameMode_;
     eng::Ref<::BlockMgr> blockMgr_;
     eng::Ref<::BallMgr> ballMgr_;
     eng::Ref<::CharMgr> charMgr_;
     eng::Ref<::PoolMgr> poolMgr_;
+    eng::Ref<::DataMgr> dataMgr_;
     eng::Ref<::UIMgr> uiMgr_;
     eng::Ref<::AniMgr> aniMgr_;
     eng::Ref<::SoundMgr> soundMgr_;

@@ -14,7 +14,9 @@
 #include "blocks/SlotBlockCtrl.h"
 #include "characters/CharMgr.h"
 #include "data/AniMgr.h"
+#include "data/DataMgr.h"
 #include "data/SoundMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -58,6 +60,7 @@ void GameModeBase::initLocalValue() {
     _BallMgr = g.BallMgr();
     _CharMgr = g.CharMgr();
     _PoolMgr = g.PoolMgr();
+    _DataMgr = g.DataMgr();
     _UIMgr = g.UIMgr();
     _AniMgr = g.AniMgr();
     _CalcBlock = g.CalcBlock();
@@ -96,7 +99,10 @@ void GameModeBase::GameStart() {
 bool GameModeBase::CheckPrizeList() {
     GameMgr& g = gm();
     if (g.listPrizeSilver.empty() && g.listPrizeGold.empty() && g.listPrizeRainbow.empty()) return false;
-    if (_UIMgr && _UIMgr->objPrizePopUp) _UIMgr->objPrizePopUp->SetActive(true);
+    if (_UIMgr && _UIMgr->objPrizePopUp) {
+        _UIMgr->objPrizePopUp->SetActive(true);
+        if (auto* a = _UIMgr->objPrizePopUp->GetComponent<eng::Animator>()) a->SetTrigger("RewardOnEnable");
+    }
     return true;
 }
 
@@ -116,7 +122,8 @@ void GameModeBase::initCameleon() {
             ChameleonCtrl* chameleon = block->chamelCtrl.get();
             if (!chameleon) continue;
             chameleon->gameObject()->SetActive(true);
-            if (auto* skel = chameleon->GetComponent<eng::SkeletonAnimation>()) skel->state().SetAnimation(0, "wait", true);
+            if (auto* skel = chameleon->GetComponent<eng::SkeletonAnimation>())
+                skel->state().SetAnimation(0, "wait", true);
             if (block->GetComponent<BlackHoleBaseCtrl>()) _BlockMgr->PushObjectOne(chameleon->gameObject());
             _BlockMgr->PushObjectOne(chameleon->objBlock ? chameleon->objBlock.get() : block->gameObject());
         }

@@ -23,6 +23,7 @@ class GameModeBase : public eng::Component {
     eng::Ref<BallMgr> _BallMgr;
     eng::Ref<CharMgr> _CharMgr;
     eng::Ref<PoolMgr> _PoolMgr;
+    eng::Ref<DataMgr> _DataMgr;
     eng::Ref<UIMgr> _UIMgr;
     eng::Ref<AniMgr> _AniMgr;
     eng::Ref<CalcBlock> _CalcBlock;

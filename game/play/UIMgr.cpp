@@ -4,6 +4,7 @@
 
 #include "data/AniMgr.h"
 #include "data/SoundMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,9 @@ eng::UILabel* LabelOf(const char* name) {
 }
 void SetText(eng::UILabel* label, std::string text) {
     if (label) label->set_text(std::move(text));
+}
+void Trigger(eng::GameObject* obj, const char* trigger) {
+    if (auto* a = obj->GetComponent<eng::Animator>()) a->SetTrigger(trigger);
 }
 }  // namespace
 
@@ -83,9 +87,13 @@ void UIMgr::setHitNum() {
     sbHit.clear();
     sbHit = std::to_string(HitNum()) + " HITS !!";
     SetText(HitLabel.get(), sbHit);
+    if (HitLabel) Trigger(HitLabel->gameObject(), "BlockHit");
     if (auto text = PlayTables::HitText(HitNum())) {
         SetText(BigHitNumLabel.get(), *text);
-        if (BigHit) BigHit->SetActive(true);
+        if (BigHit) {
+            BigHit->SetActive(true);
+            Trigger(BigHit.get(), "DoBigHit");
+        }
     }
     GameMgr* g = GameMgr::Instance();
     if (g->GameLevel < 15) return;

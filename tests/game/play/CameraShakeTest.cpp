@@ -35,3 +35,25 @@ TEST(CameraShake, ZIsMinusEightHundredDuringAShake) {
 }
 
 }  // namespace
+
+#include "engine/render/ParticleSystem.h"
+#include "play/ParticleSystemAutoDestroy.h"
+
+namespace {
+
+// An effect goes once its particles are gone; one without a system to watch stays.
+TEST(ParticleSystemAutoDestroy, RemovesFinishedEffectsOnly) {
+    PlayScene s("1", false);
+    eng::GameObject* watched = eng::GameObject::Create("Effect");
+    auto* ps = watched->AddComponent<eng::ParticleSystem>();
+    watched->AddComponent<ParticleSystemAutoDestroy>()->ps = ps;
+    eng::GameObject* unwatched = eng::GameObject::Create("Unwatched");
+    unwatched->AddComponent<ParticleSystemAutoDestroy>();
+    ps->Stop();
+    eng::Ref<eng::GameObject> a(watched), b(unwatched);
+    s.h.RunFor(3.f);
+    EXPECT_EQ(a.get(), nullptr);
+    EXPECT_NE(b.get(), nullptr);
+}
+
+}  // namespace
