@@ -4,12 +4,17 @@
 
 #include "data/CharNeedLVData.h"
 #include "data/DataMgr.h"
+#include "data/LanguageMgr.h"
 #include "data/PopUp.h"
 #include "data/UserData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Camera.h"
+#include "play/BallCtrl.h"
+#include "play/BallMgr.h"
+#include "play/GameMgr.h"
+#include "play/UIMgr.h"
 
 ComMethod* ComMethod::Instance() {
     return eng::SingletonInstance<ComMethod>("ComMethod", false);
@@ -144,4 +149,35 @@ int32_t ComMethod::GetCharMaxLevel() {
 
 int64_t ComMethod::GetTurnGold() {
     return UserData::Coin() - UserData::Instance()->GetStageGold(UserData::StartStageTurnIDX());
+}
+
+eng::GameObject* ComMethod::CreateSkillActPopUp(const std::string& key) {
+    GameMgr* gm = eng::FindObjectOfType<GameMgr>();
+    UIMgr* ui = gm ? gm->UIMgr() : nullptr;
+    if (!ui || ui->objSkillActText.empty()) {
+        eng::Debug::LogError("CreateSkillActPopUp needs the game scene's interface");
+        return nullptr;
+    }
+    std::string text = LanguageMgr::Instance()->GetLanguage(key).value_or("");
+    // Under the interface root, so that the interface camera draws it.
+    eng::GameObject* root = eng::GameObject::Find("UI Root");
+    eng::GameObject* g = eng::Resources::Instantiate(ui->objSkillActText, root ? root->transform() : nullptr);
+    if (!g) return nullptr;
+    g->transform()->set_localPosition({0, -167, 0});
+    g->transform()->set_localScale({1, 1, 1});
+    if (auto* label = g->GetComponentInChildren<eng::UILabel>(true)) label->set_text(text);
+    g->SetActive(true);
+    return g;
+}
+
+int32_t ComMethod::GetAllBallPower() {
+    GameMgr* gm = eng::FindObjectOfType<GameMgr>();
+    ::BallMgr* bm = gm ? gm->BallMgr() : nullptr;
+    int32_t sum = 0;
+    if (bm)
+        for (const auto& ball : bm->ListBall())
+            if (ball)
+                if (auto* c = ball->GetComponent<BallCtrl>()) sum += c->BallPower;
+    eng::Debug::Log(" nAllBallPower = " + std::to_string(sum));
+    return sum;
 }

@@ -36,6 +36,10 @@ class ComMethod : public eng::Component {
     }
 
     static void CreateBasePopUp(const std::string& message);
+    // The skill announcement of the game board, in the saved language; null outside a game scene.
+    static eng::GameObject* CreateSkillActPopUp(const std::string& key);
+    // The power of every ball of the volley, summed.
+    static int32_t GetAllBallPower();
     static void MakeCommingSoonPopUp();
 
     // Draws r in 1..total and answers the first index whose running sum reaches it; -1 when none does.

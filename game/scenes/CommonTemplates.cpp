@@ -8,7 +8,10 @@
 #include "engine/ui/UIPanel.h"
 #include "scenes/UiBuild.h"
 
+void RegisterSkillActTemplate();
+
 void RegisterCommonTemplates() {
+    RegisterSkillActTemplate();
     eng::Resources::RegisterTemplate("UIMessagePopUp", [](eng::GameObject& root) {
         // Above every panel of the screens; the toast catches the touch that closes it.
         root.AddComponent<eng::UIPanel>()->set_depth(900);
@@ -19,6 +22,17 @@ void RegisterCommonTemplates() {
         label->set_color(eng::Color::FromHex("#FFF6E8"));
         auto* popUp = root.AddComponent<PopUp>();
         popUp->MessageLabel = label;
+    });
+}
+
+void RegisterSkillActTemplate() {
+    eng::Resources::RegisterTemplate("UI/SkillActText", [](eng::GameObject& root) {
+        root.AddComponent<eng::UIPanel>()->set_depth(800);
+        uibuild::Sprite(&root, "skillact_bg", 600, 90, 0);
+        eng::UILabel* label = uibuild::Label(uibuild::Child("Label", &root), "", 36, 1, true, 560);
+        label->set_color(eng::Color::FromHex("#FFF2B0"));
+        // The announcement leaves by itself.
+        eng::Destroy(&root, 1.5f);
     });
 }
 

@@ -224,6 +224,7 @@ void BuildPlay() {
     // The interface.
     auto* ui = Make("UIMgr")->AddComponent<UIMgr>();
     ui->GameMainCamera = cam;
+    ui->objSkillActText = {"UI/SkillActText"};
     ui->uicamera = uiCam;
     ui->BallSprite = {"ball_2", "ball_4", "ball_8"};
     ui->spriteBottomLine = bottomLook;

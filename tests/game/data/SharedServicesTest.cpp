@@ -167,3 +167,26 @@ TEST_F(SharedServicesTest, RollingNumbersEndExactlyOnLargeTargets) {
 }
 
 }  // namespace
+
+namespace {
+TEST(SharedServicesPlayTest, SkillAnnouncementAndBallPowerNeedTheGameScene) {
+    eng::test::Harness h;
+    DataMgr* d = DataMgr::CreateWithReaders();
+    ASSERT_TRUE(d->LoadData()) << d->LoadError();
+    UserData::Instance()->LoadData();
+    UserData::CreateUserData();
+    UserData::set_Language("ENG");
+    EXPECT_EQ(ComMethod::CreateSkillActPopUp("SkillActText_NoSpace"), nullptr);
+    EXPECT_EQ(ComMethod::GetAllBallPower(), 0);
+
+    h.LoadScene("Play");
+    eng::GameObject* act = ComMethod::CreateSkillActPopUp("SkillActText_NoSpace");
+    ASSERT_NE(act, nullptr);
+    EXPECT_EQ(act->transform()->localPosition(), (eng::Vector3{0, -167, 0}));
+    EXPECT_EQ(act->GetComponentInChildren<eng::UILabel>()->text(),
+              LanguageMgr::Instance()->GetLanguage("SkillActText_NoSpace").value_or("?"));
+    h.RunFor(2);
+    EXPECT_GE(ComMethod::GetAllBallPower(), 1);  // the first game's ball
+    EXPECT_EQ(h.Find("UI Root/SkillActText(Clone)"), nullptr);
+}
+}  // namespace
