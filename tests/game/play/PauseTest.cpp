@@ -2,6 +2,7 @@
 
 #include "PlayTestSupport.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIButton.h"
 
 namespace {
 
@@ -46,6 +47,25 @@ TEST(Pause, ClosingRestoresAimingAsItWas) {
             s.ui()->CloseSetting();
         EXPECT_TRUE(s.aimOpen()) << viaOption;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The option button pauses and the panel's control plays on; the return button waits for the first row.
+TEST(Pause, OptionButtonAndPanelControl) {
+    PlayScene s("2", false);
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.h.Find("Witch") != nullptr; }, 300));
+    EXPECT_FALSE(s.ui()->objReturnButton->GetComponent<eng::UIButton>()->isEnabled());
+    ASSERT_TRUE(s.WaitForAim());
+    EXPECT_TRUE(s.ui()->objReturnButton->GetComponent<eng::UIButton>()->isEnabled());
+    s.h.Tap("OptionButton");
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    EXPECT_FALSE(s.aimOpen());
+    s.h.Tap("PlayOption/CloseButton");
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    EXPECT_TRUE(s.aimOpen());
 }
 
 }  // namespace
