@@ -438,6 +438,8 @@ void MainScene::RegisterTemplates() {
     eng::Resources::RegisterTemplate(MainTabCharItem::kTemplate, [](GameObject& fig) {
         auto* item = fig.AddComponent<MainTabCharItem>();
         item->DeckSpr = Sprite(&fig, "deck", 140, 170, 6);
+        // Under the figure: a plain portrait, so that a character whose art has not come yet still shows.
+        Picture("Portrait", &fig, {0, 16, 0}, "fe_char_figure", 96, 96, 7);
         GameObject* figure = Obj("Figure", &fig, {0, 16, 0});
         auto* skel = figure->AddComponent<eng::SkeletonAnimation>();
         skel->set_sortingOrder(6);
