@@ -220,9 +220,10 @@ void Main::GoGameModeScene() {
         GoMode();
         return;
     }
-    skel->state().SetAnimation(0, "on_2", false);
+    // On this play of the animation only: a handler on the whole skeleton would pile up with each tap.
+    auto entry = skel->state().SetAnimation(0, "on_2", false);
     eng::Ref<Main> self = this;
-    skel->state().Complete += [self](eng::TrackEntry&) {
+    entry->Complete += [self](eng::TrackEntry&) {
         if (Main* m = self.get()) m->GoMode();
     };
 }
