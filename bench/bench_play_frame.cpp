@@ -64,7 +64,7 @@ void BuildVolley(eng::test::Harness& h) {
         for (int c = 0; c < 7; ++c) {
             eng::GameObject* b = eng::GameObject::Create("Block", row);
             b->transform()->set_localPosition({-299.5f + 100.f * c, 0, 0});
-            b->AddComponent<BlockBaseCtrl>()->BlockNum = c;
+            b->AddComponent<BlockBaseCtrl>()->set_BlockNum(c);
             auto* box = b->AddComponent<eng::BoxCollider2D>();
             box->set_size({90, 90});
             box->set_sharedMaterial(mat);

@@ -1,8 +1,12 @@
 #pragma once
 #include "blocks/BlockBaseCtrl.h"
 
-// Stand-in until the black hole lands: the count of balls swallowed in this volley.
+// Stand-in for the black hole until it is built: the balls swallowed in this volley and whether this
+// hole swallowed one.
 class BlackHoleBaseCtrl : public BlockBaseCtrl {
   public:
     static inline int nDisableBallCount = 0;
+    bool isHit = false;
+
+    bool isGameOverBlock() override { return false; }
 };

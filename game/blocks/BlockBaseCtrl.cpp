@@ -1,11 +1,421 @@
 #include "blocks/BlockBaseCtrl.h"
 
-#include "blocks/ParentBlockCtrl.h"
+#include "blocks/BlockMgr.h"
+#include "blocks/ChameleonCtrl.h"
+#include "characters/CharMgr.h"
+#include "data/AniMgr.h"
+#include "data/DataMgr.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Debug.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/Tween.h"
+#include "play/BallCtrl.h"
+#include "play/GameMgr.h"
+#include "play/GameModeBase.h"
+#include "play/PlaySave.h"
+#include "play/UIMgr.h"
+#include "play/WallMgr.h"
+#include "screens/Tutorial.h"
 
-void BlockBaseCtrl::initPop(ParentBlockCtrl* row, int cell) {
-    BlockNum = cell;
-    if (!row) return;
-    transform()->SetParent(row->transform(), false);
-    transform()->set_localPosition({-299.5f + 100.f * cell, 0, 0});
+using BT = PoolMgr::BlockType;
+
+namespace {
+GameMgr& Gm() {
+    return *GameMgr::Instance();
+}
+
+template <class T>
+eng::SkeletonAnimation* AsSkeleton(T* p) {
+    if constexpr (std::is_base_of_v<eng::GameObject, T>)
+        return p ? p->template GetComponent<eng::SkeletonAnimation>() : nullptr;
+    else
+        return p;
+}
+
+template <class F>
+void ForEachCollider(eng::GameObject* obj, F&& f) {
+    for (auto* c : obj->GetComponents<eng::BoxCollider2D>())
+        f(*c);
+    for (auto* c : obj->GetComponents<eng::PolygonCollider2D>())
+        f(*c);
+    for (auto* c : obj->GetComponents<eng::CircleCollider2D>())
+        f(*c);
+}
+}  // namespace
+
+void BlockBaseCtrl::SetLabel(eng::GameObject* textObj, const std::string& text) {
+    if (!textObj) return;
+    if (auto* mesh = textObj->GetComponent<eng::TextMesh>()) mesh->set_text(text);
+}
+
+void BlockBaseCtrl::set_BlockHp(int v) {
+    blockHp_ = v;
+    SetHpText();
+}
+
+void BlockBaseCtrl::set_chamelCtrl(ChameleonCtrl* c) {
+    chamelCtrl_ = c;
+}
+
+void BlockBaseCtrl::Start() {
+    animator = GetComponent<eng::Animator>();
+}
+
+eng::Vector3 BlockBaseCtrl::WorldPos() const {
+    return transform()->position();
+}
+
+eng::Vector3 BlockBaseCtrl::CellPos(int cell) {
+    BlockMgr* board = Gm().BlockMgr();
+    if (!board || cell < 0 || cell >= static_cast<int>(board->VecNewBlockPos.size())) return {};
+    return board->VecNewBlockPos[static_cast<size_t>(cell)];
+}
+
+// ---------------------------------------------------------------- placement and reset
+
+void BlockBaseCtrl::initPop(eng::Transform* parent, BT kind) {
+    BeforeinitPop(parent, kind);
+    DoinitPop(parent, kind);
+    AfterinitPop();
+}
+
+void BlockBaseCtrl::initPop(eng::Transform* parent, BT kind, int cell) {
+    BeforeinitPop(parent, kind, cell);
+    DoinitPop(parent, kind, cell);
+    AfterinitPop();
+}
+
+void BlockBaseCtrl::BeforeinitPop(eng::Transform* parent, BT kind) {
+    isChameleon = false;
+    isBreak_ = false;
+    set_BlockType(kind);
+    transform()->SetParent(parent, true);
+    AniMgr* ani = Gm().AniMgr();
+    objBlockHitParticle = ani ? ani->objBlockHitParticle : eng::Prefab{};
+    initSoundFile();
+}
+
+void BlockBaseCtrl::BeforeinitPop(eng::Transform* parent, BT kind, int cell) {
+    set_BlockNum(cell);
+    BeforeinitPop(parent, kind);
+}
+
+void BlockBaseCtrl::initSoundFile() {
+    eSoundName = SoundMgr::eSound::BlockDestroy_1to3;
+}
+
+void BlockBaseCtrl::AfterinitPop() {
+    blockPoint = 1;
+    if (!strBlockName.empty()) {
+        DataMgr* data = DataMgr::Instance();
+        const PointDataClass* row =
+            data && data->DataPointBlock ? data->DataPointBlock->dicData.Find(strBlockName) : nullptr;
+        if (row) blockPoint = row->point_block;
+    }
+    SetHp(Gm().GameLevel);
+    SetbCheckBlock();
     gameObject()->SetActive(true);
+}
+
+void BlockBaseCtrl::initBlock() {
+    if (objTouchBlock) objTouchBlock->SetActive(false);
+    chamelCtrl_ = nullptr;
+    SetBoxCollider(true);
+    initBlockColor();
+    initBlockText();
+    transform()->set_localScale({1, 1, 1});
+}
+
+void BlockBaseCtrl::SetHp(int level) {
+    set_BlockHp(level);
+}
+
+void BlockBaseCtrl::initBlockColor() {
+    eng::Transform* sugar = transform()->Find("sugar");
+    auto* sprite = sugar ? sugar->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr;
+    if (!sprite) return;
+    sprite->set_color(BaseColor);
+    sugar->set_localScale({1, 1, 1});
+}
+
+void BlockBaseCtrl::initBlockText() {
+    eng::Transform* hp = transform()->Find("BlockHp");
+    if (auto* mesh = hp ? hp->gameObject()->GetComponent<eng::TextMesh>() : nullptr)
+        mesh->set_characterSize(1);
+}
+
+void BlockBaseCtrl::SetHpMultiple(float m) {
+    blockHp_ = static_cast<int>(static_cast<float>(blockHp_) * m);
+    SetHpText();
+}
+
+void BlockBaseCtrl::SetHpText() {
+    SetLabel(objText, std::to_string(blockHp_));
+}
+
+void BlockBaseCtrl::StopTween() {
+    eng::Tween::Stop(gameObject());
+}
+
+// ---------------------------------------------------------------- end line
+
+void BlockBaseCtrl::DoEndLine() {
+    if (BlockMgr* board = Gm().BlockMgr()) board->PushObjectOne(gameObject());
+    if (GameModeBase* mode = Gm().GameMode()) mode->EndLineObject();
+}
+
+// ---------------------------------------------------------------- hits
+
+bool BlockBaseCtrl::isBall(eng::GameObject* obj) const {
+    return obj && obj->CompareTag(strBallTag);
+}
+
+bool BlockBaseCtrl::TutorialSkillReady() const {
+    if (PlaySave::TutorialDone()) return false;
+    eng::GameObject* obj = eng::GameObject::Find("Tutorial");
+    Tutorial* t = obj ? obj->GetComponent<Tutorial>() : nullptr;
+    return t && t->TutoState == Tutorial::TutorialState::Skillready;
+}
+
+void BlockBaseCtrl::HP_Check(eng::GameObject* ball) {
+    if (!isBall(ball) || isBreak_) return;
+    if (TutorialSkillReady()) {
+        SetHp(0);
+        SetHpText();
+        if (UIMgr* ui = Gm().UIMgr()) ui->setHitNum();
+        if (eng::GameObject* walls = eng::GameObject::Find("WallMgr"))
+            if (auto* wm = walls->GetComponent<WallMgr>()) wm->init();
+        SetBoxCollider(false);
+        MarkBreak();
+        StartHpZeorAction();
+        if (CharMgr* chars = Gm().CharMgr())
+            for (Character* c : chars->GetCharacter())
+                if (c->skill) c->skill->MinusSkillTurn(1000);
+        return;
+    }
+    ReduceHp(ball);
+    PlayHitAnimation();
+    PlaySound();
+    if (blockHp_ > 0) return;
+    blockHp_ = 0;
+    MarkBreak();
+    PlayBlockDeleteSound();
+    SetBoxCollider(false);
+    StartHpZeorAction();
+}
+
+void BlockBaseCtrl::ReduceHp(eng::GameObject* ball) {
+    auto* b = ball ? ball->GetComponent<BallCtrl>() : nullptr;
+    blockHp_ -= b ? b->BallPower : 1;
+    // The number may read 0 or below for the moment the block breaks.
+    SetHpText();
+    if (UIMgr* ui = Gm().UIMgr()) ui->setHitNum();
+    if (eng::GameObject* walls = eng::GameObject::Find("WallMgr"))
+        if (auto* wm = walls->GetComponent<WallMgr>()) wm->init();
+    ChameleonHp();
+}
+
+void BlockBaseCtrl::PlayHitAnimation() {
+    if (animator) animator->SetTrigger("isCrash");
+}
+
+void BlockBaseCtrl::PlayShake() {
+    if (animator) animator->SetTrigger("doShake");
+}
+
+void BlockBaseCtrl::SetBoxCollider(bool on) {
+    ForEachCollider(gameObject(), [on](eng::Collider2D& c) {
+        c.set_isTrigger(false);
+        c.set_enabled(on);
+    });
+}
+
+void BlockBaseCtrl::SetColliderTrigger(bool on) {
+    ForEachCollider(gameObject(), [on](eng::Collider2D& c) { c.set_isTrigger(on); });
+}
+
+void BlockBaseCtrl::OnCollisionEnter2D(const eng::Collision2D& collision) {
+    HP_Check(collision.gameObject());
+}
+
+void BlockBaseCtrl::OnTriggerEnter2D(eng::Collider2D& other) {
+    eng::Rigidbody2D* body = other.attachedRigidbody();
+    HP_Check(body ? body->gameObject() : other.gameObject());
+}
+
+void BlockBaseCtrl::HitBombReduceHp(int damage) {
+    if (objTextBlockBombHp) {
+        SetLabel(objTextBlockBombHp, std::to_string(-damage));
+        if (animator) {
+            float z = transform()->localRotationZ();
+            animator->SetTrigger(z == 90.f    ? "DoAniBomb_90"
+                                 : z == 180.f ? "DoAniBomb_180"
+                                 : z == 270.f ? "DoAniBomb_270"
+                                              : "DoAniBomb");
+        }
+    }
+    blockHp_ = std::max(0, blockHp_ - damage);
+    ChameleonHp();
+    SetHpText();
+}
+
+void BlockBaseCtrl::HitBomb(int damage) {
+    // A block that already broke or paid (a second blast in the same volley) pays nothing more.
+    if (isBreak_) return;
+    HitBombReduceHp(damage);
+    PlaySound();
+    if (blockHp_ > 0) return;
+    blockHp_ = 0;
+    MarkBreak();
+    PlayBlockDeleteSound();
+    SetBoxCollider(false);
+    StartHpZeorAction();
+}
+
+bool BlockBaseCtrl::CheckHpZero() {
+    if (blockHp_ > 0) return false;
+    blockHp_ = 0;
+    PlayBlockDeleteSound();
+    return true;
+}
+
+bool BlockBaseCtrl::isHpZero() {
+    if (blockHp_ > 0) return false;
+    blockHp_ = 0;
+    return true;
+}
+
+void BlockBaseCtrl::ChameleonHp() {
+    if (isChameleon && chamelCtrl_) chamelCtrl_->set_BlockHp(blockHp_);
+}
+
+// ---------------------------------------------------------------- breaking
+
+void BlockBaseCtrl::StartHpZeorAction() {
+    MarkBreak();
+    CreateBlockHitParticle();
+    EndHpZeorAction();
+}
+
+void BlockBaseCtrl::EndHpZeorAction() {
+    MarkBreak();
+    PulsBlockPoint();
+    DeleteSkillTurn();
+    BlockMgr* board = Gm().BlockMgr();
+    if (chamelCtrl_ && board) board->PushObjectOne(chamelCtrl_->gameObject());
+    if (board) board->PushObjectOne(gameObject());
+}
+
+void BlockBaseCtrl::CreateBlockHitParticle() {
+    if (objBlockHitParticle.empty()) return;
+    eng::Resources::Instantiate(objBlockHitParticle, WorldPos());
+}
+
+void BlockBaseCtrl::DeleteSkillTurn() {
+    CharMgr* chars = Gm().CharMgr();
+    if (!chars) return;
+    for (Character* c : chars->GetCharacter())
+        if (c->skill) c->skill->MinusSkillTurn(blockPoint);
+}
+
+void BlockBaseCtrl::PulsBlockPoint() {
+    GameMgr& g = Gm();
+    g.DeleteBlockPoint += blockPoint;
+    DataMgr* data = DataMgr::Instance();
+    if (!data || !data->DataPointBlockText) return;
+    int index = -1;
+    for (const PointTextDataClass& row :
+         data->DataPointBlockText->rootData.PointTextClass.ListPointTextData) {
+        if (row.blocknum > g.DeleteBlockPoint) break;
+        pointText = row;
+        ++index;
+    }
+    if (index < 0) return;
+    auto i = static_cast<size_t>(index);
+    if (g.bSugarCombo.size() <= i) g.bSugarCombo.resize(i + 1, false);
+    if (g.bSugarCombo[i]) return;
+    g.bSugarCombo[i] = true;
+    ShowSugarComboText(pointText.blocknum);
+}
+
+void BlockBaseCtrl::ShowSugarComboText(int threshold) {
+    GameMgr& g = Gm();
+    if (threshold > 8)
+        if (eng::SkeletonAnimation* witch = AsSkeleton(g.AniMgr() ? g.AniMgr()->WitchAni.get() : nullptr))
+            if (witch->AnimationName() != "angry") witch->state().SetAnimation(0, "angry", true);
+    DataMgr* data = DataMgr::Instance();
+    const PointTextDataClass* row =
+        data && data->DataPointBlockText ? data->DataPointBlockText->dicData.Find(threshold) : nullptr;
+    if (!row) return;
+    if (GameModeBase* mode = g.GameMode()) mode->SetGoldNum(row->blockgold);
+    if (UIMgr* ui = g.UIMgr()) ui->SetBlockPoint(row->text, row->soundfile);
+}
+
+// ---------------------------------------------------------------- sound
+
+SoundMgr::eSound BlockBaseCtrl::HitSoundOf(BT kind) {
+    using S = SoundMgr::eSound;
+    int k = static_cast<int>(kind);
+    if (k >= static_cast<int>(BT::eArrow_0) && k <= static_cast<int>(BT::eArrow_315))
+        return S::Collision_Arrow;
+    switch (kind) {
+        case BT::eCoin:
+            return S::GetItem_Coinbox;
+        case BT::eSkillLow:
+        case BT::eSkillMid:
+        case BT::eSkillHigh:
+            return S::GetItem_Skillbox;
+        case BT::ePrizeSilver:
+        case BT::ePrizeGold:
+        case BT::ePrizeRainBow:
+            return S::GetItem_ingamebox;
+        case BT::eGoldBlock:
+            return S::GetItem_AddCoin;
+        case BT::ePlusBlock:
+            return S::GetItem_AddBall;
+        case BT::eBlackHole:
+            return S::Collision_Blackhole;
+        case BT::ePower:
+            return S::GetItem_Powerbox;
+        default:
+            return S::Collision_normal;
+    }
+}
+
+void BlockBaseCtrl::PlaySound() {
+    using S = SoundMgr::eSound;
+    GameMgr& g = Gm();
+    SoundMgr* sound = g.SoundMgr();
+    if (!sound) return;
+    switch (g.eModeName) {
+        case GameMgr::ModeName::Cookie:
+            sound->PlaySfxSound(S::Collision_Cookie);
+            return;
+        case GameMgr::ModeName::Macaron:
+            sound->PlaySfxSound(S::Collision_Macaron);
+            return;
+        case GameMgr::ModeName::Milktea:
+            sound->PlaySfxSound(S::Collision_Milktea);
+            return;
+        case GameMgr::ModeName::Chocoball:
+            sound->PlaySfxSound(S::Collision_Chocoball);
+            return;
+        case GameMgr::ModeName::Eggtart:
+            sound->PlaySfxSound(S::Collision_Eggtart);
+            return;
+        default:
+            break;
+    }
+    sound->PlaySfxSound(HitSoundOf(blockType_));
+}
+
+void BlockBaseCtrl::PlayBlockDeleteSound() {
+    if (SoundMgr* sound = Gm().SoundMgr()) sound->PlaySfxSound(eSoundName);
 }

@@ -1,19 +1,121 @@
 #pragma once
-#include "blocks/PoolMgr.h"
-#include "engine/core/Component.h"
+#include <string>
 
-class ParentBlockCtrl;
+#include "blocks/PoolMgr.h"
+#include "data/BlockPointTextData.h"
+#include "data/SoundMgr.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/res/Resources.h"
+
+namespace eng {
+class Animator;
+class Collider2D;
+struct Collision2D;
+}  // namespace eng
 class ChameleonCtrl;
 
-// Stand-in for the block base until the board work lands: only what the play core reads.
+// What every block has, and the row object too: kind, cell, hit points, points, and the flows of
+// placement, pool reset, a ball's hit, a skill's damage, breaking and the end line. Families override hooks.
 class BlockBaseCtrl : public eng::Component {
   public:
-    PoolMgr::BlockType nBlockType = PoolMgr::BlockType::eParentObj;
-    // The cell of the row, 0 (left) to 6.
-    int BlockNum = 0;
-    // The chameleon that made this block, if one did.
-    eng::Ref<ChameleonCtrl> chamelCtrl;
+    std::string strBallTag = "BALL";
+    std::string strCreamPuff = "CreamPuff";
+    // Child showing the hit points, and child showing skill damage; either may be absent.
+    eng::Ref<eng::GameObject> objText;
+    eng::Ref<eng::GameObject> objTextBlockBombHp;
+    eng::Ref<eng::Animator> animator;
+    static inline bool SoundMute = false;
+    eng::Color BaseColor = eng::Color::white();
+    std::string strBlockName;
+    int blockPoint = 0;
+    PointTextDataClass pointText;
+    bool isChameleon = false;
+    eng::Prefab objBlockHitParticle;
+    eng::Ref<eng::GameObject> objTouchBlock;
+    SoundMgr::eSound eSoundName = SoundMgr::eSound::BlockDestroy_1to3;
 
-    // Puts the block into `row` at `cell`.
-    virtual void initPop(ParentBlockCtrl* row, int cell);
+    int BlockNum() const { return blockNum_; }
+    void set_BlockNum(int v) { blockNum_ = v; }
+    int BlockHp() const { return blockHp_; }
+    // Also shows the new number.
+    void set_BlockHp(int v);
+    PoolMgr::BlockType BlockType() const { return blockType_; }
+    void set_BlockType(PoolMgr::BlockType v) { blockType_ = v; }
+    ChameleonCtrl* chamelCtrl() const { return chamelCtrl_.get(); }
+    void set_chamelCtrl(ChameleonCtrl* c);
+    // The block broke or paid out since it was last placed; it takes no further hit or damage, also
+    // while it waits in the pool.
+    bool isBreak() const { return isBreak_; }
+
+    void Start() override;
+
+    virtual void initPop(eng::Transform* parent, PoolMgr::BlockType kind);
+    virtual void initPop(eng::Transform* parent, PoolMgr::BlockType kind, int cell);
+    virtual void DoinitPop(eng::Transform* parent, PoolMgr::BlockType kind) {}
+    virtual void DoinitPop(eng::Transform* parent, PoolMgr::BlockType kind, int cell) {}
+    virtual void BeforeinitPop(eng::Transform* parent, PoolMgr::BlockType kind);
+    virtual void BeforeinitPop(eng::Transform* parent, PoolMgr::BlockType kind, int cell);
+    virtual void initSoundFile();
+    virtual void AfterinitPop();
+    virtual void initBlock();
+    virtual void SetHp(int level);
+    virtual void SetbCheckBlock() {}
+    virtual bool isGameOverBlock() { return true; }
+    virtual void DoEndLine();
+    virtual void AddBlockSkill() {}
+    virtual void HP_Check(eng::GameObject* ball);
+    virtual void PlayHitAnimation();
+    virtual void SetBoxCollider(bool on);
+    virtual void SetColliderTrigger(bool on);
+    virtual void ReduceHp(eng::GameObject* ball);
+    virtual void StartHpZeorAction();
+    virtual void EndHpZeorAction();
+    void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    virtual void HitBomb(int damage);
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    virtual void GetBlock_Marshmellow() {}
+
+    void Set_objBlockHitParticle(eng::Prefab p) { objBlockHitParticle = std::move(p); }
+    void initBlockColor();
+    void initBlockText();
+    void SetHpMultiple(float m);
+    void SetHpText();
+    void StopTween();
+    void StartTween() {}
+    void PlaySound();
+    void PlayBlockDeleteSound();
+    bool CheckHpZero();
+    bool isHpZero();
+    bool isBall(eng::GameObject* obj) const;
+    void HitBombReduceHp(int damage);
+    void ChameleonHp();
+    void CreateBlockHitParticle();
+    void DeleteSkillTurn();
+    void PulsBlockPoint();
+    void ShowSugarComboText(int threshold);
+    void PlayShake();
+    void ArrowOnCollision(const eng::Collision2D& collision) { OnCollisionEnter2D(collision); }
+    void ArrowOnTirgger(eng::Collider2D& other) { OnTriggerEnter2D(other); }
+
+    // The hit sound of a kind outside the skill modes.
+    static SoundMgr::eSound HitSoundOf(PoolMgr::BlockType kind);
+    // The decimal text a number label shows.
+    static void SetLabel(eng::GameObject* textObj, const std::string& text);
+
+  protected:
+    // Marks the block as paid: later hits and damage are ignored until the pool takes it back.
+    void MarkBreak() { isBreak_ = true; }
+    // The block's world position, for effects.
+    eng::Vector3 WorldPos() const;
+    // The cell centre of the new row (x, y, z); the origin for a cell outside the row.
+    static eng::Vector3 CellPos(int cell);
+
+  private:
+    bool TutorialSkillReady() const;
+    int blockNum_ = 0;
+    int blockHp_ = 0;
+    PoolMgr::BlockType blockType_ = PoolMgr::BlockType::eNone;
+    eng::Ref<ChameleonCtrl> chamelCtrl_;
+    bool isBreak_ = false;
 };

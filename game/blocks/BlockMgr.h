@@ -1,29 +1,107 @@
 #pragma once
+#include <array>
+#include <string>
 #include <vector>
 
 #include "blocks/PoolMgr.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
+namespace eng {
+class TrackEntry;
+}
 class ParentBlockCtrl;
+class BlockBaseCtrl;
 
-// Stand-in for the board until the board work lands: only what the play core calls. It fades the game in
-// and starts the first game, and stands in for the row move by waiting as long as the move would take.
+// The board: the seven cells of a row, the rows on it (oldest first) and the turn end that brings a new
+// row in, lets the witch jump, warns of a strong row and moves every row down one line.
 class BlockMgr : public eng::Component {
   public:
-    // The rows on the board, oldest first.
-    std::vector<eng::Ref<ParentBlockCtrl>> BlockParent;
+    static constexpr int nBlockRow = 7;
+    static constexpr int nBlockColumn = 8;
+    float BlockWidth = 95;
+    float BlockHeight = 95;
+    float FirstY = 476;
+    float FirstX = -299.5f;
+    float DownMoveHeight = 100;
+    // Centres of the cells of the line where new rows come in.
     std::vector<eng::Vector3> VecNewBlockPos;
+    // Every row on the board, oldest (lowest) first.
+    std::vector<eng::Ref<ParentBlockCtrl>> BlockParent;
+    // Occupied cells of the row being composed.
+    std::array<bool, nBlockRow> bCheckBlock{};
+    eng::Ref<ParentBlockCtrl> tempParent;
+    int nMakeCount = 0;
+    float fDoubleBlockNum = 0;
+    std::string strDoubleAniName;
+    eng::Ref<eng::GameObject> objDoubleAni;
 
+    void Awake() override;
     void Start() override;
-    bool isLongBlock(PoolMgr::BlockType kind) const { return false; }
-    bool isMoveBlock(PoolMgr::BlockType kind) const { return false; }
-    // Composes the new row and moves the board down; the end of the move runs the game-over test.
+
     void NewDownBlock();
-    void CheckBlackHole() {}
+    ParentBlockCtrl* PopParent();
+    void MoveBlock();
+    void SetBlockBoxCollider(eng::GameObject* row, bool on);
+    void BlockDownTweenEnd(eng::GameObject* row);
+    void JumpEnd(eng::TrackEntry& entry);
+    void EndDouble(eng::TrackEntry& entry);
+
+    // Composition of a new row from the stage table row selected for the turn.
+    void CreateBlock(eng::GameObject* row);
+    int CreateLongType(eng::GameObject* row, int pick);
+    int CreateBlockType(eng::GameObject* row, int category);
+    PoolMgr::BlockType CreatePrizeType();
+    PoolMgr::BlockType CreateSkillType();
+    void CreatePlusBall(eng::Transform* row);
+    eng::GameObject* SetActiveBlock(PoolMgr::BlockType kind, int cell, eng::Transform* row);
+    eng::GameObject* SetLongBlock(PoolMgr::BlockType kind, eng::Transform* row);
+    void CreateMultipleHp(eng::GameObject* row);
+    static void ClearBoolArray(std::array<bool, nBlockRow>& flags) { flags.fill(false); }
+
+    // Giving rows and blocks back to the pools.
     void PushObjectOne(eng::GameObject* obj);
+    void PushOneLine(eng::GameObject* row);
+    void PushAll();
+    void SortBlockType(std::vector<BlockBaseCtrl*>& blocks);
+    void StopAllTween();
+    void StopLineTween(std::vector<BlockBaseCtrl*>& blocks);
+    void StartAllTween();
+    void StartLineTween(std::vector<BlockBaseCtrl*>& blocks);
+    void CheckBlackHole();
+    void RestartBlockMgr();
+
+    // Kind tests.
+    static bool isNomalBlock(PoolMgr::BlockType kind);
+    static bool isLongBlock(PoolMgr::BlockType kind);
+    static bool isMoveBlock(PoolMgr::BlockType kind);
+    static bool isLockBlock(PoolMgr::BlockType kind);
+    static bool isSlotBlock(PoolMgr::BlockType kind);
+    static bool isPrizeBlock(PoolMgr::BlockType kind);
+    static bool isSkillBlock(PoolMgr::BlockType kind);
+    static bool isPowerBlock(PoolMgr::BlockType kind);
+    static bool isCoinBlock(PoolMgr::BlockType kind);
+    static bool isWaferBlock(PoolMgr::BlockType kind);
+    static bool isHoneyBlock(PoolMgr::BlockType kind);
+    static bool isBlackHoleBlock(PoolMgr::BlockType kind);
+    static bool isArrowBlock(PoolMgr::BlockType kind);
+    static bool isPlusBall(PoolMgr::BlockType kind);
+    static bool isGoldBlock(PoolMgr::BlockType kind);
+    static bool isLockBlock_Unlock(BlockBaseCtrl* block);
+    // Kinds whose hit points the row's multiplier leaves alone.
+    static bool isMultipleSkip(PoolMgr::BlockType kind);
+    // A part that belongs to another block (a metal block's shield, an arrow's inner part, a slot reel):
+    // it never takes a cell of its own.
+    static bool isSubPart(const BlockBaseCtrl& block);
 
   private:
     eng::Routine FadeIn();
-    eng::Routine MoveDown();
+    eng::Routine WitchJump();
+    ::PoolMgr* Pool() const;
+    int FreeCell() const;
+    // Places the kind at a cell, or a plain block while the kind's family has no template yet.
+    PoolMgr::BlockType Placeable(PoolMgr::BlockType kind) const;
+    int jumpHandler_ = -1;
+    std::vector<int> loggedMissing_;
 };

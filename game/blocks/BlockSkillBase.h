@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 
-// Stand-in until the power box lands: a queued one-turn effect.
+// A one-turn effect a block leaves behind; it waits in a queue of the game until a turn start runs it.
 class BlockSkillBase : public eng::Component {
   public:
-    virtual void DoBlockSkill() {}
+    virtual void DoBlockSkill() = 0;
 };

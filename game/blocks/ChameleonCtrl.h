@@ -3,7 +3,7 @@
 
 class ParentBlockCtrl;
 
-// Stand-in until the chameleon lands: the block it made and whether its change has finished.
+// Stand-in for the chameleon until it is built: the block it made and whether its change has finished.
 class ChameleonCtrl : public BlockBaseCtrl {
   public:
     eng::Ref<eng::GameObject> objBlock;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 
-// Stand-in until the freeze block lands: a honey splat that fades over turns.
+// Stand-in until the freeze block is built: a honey splat that fades over turns.
 class FreezeHoneyCtrl : public eng::Component {
   public:
     void ReduceAlpha() {}

@@ -3,7 +3,7 @@
 
 #include "blocks/BlockBaseCtrl.h"
 
-// Stand-in until the board work lands: the cells a long block covers.
+// Stand-in until the long blocks are built: the cells a long block covers.
 class LongBlockBaseCtrl : public BlockBaseCtrl {
   public:
     std::vector<int> nBlockNum;

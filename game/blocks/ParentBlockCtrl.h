@@ -1,9 +1,13 @@
 #pragma once
 #include "blocks/BlockBaseCtrl.h"
 
-// Stand-in for a board row until the board work lands.
+// A row on the board: its blocks hang under it, so moving the row moves them.
 class ParentBlockCtrl : public BlockBaseCtrl {
   public:
-    // Lines left before the bottom line.
+    // Moves left before the row stands on the end line: 8 when it enters, 0 on the end line.
     int ParentNum = 8;
+
+    ParentBlockCtrl() { set_BlockType(PoolMgr::BlockType::eParentObj); }
+
+    bool isGameOverBlock() override { return false; }
 };

@@ -1,5 +1,5 @@
 #pragma once
 #include "blocks/BlockBaseCtrl.h"
 
-// Stand-in until the board work lands: a reel of a slot machine.
+// Stand-in for a reel of a slot machine until the slot machine is built.
 class SlotBlockCtrl : public BlockBaseCtrl {};

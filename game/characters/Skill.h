@@ -9,4 +9,13 @@ class Skill : public eng::Component {
     bool bSkillCurrentUse = false;
     bool bOnce = false;
     virtual void RemoveEffectSkill() {}
+    // Charges the skill by `amount`; ignored while the skill is in use; ready at 0.
+    virtual void MinusSkillTurn(int amount) {
+        if (bSkillCurrentUse) return;
+        SkillTurn = SkillTurn - amount <= 0 ? 0 : SkillTurn - amount;
+    }
+    void ReduceTurn(int amount) {
+        if (SkillTurn <= 0) SkillTurn = 0;
+        MinusSkillTurn(amount);
+    }
 };

@@ -165,6 +165,8 @@ void GameMgr::initFirst() {
     initFirstBall_Create_setPos();
     if (ObjFirstDownBall()) initBall(ObjFirstDownBall()->transform()->position());
     objUIBallTarget = eng::GameObject::Find("UI_Ball_Image");
+    // A new game starts without the power boxes the last one queued.
+    PowerBlockBaseCtrl::ClearListPower();
     ListOneBlockSkill = {&PowerBlockBaseCtrl::ListPower};
     ListAllBlockSkill.clear();
     if (AniMgr()) ObjGameOver = AniMgr()->GameOver.get();

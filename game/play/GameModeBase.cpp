@@ -119,7 +119,7 @@ void GameModeBase::initCameleon() {
     for (auto& row : _BlockMgr->BlockParent) {
         if (!row) continue;
         for (BlockBaseCtrl* block : row->gameObject()->GetComponentsInChildren<BlockBaseCtrl>(true)) {
-            ChameleonCtrl* chameleon = block->chamelCtrl.get();
+            ChameleonCtrl* chameleon = block->chamelCtrl();
             if (!chameleon) continue;
             chameleon->gameObject()->SetActive(true);
             if (auto* skel = chameleon->GetComponent<eng::SkeletonAnimation>())
@@ -242,20 +242,20 @@ void GameModeBase::SetbCheckBlock(std::array<bool, kCells>& flags, BlockBaseCtrl
     auto mark = [&](int cell) {
         if (cell >= 0 && cell < kCells) flags[static_cast<size_t>(cell)] = true;
     };
-    if (_BlockMgr && _BlockMgr->isLongBlock(block.nBlockType)) {
+    if (_BlockMgr && BlockMgr::isLongBlock(block.BlockType())) {
         if (auto* lb = dynamic_cast<LongBlockBaseCtrl*>(&block))
             for (int c : lb->nBlockNum)
                 mark(c);
-    } else if (_BlockMgr && _BlockMgr->isMoveBlock(block.nBlockType)) {
+    } else if (_BlockMgr && BlockMgr::isMoveBlock(block.BlockType())) {
         if (auto* mb = dynamic_cast<MoveBlockBaseCtrl*>(&block))
             for (int c : mb->nBlockNum)
                 mark(c);
-    } else if (block.nBlockType == PoolMgr::BlockType::eSlot3Block) {
+    } else if (block.BlockType() == PoolMgr::BlockType::eSlot3Block) {
         if (auto* lb = dynamic_cast<LongBlockBaseCtrl*>(&block))
             for (int c : lb->nBlockNum)
                 mark(c);
     } else {
-        mark(block.BlockNum);
+        mark(block.BlockNum());
     }
 }
 
@@ -271,10 +271,10 @@ bool GameModeBase::CreateBlockGold(std::array<bool, kCells>& flags, ParentBlockC
 
 void GameModeBase::CreateBlockGold(ParentBlockCtrl& row, int cell, bool last) {
     if (!_PoolMgr) return;
-    eng::GameObject* obj = _PoolMgr->PopObject(PoolMgr::BlockType::eGoldBlock, row.transform());
+    eng::GameObject* obj = _PoolMgr->PopObject(PoolMgr::BlockType::eGoldBlock);
     auto* gold = obj ? obj->GetComponent<GoldBlockCtrl>() : nullptr;
     if (!gold) return;
-    gold->initPop(&row, cell);
+    gold->initPop(row.transform(), PoolMgr::BlockType::eGoldBlock, cell);
     if (SoundMgr* s = gm().SoundMgr()) s->PlaySfxSound(SoundMgr::eSound::GetItem_AddCoin);
     eng::SkeletonAnimation* coin = gold->CoinAni.get();
     if (!coin) {
@@ -303,8 +303,9 @@ eng::Routine GameModeBase::CRGold() {
             if (!row) continue;
             ClearBoolArray(flags);
             for (BlockBaseCtrl* block : row->gameObject()->GetComponentsInChildren<BlockBaseCtrl>(true)) {
-                if (block->nBlockType == PoolMgr::BlockType::eParentObj) continue;
-                if (block->GetComponent<SlotBlockCtrl>()) continue;
+                if (block->BlockType() == PoolMgr::BlockType::eParentObj) continue;
+                // Sub-parts (a shield, an arrow's inner part, a slot reel) take no cell of their own.
+                if (BlockMgr::isSubPart(*block)) continue;
                 SetbCheckBlock(flags, *block);
             }
             placed = CreateBlockGold(flags, *row);
@@ -345,8 +346,53 @@ void GameModeBase::GameOverCheck() {
         if (_UIMgr) _UIMgr->TouchReturnBtn();
         return;
     }
-    // The end of the game belongs to the results; until it lands the board stops here.
-    TouchNotPossible();
-    SkillTouchBlock(true);
-    if (gm().ObjGameOver) gm().ObjGameOver->SetActive(true);
+    if (isGameOverBlockType()) {
+        // The end of the game belongs to the results; until it lands the board stops here.
+        TouchNotPossible();
+        SkillTouchBlock(true);
+        if (gm().ObjGameOver) gm().ObjGameOver->SetActive(true);
+        return;
+    }
+    DoEndLinePlay();
+}
+
+bool GameModeBase::isGameOverBlockType() const {
+    ParentBlockCtrl* row =
+        _BlockMgr && !_BlockMgr->BlockParent.empty() ? _BlockMgr->BlockParent.front().get() : nullptr;
+    if (row)
+        for (BlockBaseCtrl* block : row->gameObject()->GetComponentsInChildren<BlockBaseCtrl>(true)) {
+            if (block->GetComponent<SlotBlockCtrl>()) continue;
+            if (block->isGameOverBlock()) {
+                eng::Debug::Log("Logic isGameOverBlockType true");
+                return true;
+            }
+        }
+    eng::Debug::Log("Logic isGameOverBlockType false");
+    return false;
+}
+
+void GameModeBase::DoEndLinePlay() {
+    ParentBlockCtrl* row =
+        _BlockMgr && !_BlockMgr->BlockParent.empty() ? _BlockMgr->BlockParent.front().get() : nullptr;
+    if (!row) return;
+    std::vector<eng::Ref<BlockBaseCtrl>> blocks;
+    for (BlockBaseCtrl* block : row->gameObject()->GetComponentsInChildren<BlockBaseCtrl>(true))
+        if (block->BlockType() != PoolMgr::BlockType::eParentObj && !block->GetComponent<SlotBlockCtrl>())
+            blocks.push_back(block);
+    for (auto& block : blocks)
+        if (block) block->DoEndLine();
+    // A row whose blocks had all gone already (or that held only parts) is cleared at once.
+    EndLineObject();
+}
+
+void GameModeBase::EndLineObject() {
+    if (!_BlockMgr || _BlockMgr->BlockParent.empty()) return;
+    ParentBlockCtrl* row = _BlockMgr->BlockParent.front().get();
+    if (row && row->ParentNum > 0) return;
+    if (row && row->transform()->childCount() > 0) return;
+    _BlockMgr->BlockParent.erase(_BlockMgr->BlockParent.begin());
+    if (row && _PoolMgr) _PoolMgr->PushObject(row->gameObject());
+    gm().TouchRoutine();
+    gm().SkillRoutine();
+    if (_UIMgr) _UIMgr->TouchReturnBtn();
 }

@@ -87,6 +87,10 @@ class GameModeBase : public eng::Component {
     // After the rows have moved: the game goes on, or the game ends.
     void GameOverCheck();
     bool isNotGameOver() const;
+    bool isGameOverBlockType() const;
+    void DoEndLinePlay();
+    // A block of the end-line row has left it: the row goes once it is empty.
+    void EndLineObject();
 
   protected:
     GameMgr& gm() const { return *GameMgr::Instance(); }

@@ -8,6 +8,7 @@
 #include "characters/CharMgr.h"
 #include "data/AniMgr.h"
 #include "data/SoundMgr.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -15,7 +16,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
@@ -39,6 +39,7 @@
 #include "play/WallCtrl.h"
 #include "play/WallMgr.h"
 #include "scenes/PlayAutoplay.h"
+#include "scenes/PlayBlocksBuilder.h"
 
 using eng::GameObject;
 using eng::Vector2;
@@ -174,7 +175,7 @@ void BuildPlay() {
     auto* ballMgr = Make("BallMgr")->AddComponent<BallMgr>();
     ballMgr->objDot = eng::Prefab{"GuideDot"};
     Make("CharMgr")->AddComponent<CharMgr>();
-    Make("PoolMgr")->AddComponent<PoolMgr>();
+    auto* pool = Make("PoolMgr")->AddComponent<PoolMgr>();
     Make("SoundMgr")->AddComponent<SoundMgr>();
     Make("CalcBlock")->AddComponent<CalcBlock>();
     Make("GameMode");
@@ -197,6 +198,7 @@ void BuildPlay() {
 
     // Skeletons of the board: background, witch and start animation.
     auto* ani = Make("AniMgr")->AddComponent<AniMgr>();
+    PlayBlocksBuilder::Setup(*pool, *ani, uiRoot);
     GameObject* bgSpr = Make("BG_Spr", nullptr, {0, 0, 10});
     AddLook(bgSpr, "bg_sugar", {720, 1280}, -100);
     GameObject* bg = Make("BG_Ani", nullptr, {0, 0, 9});
@@ -223,6 +225,7 @@ void BuildPlay() {
 
     // The interface.
     auto* ui = Make("UIMgr")->AddComponent<UIMgr>();
+    PlayBlocksBuilder::SetupPrizePopUp(*ui, uiRoot);
     ui->GameMainCamera = cam;
     ui->objSkillActText = {"UI/SkillActText"};
     ui->uicamera = uiCam;
@@ -298,6 +301,7 @@ void BuildPlay() {
 void RegisterPlayScene() {
     eng::Resources::RegisterTemplate("Ball", BuildBallTemplate);
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
+    PlayBlocksBuilder::RegisterTemplates();
     eng::SceneManager::Register("Play", BuildPlay);
     PlayAutoplay::Install();
 }

@@ -16,8 +16,8 @@ ParentBlockCtrl* Row(PlayScene& s, std::initializer_list<int> cells) {
     auto* row = obj->AddComponent<ParentBlockCtrl>();
     for (int c : cells) {
         auto* b = eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
-        b->nBlockType = static_cast<PoolMgr::BlockType>(0);
-        b->BlockNum = c;
+        b->set_BlockType(static_cast<PoolMgr::BlockType>(0));
+        b->set_BlockNum(c);
     }
     s.gm()->BlockMgr()->BlockParent.emplace_back(row);
     return row;
@@ -26,13 +26,14 @@ ParentBlockCtrl* Row(PlayScene& s, std::initializer_list<int> cells) {
 std::set<int> GoldCells(ParentBlockCtrl* row) {
     std::set<int> out;
     for (auto* g : row->gameObject()->GetComponentsInChildren<GoldBlockCtrl>())
-        out.insert(g->BlockNum);
+        out.insert(g->BlockNum());
     return out;
 }
 
 // Gold goes into the lowest free cells of the newest rows, one every 0.1 s; the new row follows the last.
 TEST(Gold, PlacedInTheLowestFreeCellsOfTheNewestRows) {
     PlayScene s("1");
+    s.gm()->BlockMgr()->RestartBlockMgr();
     s.gm()->GameLevel = 8;
     ParentBlockCtrl* older = Row(s, {});
     ParentBlockCtrl* newest = Row(s, {0, 2, 3, 5, 6});
@@ -56,13 +57,14 @@ TEST(Gold, PlacedInTheLowestFreeCellsOfTheNewestRows) {
 // With no free cell the placement ends at once: what fits is placed, the rest dropped, and the turn goes on.
 TEST(Gold, NoFreeCellDropsTheRestAndTheTurnGoesOn) {
     PlayScene s("1");
-    Row(s, {0, 1, 2, 3, 4, 5});
+    s.gm()->BlockMgr()->RestartBlockMgr();
+    ParentBlockCtrl* full = Row(s, {0, 1, 2, 3, 4, 5});
     s.gm()->set_GoldNum(4);
     s.h.ClearLog();
     s.mode()->CreateGold();
     s.h.RunFor(0.5f);
     EXPECT_EQ(s.gm()->GoldNum(), 0);
-    EXPECT_EQ(GoldCells(s.gm()->BlockMgr()->BlockParent.back().get()), (std::set<int>{6}));
+    EXPECT_EQ(GoldCells(full), (std::set<int>{6}));
     EXPECT_TRUE(s.h.HasLog("Logic NewDownBlock"));
     ASSERT_TRUE(s.WaitForAim());
 }
