@@ -1,3 +1,4 @@
+#include "blocks/DoubleEffect_x_Num.h"
 #include "blocks/PowerBlockBaseCtrl.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "rewards/PrizeBox_Base.h"
@@ -123,6 +124,51 @@ TEST_F(BoardTest, RestartGivesEveryRowAndBlockBack) {
     EXPECT_TRUE(InPool(row->gameObject()));
     EXPECT_TRUE(InPool(a->gameObject()));
     EXPECT_TRUE(InPool(b->gameObject()));
+}
+
+// The warning before the move and the marks after it, by the row's multiplier.
+TEST_F(BoardTest, MultiplierWarningAndMarks) {
+    struct Case {
+        const char* name;
+        int32_t BlockData::*picked;
+        bool warning;
+        const char* mark;
+    };
+    // The table allows x1, x2, x3 and x4: only x3 and x4 are the two highest.
+    const Case cases[] = {{"x1", &BlockData::multiple_x1, false, nullptr},
+                          {"x2", &BlockData::multiple_x2, false, "x2"},
+                          {"x4", &BlockData::multiple_x4, true, "x4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockData row;
+        row.sum1blocks_2 = 1;
+        row.over2blocks_nothing = 1;
+        row.prob1block_sugar = 1;
+        row.*c.picked = 1;
+        TableDict<int32_t, BlockData> dict;
+        dict.Add(1, &row);
+        calc().dicBlockData = &dict;
+        ClearBoard();
+        board().NewDownBlock();
+        // The row is composed with the multiplier under test; the warning, 0.53 s later, reads the allowed
+        // ones.
+        row.multiple_x1 = row.multiple_x2 = row.multiple_x3 = row.multiple_x4 = 1;
+        h->RunFor(0.6f);
+        EXPECT_EQ(board().objDoubleAni != nullptr, c.warning);
+        h->ClearLog();
+        ASSERT_TRUE(h->RunUntil([this] { return h->HasLog("Logic isNotGameOver"); }, 300));
+        std::vector<DoubleEffect_x_Num*> marks = eng::FindObjectsOfType<DoubleEffect_x_Num>();
+        if (c.mark) {
+            ASSERT_EQ(marks.size(), 2u);  // the two plain blocks, not the extra ball
+            for (auto* m : marks)
+                EXPECT_EQ(m->text_xNum->text(), c.mark);
+        } else {
+            EXPECT_TRUE(marks.empty());
+        }
+        h->RunFor(1.f);
+        EXPECT_TRUE(eng::FindObjectsOfType<DoubleEffect_x_Num>().empty());
+        calc().dicBlockData = nullptr;
+    }
 }
 
 }  // namespace
