@@ -1,13 +1,189 @@
 #include "characters/CharMgr.h"
 
-#include "engine/core/GameObject.h"
+#include <algorithm>
+
+#include "characters/BiscuitChar.h"
+#include "characters/BrownieChar.h"
+#include "characters/CandyChar.h"
+#include "characters/CandyCornChar.h"
+#include "characters/ChocolateballChar.h"
+#include "characters/CoinQueenChar.h"
+#include "characters/CookieChar.h"
+#include "characters/CottonCandyChar.h"
+#include "characters/CottonCandySkill.h"
+#include "characters/CreamPuffChar.h"
+#include "characters/DonutChar.h"
+#include "characters/EclairChar.h"
+#include "characters/EggTarteChar.h"
+#include "characters/IcecreamChar.h"
+#include "characters/LollipopChar.h"
+#include "characters/MacaronChar.h"
+#include "characters/MarshmallowChar.h"
+#include "characters/MasterKeyChar.h"
+#include "characters/MilkTeaChar.h"
+#include "characters/PretzelChar.h"
+#include "characters/PuddingChar.h"
+#include "characters/RollCakeChar.h"
+#include "characters/SmallBallChar.h"
+#include "data/ComMethod.h"
+#include "data/DataMgr.h"
+#include "data/UserData.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/UILabel.h"
+
+namespace {
+
+template <class T>
+Character* Add(eng::GameObject* obj) {
+    return obj->AddComponent<T>();
+}
+
+struct CharClass {
+    const char* key;
+    Character* (*add)(eng::GameObject*);
+};
+
+constexpr CharClass kClasses[] = {
+    {"CharName_Roll cake", Add<RollCakeChar>},
+    {"CharName_Chocolate ball", Add<ChocolateballChar>},
+    {"CharName_Eclair", Add<EclairChar>},
+    {"CharName_Icecream", Add<IcecreamChar>},
+    {"CharName_Cookie", Add<CookieChar>},
+    {"CharName_cream puff", Add<CreamPuffChar>},
+    {"CharName_Lollipop", Add<LollipopChar>},
+    {"CharName_Biscuit", Add<BiscuitChar>},
+    {"CharName_Candy", Add<CandyChar>},
+    {"CharName_milk tea", Add<MilkTeaChar>},
+    {"CharName_Candy corn", Add<CandyCornChar>},
+    {"CharName_Marshmallow", Add<MarshmallowChar>},
+    {"CharName_Donut", Add<DonutChar>},
+    {"CharName_Pudding", Add<PuddingChar>},
+    {"CharName_Brownie", Add<BrownieChar>},
+    {"CharName_Macaron", Add<MacaronChar>},
+    {"CharName_Pretzel", Add<PretzelChar>},
+    {"CharName_Coin_queen", Add<CoinQueenChar>},
+    {"CharName_CottonCandy", Add<CottonCandyChar>},
+    {"CharName_MasterKey", Add<MasterKeyChar>},
+    {"CharName_Eggtarte", Add<EggTarteChar>},
+    {"CharName_SmallBall", Add<SmallBallChar>},
+};
+
+constexpr const char* kNoSkillKey = "CharName_SmallBall";
+
+bool KnownKey(const std::string& key) {
+    return std::any_of(std::begin(kClasses), std::end(kClasses),
+                       [&](const CharClass& c) { return key == c.key; });
+}
+
+// A saved level brought into the skill-value table's levels.
+int32_t ClampLevel(int32_t level, const std::string& key) {
+    DataMgr* data = DataMgr::Instance();
+    const LevelData* table = data ? data->DataLevel.get() : nullptr;
+    if (!table || table->dicLevelData.empty() || table->dicLevelData.ContainsKey(level)) return level;
+    int32_t lo = table->dicLevelData.items().front().first, hi = lo;
+    for (const auto& item : table->dicLevelData) {
+        lo = std::min(lo, item.first);
+        hi = std::max(hi, item.first);
+    }
+    const int32_t clamped = std::clamp(level, lo, hi);
+    eng::Debug::LogWarning("Deck character " + key + " has level " + std::to_string(level) +
+                           ", outside the skill table; using level " + std::to_string(clamped));
+    return clamped;
+}
+
+}  // namespace
+
+void CharMgr::Awake() {
+    vecCharPos.assign(4, eng::Vector3{});
+}
+
+Character* CharMgr::CreateComponent(const std::string& a_strChar, eng::GameObject* a_obj) {
+    if (!a_obj) return nullptr;
+    for (const CharClass& c : kClasses)
+        if (a_strChar == c.key) return c.add(a_obj);
+    return nullptr;
+}
+
+eng::GameObject* CharMgr::CreateObject(const std::string& slot, eng::Vector3 position) {
+    eng::GameObject* parent = eng::GameObject::Find("CharacterParent/" + slot);
+    if (!parent) {
+        eng::Debug::LogWarning("No deck slot object " + slot);
+        return nullptr;
+    }
+    eng::GameObject* obj = ComMethod::CreatePrefab("Character", position);
+    if (!obj) return nullptr;
+    obj->set_name("Character");
+    obj->transform()->SetParent(parent->transform(), false);
+    obj->transform()->set_localPosition({});
+    obj->transform()->set_localScale({1, 1, 1});
+    return obj;
+}
+
+void CharMgr::SettingChar() {
+    if (vecCharPos.size() < 4) vecCharPos.assign(4, eng::Vector3{});
+    if (!UserData::Tutorial().isTutorial()) {
+        // The tutorial plays with one fixed character at the centre place.
+        DataMgr* data = DataMgr::Instance();
+        const CharInfoDataClass* row =
+            data && data->DataCharInfo ? data->DataCharInfo->dicData.Find(1) : nullptr;
+        if (!row) {
+            eng::Debug::LogWarning("The character table has no row 1; the tutorial deck stays empty");
+            return;
+        }
+        eng::GameObject* obj = CreateObject("CenterChar", {});
+        Character* c = obj ? CreateComponent(row->CharName_Reference, obj) : nullptr;
+        if (!c) return;
+        c->init(row->cooldown, row->char_id, 1, row->grade);
+        c->CreateSkill();
+        return;
+    }
+    ::cTabCharList tabs = UserData::TabCharList();
+    const int32_t num = tabs.UserStartCharListNum;
+    if (num < 1 || num > 3)
+        eng::Debug::LogWarning("Saved active deck " + std::to_string(num) + " is not 1 to 3; using deck 3");
+    const std::vector<TabUser>& deck = num == 1   ? tabs.TabUserChar1
+                                       : num == 2 ? tabs.TabUserChar2
+                                                  : tabs.TabUserChar3;
+    if (deck.size() > 4)
+        eng::Debug::LogWarning("Saved deck has " + std::to_string(deck.size()) + " slots; using 4");
+    for (size_t i = 0; i < deck.size() && i < 4; ++i)
+        BuildSlot(deck[i], static_cast<int>(i));
+    DoPassiveSkill();
+}
+
+void CharMgr::BuildSlot(const TabUser& slot, int index) {
+    if (!slot.cUserChar) return;
+    const UserChar& uc = *slot.cUserChar;
+    if (!uc.CharData) {
+        eng::Debug::LogWarning("Deck slot " + std::to_string(index) +
+                               " holds a character without its record; skipped");
+        return;
+    }
+    const CharInfoDataClass& row = *uc.CharData;
+    const std::string& key = row.CharName_Reference;
+    if (key == kNoSkillKey || !KnownKey(key)) {
+        eng::Debug::LogWarning("Deck slot " + std::to_string(index) + " holds \"" + key +
+                               "\", which cannot stand on the board; skipped");
+        return;
+    }
+    eng::GameObject* obj = CreateObject(kSlotNames[index], vecCharPos[static_cast<size_t>(index)]);
+    Character* c = obj ? CreateComponent(key, obj) : nullptr;
+    if (!c) return;
+    c->init(row.cooldown, row.char_id, ClampLevel(uc.CharLevel, key), row.grade);
+    c->CreateSkill();
+}
+
+void CharMgr::DoPassiveSkill() {
+    std::vector<Character*> chars = GetCharacter();
+    for (Character* c : chars)
+        if (c->skill)
+            if (auto* cotton = c->skill->GetComponent<CottonCandySkill>()) cotton->SetOtheSkillCoolDown();
+    for (Character* c : chars)
+        if (c->skill && c->skill->label) c->skill->label->set_text(std::to_string(c->skill->SkillTurn));
+}
 
 std::vector<Character*> CharMgr::GetCharacter() const {
     eng::GameObject* parent = eng::GameObject::Find("CharacterParent");
     if (!parent) return {};
-    std::vector<Character*> out;
-    for (eng::Transform* child : parent->transform()->children())
-        for (Character* c : child->gameObject()->GetComponentsInChildren<Character>(true))
-            out.push_back(c);
-    return out;
+    return parent->GetComponentsInChildren<Character>(false);
 }

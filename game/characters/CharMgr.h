@@ -1,13 +1,29 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "characters/Character.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
-// Stand-in for the character manager until the characters work lands: it builds no character.
+class TabUser;
+
+// Builds the deck's characters once when the game scene starts and lists them for the rest of the scene.
 class CharMgr : public eng::Component {
   public:
-    void SettingChar() {}
-    // Every character under "CharacterParent", in hierarchy order.
+    static constexpr const char* kSlotNames[4] = {"OneChar", "TwoChar", "ThreeChar", "FourChar"};
+    std::vector<eng::Vector3> vecCharPos;
+
+    void Awake() override;
+    void SettingChar();
+    // Every active character under "CharacterParent", in hierarchy (deck) order.
     std::vector<Character*> GetCharacter() const;
+    // Adds the character class of the key; null for a key that names none.
+    static Character* CreateComponent(const std::string& a_strChar, eng::GameObject* a_obj);
+    void PlaySound(int) {}
+
+  private:
+    eng::GameObject* CreateObject(const std::string& slot, eng::Vector3 position);
+    void BuildSlot(const TabUser& slot, int index);
+    void DoPassiveSkill();
 };

@@ -370,7 +370,7 @@ bool BallMgr::isUseSkill() const {
     if (!chars) return false;
     auto list = chars->GetCharacter();
     for (size_t i = 0; i < list.size(); ++i) {
-        bool use = list[i]->skill && list[i]->skill->bSkillCurrentUse;
+        bool use = list[i]->skill && list[i]->skill->bSkillCurrentUse();
         eng::Debug::Log("char = " + std::to_string(i) + " buse = " + (use ? "True" : "False"));
         if (use) return true;
     }

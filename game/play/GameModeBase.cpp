@@ -22,6 +22,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
+#include "play/GameModeNormal.h"
 #include "play/PlaySave.h"
 #include "play/UIMgr.h"
 #include "play/WallMgr.h"
@@ -79,10 +80,8 @@ bool GameModeBase::InTutorialStep(Tutorial::TutorialState state) const {
 void GameModeBase::ReStart() {
     GameMgr& g = gm();
     StopAllCoroutines();
-    if (GMNormal) g.ChangeGameMode(GMNormal);
-    if (_BallMgr) _BallMgr->RestartBallMgr();
-    if (_UIMgr) _UIMgr->RestartUIMgr();
-    g.initFirst();
+    if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
+    if (auto* normal = g.GMNormal ? g.GMNormal->GetComponent<GameModeNormal>() : nullptr) normal->ReStartGame();
 }
 
 // ---------------------------------------------------------------- turn start
@@ -341,16 +340,14 @@ bool GameModeBase::isNotGameOver() const {
 
 void GameModeBase::GameOverCheck() {
     if (isNotGameOver()) {
+        if (isTutorialPlay()) return;
         gm().TouchRoutine();
         gm().SkillRoutine();
         if (_UIMgr) _UIMgr->TouchReturnBtn();
         return;
     }
     if (isGameOverBlockType()) {
-        // The end of the game belongs to the results; until it lands the board stops here.
-        TouchNotPossible();
-        SkillTouchBlock(true);
-        if (gm().ObjGameOver) gm().ObjGameOver->SetActive(true);
+        GameOver();
         return;
     }
     DoEndLinePlay();

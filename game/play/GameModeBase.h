@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "play/GameMgr.h"
@@ -92,6 +93,19 @@ class GameModeBase : public eng::Component {
     // A block of the end-line row has left it: the row goes once it is empty.
     void EndLineObject();
 
+    // The end of a game: tutorial steps, the payout and the in-game options.
+    bool isTutorialPlay();
+    void GameOver();
+    void GameResultPopUp();
+    float CalcGameOverGold() const;
+    int32_t CalcCoinQueen(int32_t a_nGold) const;
+    int32_t CalcGameOverExp() const;
+    static float GetGoldSum(int32_t turn);
+    static float GetExpSum(int32_t turn);
+    void GameOverRestartButtonDisable(bool usable);
+    void ActiveOption();
+    void CheckCameleon();
+
   protected:
     GameMgr& gm() const { return *GameMgr::Instance(); }
     bool InTutorialStep(Tutorial::TutorialState state) const;
@@ -99,5 +113,14 @@ class GameModeBase : public eng::Component {
 
   private:
     eng::Routine CRGold();
+    eng::Routine CRCameleon();
+    // What the in-game options found when they opened, put back when they close.
+    struct PauseState {
+        float timeScale = 1;
+        bool touch = false;
+        bool returnButton = false;
+        bool optionButton = false;
+    };
+    PauseState pauseState_;
     eng::RoutineHandle goldRoutine_;
 };

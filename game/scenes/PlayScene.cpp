@@ -40,6 +40,7 @@
 #include "play/WallMgr.h"
 #include "scenes/PlayAutoplay.h"
 #include "scenes/PlayBlocksBuilder.h"
+#include "scenes/PlayEndParts.h"
 
 using eng::GameObject;
 using eng::Vector2;
@@ -291,6 +292,10 @@ void BuildPlay() {
     ui->sprFade = AddSprite(fade, "dim", 720, 1280, 100);
     fade->SetActive(false);
 
+    PlayEndParts::BuildDeckSlots(uiRoot, *ui);
+    PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
+    PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
+
     for (GameObject* g : {ui->objReturnButton.get(), ui->OptionBtn.get()})
         SetLayerRecursive(g, L::kUILayer);
     SetLayerRecursive(uiRoot, L::kUILayer);
@@ -302,6 +307,7 @@ void RegisterPlayScene() {
     eng::Resources::RegisterTemplate("Ball", BuildBallTemplate);
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
     PlayBlocksBuilder::RegisterTemplates();
+    PlayEndParts::RegisterTemplates();
     eng::SceneManager::Register("Play", BuildPlay);
     PlayAutoplay::Install();
 }

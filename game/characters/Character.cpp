@@ -1,0 +1,104 @@
+#include "characters/Character.h"
+
+#include "data/DataMgr.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "play/GameMgr.h"
+
+void Character::init(int32_t a_nCoolDown, int32_t a_CharID, int32_t a_nLevel, const std::string& a_strGrade) {
+    nCoolDown = a_nCoolDown;
+    nCharID = a_CharID;
+    nCharLevel = a_nLevel;
+    strGrade = a_strGrade;
+    fLevelData = GetLevelData();
+}
+
+float Character::LevelColumn(float cLevelData::*column) const {
+    DataMgr* data = DataMgr::Instance();
+    if (!data || !data->DataLevel) return 0;
+    const cLevelData* row = data->DataLevel->dicLevelData.Find(nCharLevel);
+    return row ? row->*column : 0;
+}
+
+void Character::SetCharAni(int number) {
+    CharAni = static_cast<AniMgr::EnumCharAni>(number);
+    SkillAni = static_cast<AniMgr::EnumSkillUseAni>(number);
+}
+
+void Character::SetSkillData() {
+    fLevelData = GetLevelData();
+    if (!skill) return;
+    skill->SkillLevelData = fLevelData;
+    skill->SkillTurnData = nCoolDown;
+    skill->ResetSkillTurn();
+}
+
+void Character::IngameRewardSetData() {
+    fLevelData = GetLevelData();
+    if (!skill) return;
+    skill->SkillLevelData = fLevelData;
+    skill->SkillTurnData = nCoolDown;
+}
+
+void Character::SetCharacterLabel(int32_t a_nLevel) {
+    if (eng::Transform* t = transform()->Find("LevelPanel/Levelbox/LevelLabel"))
+        if (auto* l = t->gameObject()->GetComponent<eng::UILabel>()) l->set_text(std::to_string(a_nLevel));
+}
+
+void Character::SetCoolDownImage() {
+    if (!skill) return;
+    if (eng::Transform* t = transform()->Find("CoolDownPanel/CooldownImage"))
+        skill->uiSprCoolDown = t->gameObject()->GetComponent<eng::UISprite>();
+}
+
+void Character::SetDeckImage() {
+    eng::Transform* t = transform()->Find("Panel/BG");
+    auto* s = t ? t->gameObject()->GetComponent<eng::UISprite>() : nullptr;
+    if (!s) return;
+    s->set_spriteName(strGrade == "Gorgeous" ? "pink_deck" : strGrade == "Savory" ? "blue_deck" : "deck");
+}
+
+void Character::SetCharacterGradeImage() {
+    eng::Transform* t = transform()->Find("LevelPanel/Levelbox");
+    auto* s = t ? t->gameObject()->GetComponent<eng::UISprite>() : nullptr;
+    if (!s) return;
+    s->set_spriteName(strGrade == "Gorgeous" ? "ingame_lvbox_gorgeous"
+                      : strGrade == "Savory" ? "ingame_lvbox_savory"
+                                             : "ingame_lvbox_tasty");
+}
+
+void Character::SetUpSkill(const std::string& a_strSpriteName) {
+    Skill* s = skill.get();
+    if (eng::Transform* t = transform()->Find("Label"))
+        s->label = t->gameObject()->GetComponent<eng::UILabel>();
+    SetSkillData();
+    s->strAniSpriteName = a_strSpriteName;
+    SetCoolDownImage();
+    if (eng::Transform* t = transform()->Find("CharAni"))
+        s->CharAni = t->gameObject()->GetComponent<eng::SkeletonAnimation>();
+    if (eng::Transform* t = transform()->Find("Panel/Deck_ready")) {
+        s->SkillReadyAni = t->gameObject()->GetComponent<eng::SkeletonAnimation>();
+        t->gameObject()->SetActive(false);
+    }
+    ::AniMgr* ani = GameMgr::Instance()->AniMgr();
+    const auto index = static_cast<size_t>(CharAni);
+    if (s->CharAni && ani && index < ani->arrCharAniDataAsset.size()) {
+        s->CharAni->set_skeletonDataAsset(ani->arrCharAniDataAsset[index]);
+        s->CharAni->Initialize(true);
+    }
+    s->initCharAnimation();
+    if (ani && index < ani->arrSkill_UseAniDataAsset.size())
+        s->SkillUseData = ani->arrSkill_UseAniDataAsset[index];
+    if (auto* button = GetComponent<eng::UIButton>()) {
+        eng::Ref<Skill> target(s);
+        eng::EventDelegate::Add(button->onClick, [target] {
+            if (target) target->ActiveSkill();
+        });
+    }
+    s->initCharID(nCharID);
+    SetCharacterLabel(nCharLevel);
+    SetCharacterGradeImage();
+    SetDeckImage();
+}

@@ -1,0 +1,9 @@
+#include "characters/CoinQueenSkill.h"
+
+void CoinQueenSkill::Start() {
+    PassiveStart();
+}
+
+void CoinQueenSkill::initSkill() {
+    PassiveInit();
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "characters/Skill.h"
+
+class DonutSkill : public Skill {
+  public:
+    // Until its effect is built, a use ends at once and gives the aim back.
+    void doSkill() override { EndWithoutEffect(); }
+};

@@ -1,0 +1,8 @@
+#include "characters/SmallBallChar.h"
+
+#include "characters/SmallBallSkill.h"
+
+void SmallBallChar::CreateSkill() {
+    // This character has no skill of its own: only its marker object, never a deck skill.
+    eng::GameObject::Create("Skill", gameObject())->AddComponent<SmallBallSkill>();
+}
