@@ -93,9 +93,9 @@ void Character::SetUpSkill(const std::string& a_strSpriteName) {
         s->SkillUseData = ani->arrSkill_UseAniDataAsset[index];
     if (auto* button = GetComponent<eng::UIButton>()) {
         eng::Ref<Skill> target(s);
-        eng::EventDelegate::Add(button->onClick, [target] {
-            if (target) target->ActiveSkill();
-        });
+        eng::EventDelegate::Add(button->onClick, eng::EventDelegate(s, "ActiveSkill", [target] {
+                                    if (target) target->ActiveSkill();
+                                }));
     }
     s->initCharID(nCharID);
     SetCharacterLabel(nCharLevel);

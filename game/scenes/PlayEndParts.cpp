@@ -65,13 +65,14 @@ eng::SkeletonAnimation* Skeleton(GameObject* g, const std::string& skeleton) {
     return s;
 }
 
+// A button whose click calls `method` on `target`.
 GameObject* Button(GameObject* parent, const char* name, Vector3 pos, const char* text, int depth,
-                   std::function<void()> onClick) {
+                   eng::Component* target, const char* method, std::function<void()> onClick) {
     GameObject* b = Make(name, parent, pos);
     Sprite(b, "button", 200, 76, depth);
     b->AddComponent<eng::BoxCollider>();
     auto* button = b->AddComponent<eng::UIButton>();
-    eng::EventDelegate::Add(button->onClick, std::move(onClick));
+    eng::EventDelegate::Add(button->onClick, eng::EventDelegate(target, method, std::move(onClick)));
     Label(Make("Label", b), text, 30, depth + 1, eng::Color{0.35f, 0.2f, 0.05f, 1});
     return b;
 }
@@ -216,13 +217,14 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
 
     GameObject* smoke = Make("Smoke", body, {0, 240, 0});
     ctrl->skelSmoke = Skeleton(smoke, "ResultSmoke");
-    ctrl->objRestartButton = Button(body, "RestartButton", {-150, -330, 0}, "RESTART", 7, [self] {
-        if (self) self->GameOverRestart();
-    });
-    Button(body, "HomeButton", {150, -330, 0}, "HOME", 7, [self] {
+    ctrl->objRestartButton =
+        Button(body, "RestartButton", {-150, -330, 0}, "RESTART", 7, ctrl, "GameOverRestart", [self] {
+            if (self) self->GameOverRestart();
+        });
+    Button(body, "HomeButton", {150, -330, 0}, "HOME", 7, ctrl, "GoMainScene", [self] {
         if (self) self->GoMainScene();
     });
-    Button(body, "CaptureButton", {0, -220, 0}, "SHOT", 7, [self] {
+    Button(body, "CaptureButton", {0, -220, 0}, "SHOT", 7, ctrl, "CaptureButton", [self] {
         if (self) self->CaptureButton();
     });
     ctrl->TouchBlock = Blocker(panel, "TouchBlock", 20);
@@ -236,7 +238,7 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
     lv->LabelDescribe = Label(Make("Describe", levelUp, {0, 80, 0}), "", 30, 31);
     lv->LabelUserLevel = Label(Make("Level", levelUp, {0, 10, 0}), "", 64, 31);
     eng::Ref<LevelUpCtrl> lvRef(lv);
-    Button(levelUp, "OkButton", {0, -110, 0}, "OK", 32, [lvRef] {
+    Button(levelUp, "OkButton", {0, -110, 0}, "OK", 32, lv, "OkButton", [lvRef] {
         if (lvRef) lvRef->OkButton();
     });
 
@@ -249,9 +251,9 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
     cu->label = Label(Make("Message", charUnlock), "", 30, 36);
     eng::Ref<CharUnlockCtrl> cuRef(cu);
     auto* catchButton = charUnlock->AddComponent<eng::UIButton>();
-    eng::EventDelegate::Add(catchButton->onClick, [cuRef] {
-        if (cuRef) cuRef->Touch();
-    });
+    eng::EventDelegate::Add(catchButton->onClick, eng::EventDelegate(cu, "Touch", [cuRef] {
+                                if (cuRef) cuRef->Touch();
+                            }));
     ctrl->objCharUnlock = charUnlock;
     lv->objCharUnlock = charUnlock;
 
@@ -269,7 +271,7 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
     Label(mu->objModeTitle_En.get(), "NEW MODE", 30, 42);
     Label(mu->objModeTitle_Ko.get(), "\xEC\x83\x88 \xEB\xAA\xA8\xEB\x93\x9C", 30, 42);
     eng::Ref<ModeUnlockCtrl> muRef(mu);
-    Button(modeUnlock, "OKButton", {0, -140, 0}, "OK", 43, [muRef] {
+    Button(modeUnlock, "OKButton", {0, -140, 0}, "OK", 43, mu, "OKButton", [muRef] {
         if (muRef) muRef->OKButton();
     });
     ctrl->levelupCtrl = lv;

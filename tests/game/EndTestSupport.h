@@ -10,6 +10,7 @@
 #include "data/DataMgr.h"
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/test/Harness.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
