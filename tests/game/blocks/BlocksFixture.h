@@ -10,6 +10,7 @@
 #include "blocks/ParentBlockCtrl.h"
 #include "blocks/PoolMgr.h"
 #include "characters/CharMgr.h"
+#include "characters/CookieChar.h"
 #include "characters/Character.h"
 #include "characters/Skill.h"
 #include "engine/core/GameObject.h"
@@ -70,7 +71,7 @@ class BlocksTest : public ::testing::Test {
     Skill* DeckSkill(int turn) {
         eng::GameObject* parent = eng::GameObject::Find("CharacterParent");
         eng::GameObject* ch = eng::GameObject::Create("TestChar", parent);
-        auto* c = ch->AddComponent<Character>();
+        auto* c = ch->AddComponent<CookieChar>();
         eng::GameObject* s = eng::GameObject::Create("Skill", ch);
         Skill* skill = s->AddComponent<Skill>();
         skill->SkillTurn = turn;
