@@ -1,4 +1,6 @@
 #include "blocks/DoubleEffect_x_Num.h"
+#include "blocks/GoldBlockCtrl.h"
+#include "blocks/MetalShieldCtrl.h"
 #include "blocks/PowerBlockBaseCtrl.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "rewards/PrizeBox_Base.h"
@@ -113,6 +115,21 @@ TEST_F(EndLineTest, ANumberedBlockLosesTheGame) {
     gm().GameMode()->GameOverCheck();
     EXPECT_TRUE(gm().ObjGameOver->activeSelf());
     EXPECT_EQ(board().BlockParent.size(), 1u);
+}
+
+TEST_F(BoardTest, GoldTakesACellThatOnlyASubPartSeemsToHold) {
+    ClearBoard();
+    ParentBlockCtrl* row = Row(5);
+    for (int cell = 1; cell < 7; ++cell)
+        Place(BT::eBlock, row, cell);
+    // A metal block's shield is never placed at a cell: it reads cell 0.
+    eng::GameObject* shield = eng::GameObject::Create("Metal", row->gameObject());
+    shield->AddComponent<MetalShieldCtrl>()->set_BlockType(BT::eShield);
+    gm().set_GoldNum(1);
+    gm().GameMode()->CreateGold();
+    GoldBlockCtrl* gold = row->GetComponentInChildren<GoldBlockCtrl>();
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->BlockNum(), 0);
 }
 
 TEST_F(BoardTest, RestartGivesEveryRowAndBlockBack) {
