@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "../game/EndTestSupport.h"
-#include "blocks/BlockMgr.h"
-#include "blocks/ParentBlockCtrl.h"
 #include "engine/render/Camera.h"
 #include "play/BallMgr.h"
 
@@ -29,32 +27,30 @@ void Fire(EndScene& s, float degrees) {
 
 }  // namespace
 
-// A game of the default stage played to its end: the volley lands, the oldest row reaches the bottom line,
-// the payout is stored, the results panel opens and its restart begins a new game in the same scene.
+// A game of the default stage played to its end: the oldest row reaches the bottom line, the payout is
+// stored, the results panel opens and its restart begins a new game in the same scene.
 TEST(GameEndScenario, GameEndsInTheResultsPanelAndRestarts) {
     EndScene s;
     s.SetDeck(endtest::Deck({2, 1, 0, 0}));
+    UserData::set_StartStage(UserData::StageMode().listStageMode.front().StageName.value_or("Pipe"));
     UserData::set_StartStageTurn("1");
     UserData::set_Coin(100);
     UserData::set_UserLevel(1);
     UserData::set_CurrentLevelExp(0);
     s.Start();
-    // Several turns of play.
-    for (int turn = 0; turn < 3; ++turn) {
-        Fire(s, 70.f + 15.f * turn);
-        ASSERT_TRUE(s.WaitForAim(3000)) << turn;
+    // Volleys straight up until the rows reach the bottom line.
+    bool over = false;
+    for (int turn = 0; turn < 40 && !over; ++turn) {
+        Fire(s, 90.f);
+        over = s.h.RunUntil(
+                   [&] { return s.gm()->ObjGameOver->activeSelf() || s.ui()->objTouchControl->activeSelf(); },
+                   4000) &&
+               s.gm()->ObjGameOver->activeSelf();
     }
-    const int reached = s.gm()->GameLevel;
-    ASSERT_GE(reached, 4);
-    // The oldest row stands one line above the bottom with a block that counts; the next move ends the game.
-    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
-    auto* row = obj->AddComponent<ParentBlockCtrl>();
-    row->ParentNum = 0;
-    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
-    s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
-    Fire(s, 100.f);
-    ASSERT_TRUE(s.h.RunUntil([&] { return s.gm()->ObjGameOver->activeSelf(); }, 3000));
+    ASSERT_TRUE(over);
     const int ended = s.gm()->GameLevel;
+    // The first row needs eight moves to reach the bottom line.
+    EXPECT_GE(ended, 8);
     const auto gold = static_cast<int64_t>((GameModeBase::GetGoldSum(ended) - GameModeBase::GetGoldSum(1)) *
                                                s.data->DataGoldRatio->fGoldRatio +
                                            s.gm()->fGetGold());
