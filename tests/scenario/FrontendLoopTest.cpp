@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "../game/screens/FrontendTestSupport.h"
+#include "blocks/BlockBaseCtrl.h"
+#include "blocks/BlockMgr.h"
+#include "blocks/ParentBlockCtrl.h"
+#include "play/GameMgr.h"
+#include "scenes/FrontendAutoplay.h"
+#include "scenes/PlayAutoplay.h"
+
+namespace {
+
+GameMgr* Game() {
+    eng::GameObject* g = eng::GameObject::Find("GameMgr");
+    return g ? g->GetComponent<GameMgr>() : nullptr;
+}
+
+// Both drivers together, as a headless autoplay run has them: a game is played, its end brought about, the
+// results panel's chain and home button lead back to the main screen and from there into a second game.
+TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
+    eng::test::Harness h;
+    h.engine().config().autoplay = true;
+    h.LoadScene("Logo");
+    auto drive = [] {
+        PlayAutoplay::Tick();
+        FrontendAutoplay::Tick();
+    };
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            drive();
+            return Game() && Game()->GameLevel >= 3;
+        },
+        60 * 90));
+    // The oldest row stands on the bottom line with a block that counts: the next move ends the game.
+    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
+    auto* row = obj->AddComponent<ParentBlockCtrl>();
+    row->ParentNum = 0;
+    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
+    Game()->BlockMgr()->BlockParent.insert(Game()->BlockMgr()->BlockParent.begin(), row);
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            drive();
+            return FrontendAutoplay::games() == 2;
+        },
+        60 * 120))
+        << FrontendAutoplay::Summary();
+    EXPECT_EQ(FrontendAutoplay::returns(), 1);
+    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Main>Play>Main>Play"), std::string::npos)
+        << FrontendAutoplay::Summary();
+}
+
+}  // namespace
