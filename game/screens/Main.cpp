@@ -1,5 +1,7 @@
 #include "screens/Main.h"
 
+#include <cstdlib>
+
 #include "data/CashGoldMgr.h"
 #include "data/CashGoldRolling.h"
 #include "data/ComMethod.h"

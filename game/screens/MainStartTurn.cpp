@@ -1,5 +1,7 @@
 #include "screens/MainStartTurn.h"
 
+#include <cstdlib>
+
 #include "data/ComMethod.h"
 #include "data/DataMgr.h"
 #include "data/LanguageMgr.h"
