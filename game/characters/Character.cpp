@@ -76,8 +76,14 @@ void Character::SetUpSkill(const std::string& a_strSpriteName) {
     SetSkillData();
     s->strAniSpriteName = a_strSpriteName;
     SetCoolDownImage();
-    if (eng::Transform* t = transform()->Find("CharAni"))
+    if (eng::Transform* t = transform()->Find("CharAni")) {
         s->CharAni = t->gameObject()->GetComponent<eng::SkeletonAnimation>();
+        // The slot shows the character's picture under its figure.
+        if (auto* picture = t->gameObject()->GetComponent<eng::UISprite>()) {
+            picture->set_spriteName("char_" + a_strSpriteName);
+            picture->set_alpha(1);
+        }
+    }
     if (eng::Transform* t = transform()->Find("Panel/Deck_ready")) {
         s->SkillReadyAni = t->gameObject()->GetComponent<eng::SkeletonAnimation>();
         t->gameObject()->SetActive(false);

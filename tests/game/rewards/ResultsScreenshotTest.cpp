@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../EndTestSupport.h"
+#include "blocks/BlockMgr.h"
+#include "blocks/ParentBlockCtrl.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderModule.h"
+
+using endtest::EndScene;
+
+namespace {
+
+// Pixels of the panel's colour (dark violet) within a box of the design screen, y up from the centre.
+int PanelPixels(const eng::Image& img, int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int sx = x * img.width / 720 + img.width / 2, sy = img.height / 2 - y * img.height / 1280;
+            const uint8_t* p = &img.rgba[(static_cast<size_t>(sy) * img.width + sx) * 4];
+            n += p[0] > 40 && p[0] < 90 && p[2] > 60 && p[2] < 110 && p[1] < 70;
+        }
+    return n;
+}
+
+}  // namespace
+
+// The results panel over the board, with the deck under it.
+TEST(ResultsScreenshot, ShowsThePanelOverTheBoard) {
+    EndScene s;
+    s.SetDeck(endtest::Deck({2, 1, 20, 21}));
+    s.Start();
+    s.gm()->GameLevel = 14;
+    s.ui()->SetScore(14);
+    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
+    auto* row = obj->AddComponent<ParentBlockCtrl>();
+    row->ParentNum = 0;
+    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
+    s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.mode()->GameOverCheck();
+    ASSERT_TRUE(s.h.RunUntil([&] { return !s.panel()->TouchBlock->activeSelf(); }, 600));
+    s.h.RunFor(1.f);
+
+    eng::RenderModule& rm = *eng::RenderModule::Current();
+    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
+    s.h.Step();
+    eng::Image img;
+    ASSERT_TRUE(rm.renderer().ReadPixels(img));
+    EXPECT_GT(PanelPixels(img, -280, 280, -380, 450), 20000) << "the panel body";
+    auto path = s.h.dataDir() / "results.png";
+    ASSERT_TRUE(rm.WriteScreenshot(path));
+    if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
+        std::filesystem::copy_file(path, std::string(keep) + "-results.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
