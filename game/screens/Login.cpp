@@ -128,6 +128,16 @@ void Login::PushStory_3() {
     SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Button_SceneSwitch);
     Show(objStory3, false);
     state_ = State::Leaving;
+    if (!eng::SceneManager::IsRegistered("Tutorial")) {
+        // A build without the tutorial must not strand a new player after the story.
+        eng::Debug::LogWarning("No tutorial in this build: the tutorial is marked done");
+        TutorialClass t = UserData::Tutorial();
+        t.Skip();
+        UserData::set_Tutorial(t);
+        SaveData();
+        StartCoroutine(ShortFadeTo("Main"));
+        return;
+    }
     StartCoroutine(ShortFadeTo("Tutorial"));
 }
 

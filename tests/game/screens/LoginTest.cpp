@@ -110,7 +110,7 @@ TEST(LoginTest, TheTitleLeadsToMainOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(mains, 1);
 }
 
-TEST(LoginTest, WithoutTheTutorialTheStoryLeadsToTheTutorialScene) {
+TEST(LoginTest, TheStoryLeadsOnWithOrWithoutATutorialScene) {
     Harness h;
     ASSERT_TRUE(fetest::StartUp(h));
     h.Tap("UI Root/TouchArea");
@@ -124,13 +124,16 @@ TEST(LoginTest, WithoutTheTutorialTheStoryLeadsToTheTutorialScene) {
     }
     EXPECT_EQ(LoginOf(h)->state(), Login::State::Story3);
     h.Tap("UI Root/Story3");
-    h.RunFor(0.5f);
+    ASSERT_NE(LoginOf(h), nullptr);
     EXPECT_EQ(LoginOf(h)->state(), Login::State::Leaving);
+    h.RunFor(0.5f);
     auto sounds = h.sounds();
     for (const char* voice : {"Intro_Party", "Intro_AllMine", "Intro_ByeOhMyGod"})
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), voice), 1) << voice;
-    // "Tutorial" is asked for (a later screen); until it exists the request is refused with a message.
-    EXPECT_TRUE(h.HasLog("Tutorial"));
+    // With no tutorial scene in the build the story leads to "Main" and the tutorial counts as done.
+    h.RunFor(1.0f);
+    EXPECT_EQ(h.sceneLoads().back(), "Main");
+    EXPECT_TRUE(UserData::Tutorial().isTutorial());
 }
 
 TEST(LoginTest, DeveloperHandlersWorkOnlyInADebugRun) {
