@@ -48,6 +48,8 @@ class Component : public Object {
     virtual void OnClick() {}
     virtual void OnPress(bool pressed) {}
     virtual void OnDrag(Vector2 delta) {}
+    // The mouse pointer came over (true) or left (false) the object's touch area; touches send none.
+    virtual void OnHover(bool isOver) {}
 
     // Runs the routine at once up to its first suspension; it then belongs to this component.
     RoutineHandle StartCoroutine(Routine routine);

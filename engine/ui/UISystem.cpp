@@ -186,6 +186,34 @@ void UISystem::InputPhase() {
         ProcessTouch(touch.fingerId, p, touch.position);
     }
     ProcessText();
+    ProcessHover();
+}
+
+void UISystem::ProcessHover() {
+    Vector3 m3 = Input::mousePosition();
+    Vector2 m{m3.x, m3.y};
+    if (!mouseSeen) {
+        // Runs without a mouse (headless, touch screens) never hover: wait for the pointer to move.
+        if (!mouseBaseline) {
+            lastMouse = m;
+            mouseBaseline = true;
+            return;
+        }
+        if (m == lastMouse) return;
+        mouseSeen = true;
+    }
+    lastMouse = m;
+    // While the button is held the hover stays with what it pressed.
+    if (Input::GetMouseButton(0)) return;
+    // Tested every frame: content may slide under a still pointer.
+    GameObject* old = mouseOver.get();
+    GameObject* now = HitTest(m);
+    if (now == old) return;
+    mouseOver = now;
+    UICamera::MouseOrTouch t;
+    t.pos = m;
+    if (old) Dispatch(t, old, [](Component& c) { c.OnHover(false); });
+    if (now) Dispatch(t, now, [](Component& c) { c.OnHover(true); });
 }
 
 }  // namespace eng

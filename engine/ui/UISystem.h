@@ -55,9 +55,15 @@ class UISystem : public EngineModule {
     Ref<GameObject> hovered;
     Ref<GameObject> selected;
     Vector2 lastEventPosition;
+    // The object under the mouse pointer, once the pointer has moved at all.
+    Ref<GameObject> mouseOver;
+    bool mouseSeen = false;
+    bool mouseBaseline = false;
+    Vector2 lastMouse;
 
   private:
     void ProcessText();
+    void ProcessHover();
     void Dispatch(UICamera::MouseOrTouch& t, GameObject* go, const std::function<void(Component&)>& fn);
     int RaycastDepth(GameObject* go) const;
     static bool Visible(GameObject* go);

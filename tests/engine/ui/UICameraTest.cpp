@@ -1,6 +1,7 @@
 #include "engine/ui/UICamera.h"
 
 #include "UITestSupport.h"
+#include "engine/input/Input.h"
 
 namespace eng::uitest {
 namespace {
@@ -86,6 +87,36 @@ TEST_F(UICameraTest, PressDragAndClickGoToThePressedObject) {
     h.Touch(P::Ended, ToScreen({0, 90}));
     h.Step();
     EXPECT_EQ(rec->events, (std::vector<std::string>{"press", "drag 90", "release"}));
+}
+
+}  // namespace
+}  // namespace eng::uitest
+
+namespace eng::uitest {
+namespace {
+
+TEST_F(UICameraTest, MousePointerSendsHoverAndTouchesDoNot) {
+    struct Hover : Component {
+        std::vector<bool> seen;
+        void OnHover(bool over) override { seen.push_back(over); }
+    };
+    GameObject* go = Make("Target", root, {0, 0});
+    Sprite(go, 200, 200, 1);
+    go->AddComponent<BoxCollider>();
+    auto* hv = go->AddComponent<Hover>();
+    h.Step();
+    TapWorld({0, 0});  // a touch: no hover
+    EXPECT_TRUE(hv->seen.empty());
+    Input::FeedMouseMove(ToScreen({300, 500}));
+    h.Step();
+    Input::FeedMouseMove(ToScreen({10, 10}));
+    h.Step();
+    Input::FeedMouseMove(ToScreen({20, 10}));
+    h.Step();
+    EXPECT_EQ(hv->seen, std::vector<bool>{true});
+    go->transform()->set_localPosition({400, 0, 0});  // moved away from under a still pointer
+    h.Step();
+    EXPECT_EQ(hv->seen, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
