@@ -4,5 +4,5 @@
 // Hover animation of a control: "onButton" while hovered, "onIdle" after.
 class Button : public eng::Component {
   public:
-    void OnHover(bool hovered);
+    void OnHover(bool hovered) override;
 };
