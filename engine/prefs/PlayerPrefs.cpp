@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SafeFile.h"
 
 namespace eng {
 
@@ -36,48 +37,6 @@ Store& store() {
 
 std::string ErrnoText(int err) {
     return std::strerror(err);
-}
-
-// "20261227T163325Z": sorts by time and is safe in a file name.
-std::string UtcStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
-std::filesystem::path FreeBadName(const std::filesystem::path& file) {
-    std::string base = file.string() + ".bad-" + UtcStamp();
-    std::filesystem::path p = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(p, ec); ++n)
-        p = base + "-" + std::to_string(n);
-    return p;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool SyncDir(const std::filesystem::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 std::string Serialize(const Store& s) {
@@ -163,7 +122,7 @@ void PlayerPrefs::OpenFile(const std::filesystem::path& file) {
         return;
     }
 
-    std::filesystem::path bad = FreeBadName(file);
+    std::filesystem::path bad = SafeFile::FreeBadName(file);
     if (!parsed) {
         // Nothing of it can be used: set it aside whole and start empty.
         std::filesystem::rename(file, bad, ec);
@@ -173,7 +132,7 @@ void PlayerPrefs::OpenFile(const std::filesystem::path& file) {
                             ec.message() + "); preferences are kept in memory only");
             return;
         }
-        SyncDir(file.parent_path());
+        SafeFile::SyncDir(file.parent_path());
         Debug::LogError("PlayerPrefs: " + file.string() + " is " +
                         (text.empty() ? "empty" : "not valid JSON") + "; moved to " + bad.string() +
                         ", starting with empty preferences");
@@ -300,7 +259,7 @@ void PlayerPrefs::WriteThrough() {
 
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return fail("open " + tmp, errno);
-    if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+    if (!SafeFile::WriteAll(fd, text) || ::fsync(fd) != 0) {
         int err = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
@@ -317,7 +276,7 @@ void PlayerPrefs::WriteThrough() {
         ::unlink(tmp.c_str());
         return fail("rename", err);
     }
-    if (!SyncDir(file.parent_path())) return fail("sync folder", errno);
+    if (!SafeFile::SyncDir(file.parent_path())) return fail("sync folder", errno);
     s.saved = true;
 }
 

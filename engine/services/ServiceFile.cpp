@@ -11,55 +11,12 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SafeFile.h"
 
 namespace eng {
 
-namespace {
-
-std::string UtcStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
-std::filesystem::path FreeBadName(const std::filesystem::path& file) {
-    std::string base = file.string() + ".bad-" + UtcStamp();
-    std::filesystem::path p = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(p, ec); ++n)
-        p = base + "-" + std::to_string(n);
-    return p;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void SyncDir(const std::filesystem::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
-
 void ServiceFile::SetAside(const std::filesystem::path& file, const std::string& why) {
-    std::filesystem::path bad = FreeBadName(file);
+    std::filesystem::path bad = SafeFile::FreeBadName(file);
     std::error_code ec;
     std::filesystem::rename(file, bad, ec);
     if (ec)
@@ -99,7 +56,7 @@ bool ServiceFile::Save(const std::filesystem::path& file, const nlohmann::json& 
         Debug::LogError("Services: cannot write " + tmp.string() + ": " + std::strerror(errno));
         return false;
     }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = SafeFile::WriteAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
     ::close(fd);
     if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) {
@@ -108,7 +65,7 @@ bool ServiceFile::Save(const std::filesystem::path& file, const nlohmann::json& 
         ::unlink(tmp.c_str());
         return false;
     }
-    SyncDir(file.parent_path());
+    SafeFile::SyncDir(file.parent_path());
     return true;
 }
 
@@ -119,7 +76,7 @@ bool ServiceFile::Remove(const std::filesystem::path& file) {
         Debug::LogError("Services: cannot delete " + file.string() + ": " + ec.message());
         return false;
     }
-    SyncDir(file.parent_path());
+    SafeFile::SyncDir(file.parent_path());
     return true;
 }
 
