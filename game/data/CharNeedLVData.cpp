@@ -1,58 +1,28 @@
 #include "data/CharNeedLVData.h"
 
+#include <array>
+
+#include "data/CharColumns.h"
+
+namespace {
+// The character columns in CharColumns order.
+const std::array<int32_t CharNeedLV::*, CharColumns::kCount> kColumns{
+    &CharNeedLV::Chocolate_ball, &CharNeedLV::Cookie,    &CharNeedLV::cream_puff, &CharNeedLV::Icecream,
+    &CharNeedLV::milk_tea,       &CharNeedLV::Lollipop,  &CharNeedLV::Eclair,     &CharNeedLV::Candy_corn,
+    &CharNeedLV::Marshmallow,    &CharNeedLV::Macaron,   &CharNeedLV::Pudding,    &CharNeedLV::Biscuit,
+    &CharNeedLV::Candy,          &CharNeedLV::Roll_cake, &CharNeedLV::Pretzel,    &CharNeedLV::CoinQueen,
+    &CharNeedLV::CottonCandy,    &CharNeedLV::MasterKey, &CharNeedLV::Eggtarte};
+}  // namespace
+
 bool CharNeedLV::Read(TableParser& p) {
-    return p.Int("level", level) && p.Int("Chocolate_ball", Chocolate_ball) && p.Int("Cookie", Cookie) &&
-           p.Int("cream_puff", cream_puff) && p.Int("Icecream", Icecream) && p.Int("milk_tea", milk_tea) &&
-           p.Int("Lollipop", Lollipop) && p.Int("Eclair", Eclair) && p.Int("Candy_corn", Candy_corn) &&
-           p.Int("Marshmallow", Marshmallow) && p.Int("Macaron", Macaron) && p.Int("Pudding", Pudding) &&
-           p.Int("Biscuit", Biscuit) && p.Int("Candy", Candy) && p.Int("Roll_cake", Roll_cake) &&
-           p.Int("Pretzel", Pretzel) && p.Int("CoinQueen", CoinQueen) && p.Int("CottonCandy", CottonCandy) &&
-           p.Int("MasterKey", MasterKey) && p.Int("Eggtarte", Eggtarte);
+    if (!p.Int("level", level)) return false;
+    for (int c = 0; c < CharColumns::kCount; ++c)
+        if (!p.Int(CharColumns::ColumnName(c), this->*kColumns[static_cast<size_t>(c)])) return false;
+    return true;
 }
 
 int32_t CharNeedLV::ColumnValue(int column) const {
-    switch (column) {
-        case 0:
-            return Chocolate_ball;
-        case 1:
-            return Cookie;
-        case 2:
-            return cream_puff;
-        case 3:
-            return Icecream;
-        case 4:
-            return milk_tea;
-        case 5:
-            return Lollipop;
-        case 6:
-            return Eclair;
-        case 7:
-            return Candy_corn;
-        case 8:
-            return Marshmallow;
-        case 9:
-            return Macaron;
-        case 10:
-            return Pudding;
-        case 11:
-            return Biscuit;
-        case 12:
-            return Candy;
-        case 13:
-            return Roll_cake;
-        case 14:
-            return Pretzel;
-        case 15:
-            return CoinQueen;
-        case 16:
-            return CottonCandy;
-        case 17:
-            return MasterKey;
-        case 18:
-            return Eggtarte;
-        default:
-            return 0;
-    }
+    return column >= 0 && column < CharColumns::kCount ? this->*kColumns[static_cast<size_t>(column)] : 0;
 }
 
 bool RootCharNeedLVData::Read(TableParser& p, const nlohmann::json& j) {
