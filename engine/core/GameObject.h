@@ -127,7 +127,7 @@ class GameObject : public Object {
     std::vector<std::unique_ptr<GameObject>> ownedChildren_;
 };
 
-// Unity-style free helpers.
+// Free helpers for object lifetime.
 void Destroy(GameObject* obj, float delaySeconds = 0);
 void Destroy(Component* c);
 void DestroyImmediate(GameObject* obj);
