@@ -16,13 +16,12 @@ Engine* g_engine = nullptr;
 
 // Components of the subtree, parent first, with their tokens so hooks can't leave us dangling.
 using Collected = std::vector<std::pair<Component*, std::shared_ptr<LifeToken>>>;
-void CollectComponents(GameObject* root, Collected& out, bool onlyActiveSelf) {
+void CollectComponents(GameObject* root, Collected& out) {
     root->VisitHierarchy(true, [&](GameObject* g) {
         for (auto& c : g->components())
             out.emplace_back(c.get(), c->lifeToken());
         return true;
     });
-    (void)onlyActiveSelf;
 }
 }  // namespace
 
@@ -205,7 +204,6 @@ void Engine::EndBuild() {
 void Engine::ActivateSubtree(GameObject* obj) {
     // Flags first, then hooks, so that hooks see a consistent hierarchy.
     Collected comps;
-    std::vector<GameObject*> stack{obj};
     obj->activeInHierarchy_ = true;
     obj->VisitHierarchy(true, [&](GameObject* g) {
         if (g != obj) {
@@ -415,7 +413,7 @@ void Engine::MakePersistent(GameObject* obj) {
 
 void Engine::AwakeSubtree(GameObject* obj) {
     Collected comps;
-    CollectComponents(obj, comps, false);
+    CollectComponents(obj, comps);
     for (auto& [c, life] : comps)
         if (life->alive && !c->awoken_ && c->owner_->activeInHierarchy_) AwakeComponent(c);
 }
