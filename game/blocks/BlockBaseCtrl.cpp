@@ -31,14 +31,6 @@ GameMgr& Gm() {
     return *GameMgr::Instance();
 }
 
-template <class T>
-eng::SkeletonAnimation* AsSkeleton(T* p) {
-    if constexpr (std::is_base_of_v<eng::GameObject, T>)
-        return p ? p->template GetComponent<eng::SkeletonAnimation>() : nullptr;
-    else
-        return p;
-}
-
 template <class F>
 void ForEachCollider(eng::GameObject* obj, F&& f) {
     for (auto* c : obj->GetComponents<eng::BoxCollider2D>())
@@ -348,7 +340,7 @@ void BlockBaseCtrl::PulsBlockPoint() {
 void BlockBaseCtrl::ShowSugarComboText(int threshold) {
     GameMgr& g = Gm();
     if (threshold > 8)
-        if (eng::SkeletonAnimation* witch = AsSkeleton(g.AniMgr() ? g.AniMgr()->WitchAni.get() : nullptr))
+        if (eng::SkeletonAnimation* witch = g.AniMgr() ? g.AniMgr()->WitchAni.get() : nullptr)
             if (witch->AnimationName() != "angry") witch->state().SetAnimation(0, "angry", true);
     DataMgr* data = DataMgr::Instance();
     const PointTextDataClass* row =

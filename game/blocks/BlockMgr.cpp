@@ -32,17 +32,9 @@ GameMgr& Gm() {
     return *GameMgr::Instance();
 }
 
-template <class T>
-eng::SkeletonAnimation* AsSkeleton(T* p) {
-    if constexpr (std::is_base_of_v<eng::GameObject, T>)
-        return p ? p->template GetComponent<eng::SkeletonAnimation>() : nullptr;
-    else
-        return p;
-}
-
 eng::SkeletonAnimation* Witch() {
     AniMgr* ani = Gm().AniMgr();
-    return ani ? AsSkeleton(ani->WitchAni.get()) : nullptr;
+    return ani ? ani->WitchAni.get() : nullptr;
 }
 
 int K(BT kind) {
