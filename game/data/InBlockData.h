@@ -80,6 +80,13 @@ struct BlockData {
     int32_t prob1block_skill_medium = 0;
     int32_t prob1block_skill_high = 0;
     bool Read(TableParser& p);
+    // The weight groups a row is composed from, in pick order.
+    std::vector<int32_t> CountWeights() const;
+    std::vector<int32_t> LengthWeights() const;
+    std::vector<int32_t> CategoryWeights() const;
+    std::vector<int32_t> PrizeWeights() const;
+    std::vector<int32_t> SkillWeights() const;
+    std::vector<int32_t> MultipleWeights() const;
 };
 struct BlockDataClass {
     std::vector<BlockData> ListBlockData;

@@ -579,51 +579,12 @@ void TableCheck::CheckInblock(const std::string& name, const InBlockData& table,
         const BlockData& r = rows[i];
         const std::string key = "turn " + std::to_string(i + 1);
         auto bad = [&](const char* column, const char* what) { f.Row(name, i, key, column, what); };
-        const int32_t count[] = {r.sum1blocks_0, r.sum1blocks_1, r.sum1blocks_2, r.sum1blocks_3,
-                                 r.sum1blocks_4, r.sum1blocks_5, r.sum1blocks_6};
-        const int32_t mult[] = {r.multiple_x1,   r.multiple_x1_5, r.multiple_x2,
-                                r.multiple_x2_5, r.multiple_x3,   r.multiple_x3_5,
-                                r.multiple_x4,   r.multiple_x4_5, r.multiple_x5};
-        const int32_t over[] = {
-            r.over2blocks_nothing, r.over2blocks_long3,   r.over2blocks_long4,   r.over2blocks_long5,
-            r.over2blocks_long6,   r.over2blocks_lock2,   r.over2blocks_lock3,   r.over2blocks_lock4,
-            r.over2blocks_lock5,   r.over2blocks_moving3, r.over2blocks_moving4, r.over2blocks_moving5,
-            r.over2blocks_moving6, r.over2blocks_slot3,   r.over2blocks_pipe2,   r.over2blocks_pipe3};
-        const int32_t one[] = {r.prob1block_sugar,
-                               r.prob1block_prize,
-                               r.prob1block_skill,
-                               r.prob1block_power,
-                               r.prob1block_coin,
-                               r.prob1block_shield,
-                               r.prob1block_chameleon,
-                               r.prob1block_ghost,
-                               r.prob1block_rotation,
-                               r.prob1block_freeze,
-                               r.prob1block_blackhole,
-                               r.prob1block_pipe_horizon,
-                               r.prob1block_pipe_vertical,
-                               r.prob1block_pipe_cross,
-                               r.prob1block_pipe_bandup,
-                               r.prob1block_pipe_banddown,
-                               r.prob1block_arrow_up,
-                               r.prob1block_arrow_down,
-                               r.prob1block_arrow_left,
-                               r.prob1block_arrow_right,
-                               r.prob1block_arrow_leftup,
-                               r.prob1block_arrow_rightup,
-                               r.prob1block_arrow_leftdown,
-                               r.prob1block_arrow_rightdown,
-                               r.prob1block_trump_spade,
-                               r.prob1block_trump_clover,
-                               r.prob1block_trump_heart,
-                               r.prob1block_trump_diamond,
-                               r.prob1block_trump_hexagon,
-                               r.prob1block_trump_circle,
-                               r.prob1block_trump_verticalsqure,
-                               r.prob1block_trump_horizonsqure};
-        const int32_t prize[] = {r.prob1block_prize_silver, r.prob1block_prize_gold,
-                                 r.prob1block_prize_rainbow};
-        const int32_t skill[] = {r.prob1block_skill_low, r.prob1block_skill_medium, r.prob1block_skill_high};
+        const auto count = r.CountWeights();
+        const auto mult = r.MultipleWeights();
+        const auto over = r.LengthWeights();
+        const auto one = r.CategoryWeights();
+        const auto prize = r.PrizeWeights();
+        const auto skill = r.SkillWeights();
         auto sum = [&](const auto& group, const char* first) {
             int64_t s = 0;
             for (int32_t w : group) {
