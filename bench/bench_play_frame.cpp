@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "blocks/BlockBaseCtrl.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -23,6 +22,7 @@
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
 #include "play/WallCtrl.h"
+#include "save/UserData.h"
 
 namespace {
 

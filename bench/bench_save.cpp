@@ -2,12 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include "data/DataMgr.h"
-#include "data/UserData.h"
-#include "data/UserDataCloud.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/test/Harness.h"
+#include "save/UserData.h"
+#include "save/UserDataCloud.h"
 
 namespace {
 

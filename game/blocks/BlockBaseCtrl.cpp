@@ -3,7 +3,7 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/ChameleonCtrl.h"
 #include "characters/CharMgr.h"
-#include "data/AniMgr.h"
+#include "common/AniMgr.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "blocks/PoolMgr.h"
+#include "common/SoundMgr.h"
 #include "data/BlockPointTextData.h"
-#include "data/SoundMgr.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/res/Resources.h"

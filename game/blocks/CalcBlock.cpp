@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "data/ComMethod.h"
+#include "common/ComMethod.h"
 #include "data/DataMgr.h"
 
 void CalcBlock::init() {

@@ -2,8 +2,8 @@
 
 #include "blocks/BlockMgr.h"
 #include "blocks/Coin_explodeCtrl.h"
-#include "data/AniMgr.h"
-#include "data/ComMethod.h"
+#include "common/AniMgr.h"
+#include "common/ComMethod.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
 #include "play/GameMgr.h"

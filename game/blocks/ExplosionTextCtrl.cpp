@@ -1,8 +1,8 @@
 #include "blocks/ExplosionTextCtrl.h"
 
-#include "data/AniMgr.h"
-#include "data/ComMethod.h"
-#include "data/LanguageMgr.h"
+#include "common/AniMgr.h"
+#include "common/ComMethod.h"
+#include "common/LanguageMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/UILabel.h"

@@ -1,6 +1,6 @@
 #include "blocks/PipeBlockCtrl.h"
 
-#include "data/AniMgr.h"
+#include "common/AniMgr.h"
 #include "play/GameMgr.h"
 
 void PipeBlockCtrl::DoinitPop(eng::Transform*, PoolMgr::BlockType, int cell) {

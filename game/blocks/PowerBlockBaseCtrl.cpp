@@ -1,8 +1,8 @@
 #include "blocks/PowerBlockBaseCtrl.h"
 
 #include "blocks/PowerBlockSkill.h"
-#include "data/AniMgr.h"
-#include "data/ComMethod.h"
+#include "common/AniMgr.h"
+#include "common/ComMethod.h"
 #include "play/GameMgr.h"
 
 void PowerBlockBaseCtrl::ClearListPower() {

@@ -3,7 +3,7 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/ChameleonCtrl.h"
 #include "blocks/ExplosionTextCtrl.h"
-#include "data/AniMgr.h"
+#include "common/AniMgr.h"
 #include "play/GameMgr.h"
 
 void PrizeBlockBaseCtrl::DoinitPop(eng::Transform*, PoolMgr::BlockType, int cell) {

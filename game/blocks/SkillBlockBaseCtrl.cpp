@@ -3,8 +3,8 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/SkillBlockExplosionCtrl.h"
 #include "characters/CharMgr.h"
-#include "data/AniMgr.h"
-#include "data/ComMethod.h"
+#include "common/AniMgr.h"
+#include "common/ComMethod.h"
 #include "play/GameMgr.h"
 
 void SkillBlockBaseCtrl::DoinitPop(eng::Transform*, PoolMgr::BlockType, int cell) {

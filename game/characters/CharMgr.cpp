@@ -25,11 +25,11 @@
 #include "characters/PuddingChar.h"
 #include "characters/RollCakeChar.h"
 #include "characters/SmallBallChar.h"
-#include "data/ComMethod.h"
+#include "common/ComMethod.h"
 #include "data/DataMgr.h"
-#include "data/UserData.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/UILabel.h"
+#include "save/UserData.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "characters/Skill.h"
-#include "data/AniMgr.h"
+#include "common/AniMgr.h"
 #include "data/LevelData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "data/AniMgr.h"
-#include "data/ComMethod.h"
+#include "common/AniMgr.h"
+#include "common/ComMethod.h"
+#include "common/SoundMgr.h"
 #include "data/DataMgr.h"
-#include "data/SoundMgr.h"
-#include "data/UserData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +16,7 @@
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
+#include "save/UserData.h"
 #include "screens/Tutorial.h"
 
 eng::Vector3 Skill::vecActAniBeforePos;

@@ -6,7 +6,7 @@
 #include "blocks/ChameleonCtrl.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "characters/CharMgr.h"
-#include "data/ComMethod.h"
+#include "common/ComMethod.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -13,9 +13,9 @@
 #include "blocks/PoolMgr.h"
 #include "blocks/SlotBlockCtrl.h"
 #include "characters/CharMgr.h"
-#include "data/AniMgr.h"
+#include "common/AniMgr.h"
+#include "common/SoundMgr.h"
 #include "data/DataMgr.h"
-#include "data/SoundMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
@@ -81,7 +81,8 @@ void GameModeBase::ReStart() {
     GameMgr& g = gm();
     StopAllCoroutines();
     if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
-    if (auto* normal = g.GMNormal ? g.GMNormal->GetComponent<GameModeNormal>() : nullptr) normal->ReStartGame();
+    if (auto* normal = g.GMNormal ? g.GMNormal->GetComponent<GameModeNormal>() : nullptr)
+        normal->ReStartGame();
 }
 
 // ---------------------------------------------------------------- turn start

@@ -7,18 +7,18 @@
 #include "blocks/ParentBlockCtrl.h"
 #include "characters/CharMgr.h"
 #include "characters/CoinQueenSkill.h"
+#include "common/PlayGSMgr.h"
 #include "data/DataMgr.h"
 #include "data/ExpLevelData.h"
 #include "data/GoldLevelData.h"
 #include "data/GoldRatioData.h"
-#include "data/PlayGSMgr.h"
-#include "data/UserData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
 #include "rewards/GameOverCtrl.h"
+#include "save/UserData.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "play/PlaySave.h"
 
-#include "data/UserData.h"
+#include "save/UserData.h"
 
 namespace PlaySave {
 

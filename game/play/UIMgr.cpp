@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "data/AniMgr.h"
-#include "data/SoundMgr.h"
+#include "common/AniMgr.h"
+#include "common/SoundMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"

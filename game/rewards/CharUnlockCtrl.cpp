@@ -1,6 +1,6 @@
 #include "rewards/CharUnlockCtrl.h"
 
-#include "data/SoundMgr.h"
+#include "common/SoundMgr.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
 #include "rewards/GameOverCtrl.h"

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "data/ComMethod.h"
+#include "common/ComMethod.h"
+#include "common/LanguageMgr.h"
+#include "common/PlayGSMgr.h"
+#include "common/SoundMgr.h"
 #include "data/DataMgr.h"
-#include "data/LanguageMgr.h"
-#include "data/PlayGSMgr.h"
-#include "data/SoundMgr.h"
-#include "data/UserData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +22,7 @@
 #include "rewards/CharUnlockCtrl.h"
 #include "rewards/LevelUpCtrl.h"
 #include "rewards/ModeUnlockCtrl.h"
+#include "save/UserData.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "rewards/LevelUpCtrl.h"
 
-#include "data/SoundMgr.h"
+#include "common/SoundMgr.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
 #include "rewards/CharUnlockCtrl.h"

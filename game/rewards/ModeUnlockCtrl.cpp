@@ -1,12 +1,12 @@
 #include "rewards/ModeUnlockCtrl.h"
 
-#include "data/SoundMgr.h"
-#include "data/UserStageMode.h"
+#include "common/SoundMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "play/GameMgr.h"
 #include "rewards/GameOverCtrl.h"
+#include "save/UserStageMode.h"
 
 void ModeUnlockCtrl::initUI(const UserStageMode& mode) {
     const std::string name = mode.StageName.value_or("");

@@ -1,7 +1,7 @@
 #include "scenes/CommonTemplates.h"
 
-#include "data/CashGoldMgr.h"
-#include "data/PopUp.h"
+#include "common/CashGoldMgr.h"
+#include "common/PopUp.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"

@@ -1,7 +1,7 @@
 #include "scenes/FrontendScenes.h"
 
 #include "engine/core/SceneManager.h"
-#include "scenes/FrontendAutoplay.h"
+#include "qa/FrontendAutoplay.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
 

@@ -1,8 +1,8 @@
 #include "scenes/MainScene.h"
 
-#include "data/AniMgr.h"
-#include "data/CashGoldMgr.h"
-#include "data/CashGoldRolling.h"
+#include "common/AniMgr.h"
+#include "common/CashGoldMgr.h"
+#include "common/CashGoldRolling.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"

@@ -23,7 +23,7 @@
 #include "blocks/SkillBlockHighCtrl.h"
 #include "blocks/SkillBlockLowCtrl.h"
 #include "blocks/SkillBlockMidCtrl.h"
-#include "data/AniMgr.h"
+#include "common/AniMgr.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "characters/CharMgr.h"
-#include "data/AniMgr.h"
+#include "common/AniMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"

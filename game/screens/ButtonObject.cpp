@@ -1,6 +1,6 @@
 #include "screens/ButtonObject.h"
 
-#include "data/LanguageMgr.h"
+#include "common/LanguageMgr.h"
 
 void ButtonObject::OnEnable() {
     LanguageMgr::Instance()->EnableObject(objEn, objKo);

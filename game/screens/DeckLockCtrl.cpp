@@ -1,6 +1,6 @@
 #include "screens/DeckLockCtrl.h"
 
-#include "data/LanguageMgr.h"
+#include "common/LanguageMgr.h"
 
 void DeckLockCtrl::OnEnable() {
     if (Label)

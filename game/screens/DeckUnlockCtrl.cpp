@@ -1,6 +1,6 @@
 #include "screens/DeckUnlockCtrl.h"
 
-#include "data/LanguageMgr.h"
+#include "common/LanguageMgr.h"
 #include "screens/MainChar.h"
 
 void DeckUnlockCtrl::Start() {

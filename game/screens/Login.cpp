@@ -1,17 +1,17 @@
 #include "screens/Login.h"
 
+#include "common/LanguageMgr.h"
+#include "common/PlayGSMgr.h"
+#include "common/SoundMgr.h"
 #include "data/DataMgr.h"
-#include "data/LanguageMgr.h"
-#include "data/PlayGSMgr.h"
-#include "data/SoundMgr.h"
-#include "data/UserData.h"
-#include "data/UserDataCloud.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIWidget.h"
+#include "save/UserData.h"
+#include "save/UserDataCloud.h"
 
 namespace {
 void SetAlpha(eng::GameObject* go, float a) {

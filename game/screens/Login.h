@@ -1,5 +1,5 @@
 #pragma once
-#include "data/LoginTouchTarget.h"
+#include "common/LoginTouchTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 

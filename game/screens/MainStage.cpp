@@ -1,7 +1,7 @@
 #include "screens/MainStage.h"
 
-#include "data/LanguageMgr.h"
-#include "data/UserData.h"
+#include "common/LanguageMgr.h"
+#include "save/UserData.h"
 
 std::string MainStage::StageNameKey(const std::string& mode) {
     if (mode == UserData::strStagePipe || mode == UserData::strStageSugar ||

@@ -2,16 +2,16 @@
 
 #include <cstdlib>
 
-#include "data/ComMethod.h"
+#include "common/ComMethod.h"
+#include "common/LanguageMgr.h"
+#include "common/NumberMgr.h"
+#include "common/PopUpMethod.h"
 #include "data/DataMgr.h"
-#include "data/LanguageMgr.h"
-#include "data/NumberMgr.h"
-#include "data/PopUpMethod.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIToggle.h"
+#include "save/UserData.h"
 #include "screens/Main.h"
 #include "screens/MainStage.h"
 #include "screens/StartLevelItem.h"

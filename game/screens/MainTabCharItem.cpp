@@ -1,6 +1,6 @@
 #include "screens/MainTabCharItem.h"
 
-#include "data/AniMgr.h"
+#include "common/AniMgr.h"
 #include "data/DataMgr.h"
 #include "engine/ui/UILabel.h"
 

@@ -2,12 +2,12 @@
 #include <optional>
 #include <string>
 
-#include "data/UserChar.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "save/UserChar.h"
 
 // One deck character on the main screen: its animated figure, grade frame and level bar.
 class MainTabCharItem : public eng::Component {

@@ -1,7 +1,7 @@
 #include "screens/MainTabDeckCtrl.h"
 
 #include "data/DataMgr.h"
-#include "data/UserData.h"
+#include "save/UserData.h"
 
 void MainTabDeckCtrl::initUI() {
     DataMgr* dm = DataMgr::Instance();

@@ -1,12 +1,12 @@
 #include "screens/StartLevelItem.h"
 
-#include "data/CashGoldMgr.h"
-#include "data/ComMethod.h"
-#include "data/LanguageMgr.h"
-#include "data/PopUp.h"
-#include "data/UserData.h"
+#include "common/CashGoldMgr.h"
+#include "common/ComMethod.h"
+#include "common/LanguageMgr.h"
+#include "common/PopUp.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
+#include "save/UserData.h"
 #include "screens/Main.h"
 #include "screens/MainStartTurn.h"
 

@@ -8,7 +8,6 @@
 
 #include "characters/CharMgr.h"
 #include "data/DataMgr.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/test/Harness.h"
@@ -16,6 +15,7 @@
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
 #include "rewards/GameOverCtrl.h"
+#include "save/UserData.h"
 
 namespace endtest {
 

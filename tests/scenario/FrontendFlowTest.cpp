@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../game/screens/FrontendTestSupport.h"
-#include "data/UserData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/test/Harness.h"
-#include "scenes/FrontendAutoplay.h"
+#include "qa/FrontendAutoplay.h"
+#include "save/UserData.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "play/GameMgr.h"
-#include "scenes/FrontendAutoplay.h"
-#include "scenes/PlayAutoplay.h"
+#include "qa/FrontendAutoplay.h"
+#include "qa/PlayAutoplay.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayTestSupport.h"
-#include "data/AniMgr.h"
+#include "common/AniMgr.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -14,6 +13,7 @@
 #include "play/GameModeBase.h"
 #include "play/TouchControlCtrl.h"
 #include "play/UIMgr.h"
+#include "save/UserData.h"
 
 // The real "Play" scene, headless, started at a chosen turn and run up to the first aim.
 struct PlayScene {

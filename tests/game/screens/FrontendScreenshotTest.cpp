@@ -7,12 +7,12 @@
 
 #include "FrontendTestSupport.h"
 #include "data/DataMgr.h"
-#include "data/UserData.h"
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/test/Harness.h"
+#include "save/UserData.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "data/UserData.h"
-#include "data/UserDataCloud.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/test/Harness.h"
+#include "save/UserData.h"
+#include "save/UserDataCloud.h"
 #include "screens/Login.h"
 
 namespace fetest {

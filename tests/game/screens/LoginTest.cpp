@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "FrontendTestSupport.h"
-#include "data/LanguageMgr.h"
-#include "data/UserData.h"
+#include "common/LanguageMgr.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/test/Harness.h"
 #include "engine/ui/UILabel.h"
+#include "save/UserData.h"
 
 namespace {
 

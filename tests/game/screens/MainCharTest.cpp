@@ -2,9 +2,9 @@
 
 #include "FrontendTestSupport.h"
 #include "data/DataMgr.h"
-#include "data/UserData.h"
 #include "engine/test/Harness.h"
 #include "engine/ui/UIProgressBar.h"
+#include "save/UserData.h"
 #include "screens/DeckUnlockCtrl.h"
 #include "screens/MainChar.h"
 #include "screens/MainTabCharItem.h"

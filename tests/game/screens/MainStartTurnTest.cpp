@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "FrontendTestSupport.h"
-#include "data/UserData.h"
 #include "engine/test/Harness.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
+#include "save/UserData.h"
 #include "screens/Main.h"
 #include "screens/MainStartTurn.h"
 #include "screens/StartLevelItem.h"

@@ -2,9 +2,9 @@
 
 #include "FrontendTestSupport.h"
 #include "data/DataMgr.h"
-#include "data/UserData.h"
 #include "engine/test/Harness.h"
 #include "engine/ui/UILabel.h"
+#include "save/UserData.h"
 #include "screens/Main.h"
 #include "screens/MainStartTurn.h"
 

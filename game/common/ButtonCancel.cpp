@@ -1,0 +1,7 @@
+#include "common/ButtonCancel.h"
+
+#include "common/SoundMgr.h"
+
+void ButtonCancel::OnPress(bool pressed) {
+    if (pressed) SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Button_Cancel);
+}

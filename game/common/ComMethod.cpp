@@ -1,0 +1,183 @@
+#include "common/ComMethod.h"
+
+#include <cmath>
+
+#include "common/LanguageMgr.h"
+#include "common/PopUp.h"
+#include "data/CharNeedLVData.h"
+#include "data/DataMgr.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/Camera.h"
+#include "play/BallCtrl.h"
+#include "play/BallMgr.h"
+#include "play/GameMgr.h"
+#include "play/UIMgr.h"
+#include "save/UserData.h"
+
+ComMethod* ComMethod::Instance() {
+    return eng::SingletonInstance<ComMethod>("ComMethod", false);
+}
+
+eng::GameObject* ComMethod::CreatePrefab(const eng::Prefab& prefab, eng::Vector3 localPosition) {
+    eng::GameObject* g = eng::Resources::Instantiate(prefab);
+    if (g) g->transform()->set_localPosition(localPosition);
+    return g;
+}
+
+eng::GameObject* ComMethod::CreatePrefab(const std::string& path, eng::Vector3 localPosition) {
+    eng::GameObject* g = eng::Resources::Instantiate(path);
+    if (!g) return nullptr;
+    g->set_name(path);
+    g->transform()->set_localPosition(localPosition);
+    return g;
+}
+
+eng::GameObject* ComMethod::CreatePrefabPosition(const std::string& path, const std::string& name,
+                                                 eng::Vector3 position) {
+    eng::GameObject* g = eng::Resources::Instantiate(path);
+    if (!g) return nullptr;
+    g->set_name(name);
+    g->transform()->set_position(position);
+    return g;
+}
+
+eng::GameObject* ComMethod::CreatePrefabPosition(const std::string& path, eng::Vector3 position) {
+    return CreatePrefabPosition(path, path, position);
+}
+
+void ComMethod::CreateBasePopUp(const std::string& message) {
+    eng::GameObject* g = eng::Resources::Instantiate("UIMessagePopUp");
+    if (!g) return;
+    g->set_name("UIMessagePopUp");
+    g->transform()->set_localPosition({0, 0, 0});
+    g->transform()->set_localScale({1, 1, 1});
+    if (auto* p = g->GetComponent<PopUp>()) p->SetMessageLabel(message);
+}
+
+void ComMethod::MakeCommingSoonPopUp() {
+    CreateBasePopUp("Comming soon");
+}
+
+int32_t ComMethod::CalcPercent(const std::vector<int32_t>& weights, int32_t total) {
+    // Nothing to pick from: answer at once rather than asking the source for an empty range.
+    if (total <= 0) return -1;
+    int32_t r = eng::Random::Range(1, total + 1);
+    int64_t sum = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        sum += weights[i];
+        if (sum >= r) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+int32_t ComMethod::CalcSkillPercent(float skillValue, int32_t amount) {
+    double v = static_cast<double>(skillValue);
+    // Two decimals, halves to even, in double precision.
+    double rounded = std::nearbyint(v * 100.0);
+    double result = static_cast<double>(amount) * (rounded / 100.0) / 100.0;
+    return static_cast<int32_t>(std::trunc(result));
+}
+
+std::string ComMethod::GetThousandCommaText(int64_t value) {
+    if (value <= 0) return "0";
+    std::string digits = std::to_string(value);
+    std::string out;
+    int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        out += digits[static_cast<size_t>(i)];
+        int left = n - 1 - i;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    return out;
+}
+
+void ComMethod::ActiveObject(eng::GameObject* hide, eng::GameObject* show) {
+    if (hide) hide->SetActive(false);
+    if (show) show->SetActive(true);
+}
+
+eng::Vector3 ComMethod::ChangeWidgetPos(eng::GameObject* obj, eng::GameObject* target) {
+    if (!obj || !target) return {};
+    eng::Camera* from = eng::Camera::FindCameraForLayer(obj->layer());
+    eng::Camera* to = eng::Camera::FindCameraForLayer(target->layer());
+    if (!from || !to) return obj->transform()->position();
+    eng::Vector3 p = to->ViewportToWorldPoint(from->WorldToViewportPoint(obj->transform()->position()));
+    p.z = 0;
+    return p;
+}
+
+std::vector<TabUser>& ComMethod::GetCurrentTabCharList() {
+    return GetTabCharList(UserData::Instance()->data().UserStartCharListNum);
+}
+
+std::vector<TabUser>& ComMethod::GetTabCharList(int32_t deck) {
+    UserDataClass& d = UserData::Instance()->data();
+    if (deck == 2) return d.TabUserChar2;
+    if (deck == 3) return d.TabUserChar3;
+    return d.TabUserChar1;
+}
+
+void ComMethod::playSkelAni(eng::SkeletonAnimation* skel, const eng::SkeletonDataAsset& data,
+                            const std::string& animation, bool loop) {
+    if (!skel) return;
+    skel->set_skeletonDataAsset(data);
+    skel->Initialize(true);
+    skel->state().SetAnimation(0, animation, loop);
+}
+
+std::shared_ptr<eng::TrackEntry> ComMethod::playSkelAni(eng::SkeletonAnimation* skel,
+                                                        const std::string& animation, bool loop) {
+    if (!skel) return nullptr;
+    skel->Initialize(true);
+    return skel->state().SetAnimation(0, animation, loop);
+}
+
+int32_t ComMethod::GetModeTotalScore() {
+    int32_t total = 0;
+    for (const auto& mode : UserData::StageMode().listStageMode)
+        total += mode.StageBestLevel;
+    return total;
+}
+
+int32_t ComMethod::GetCharMaxLevel() {
+    CharNeedLVData* t = DataMgr::Instance()->DataCharNeedLV.get();
+    if (!t || t->rootData.CharNeedLVDataClass.ListCharNeedLV.empty()) return 0;
+    return t->rootData.CharNeedLVDataClass.ListCharNeedLV.back().level;
+}
+
+int64_t ComMethod::GetTurnGold() {
+    return UserData::Coin() - UserData::Instance()->GetStageGold(UserData::StartStageTurnIDX());
+}
+
+eng::GameObject* ComMethod::CreateSkillActPopUp(const std::string& key) {
+    GameMgr* gm = eng::FindObjectOfType<GameMgr>();
+    UIMgr* ui = gm ? gm->UIMgr() : nullptr;
+    if (!ui || ui->objSkillActText.empty()) {
+        eng::Debug::LogError("CreateSkillActPopUp needs the game scene's interface");
+        return nullptr;
+    }
+    std::string text = LanguageMgr::Instance()->GetLanguage(key).value_or("");
+    // Under the interface root, so that the interface camera draws it.
+    eng::GameObject* root = eng::GameObject::Find("UI Root");
+    eng::GameObject* g = eng::Resources::Instantiate(ui->objSkillActText, root ? root->transform() : nullptr);
+    if (!g) return nullptr;
+    g->transform()->set_localPosition({0, -167, 0});
+    g->transform()->set_localScale({1, 1, 1});
+    if (auto* label = g->GetComponentInChildren<eng::UILabel>(true)) label->set_text(text);
+    g->SetActive(true);
+    return g;
+}
+
+int32_t ComMethod::GetAllBallPower() {
+    GameMgr* gm = eng::FindObjectOfType<GameMgr>();
+    ::BallMgr* bm = gm ? gm->BallMgr() : nullptr;
+    int32_t sum = 0;
+    if (bm)
+        for (const auto& ball : bm->ListBall())
+            if (ball)
+                if (auto* c = ball->GetComponent<BallCtrl>()) sum += c->BallPower;
+    eng::Debug::Log(" nAllBallPower = " + std::to_string(sum));
+    return sum;
+}

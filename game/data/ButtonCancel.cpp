@@ -1,7 +1,0 @@
-#include "data/ButtonCancel.h"
-
-#include "data/SoundMgr.h"
-
-void ButtonCancel::OnPress(bool pressed) {
-    if (pressed) SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Button_Cancel);
-}

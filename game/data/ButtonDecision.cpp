@@ -1,7 +1,0 @@
-#include "data/ButtonDecision.h"
-
-#include "data/SoundMgr.h"
-
-void ButtonDecision::OnPress(bool pressed) {
-    if (pressed) SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::Button_Decision);
-}

@@ -1,5 +1,0 @@
-#include "data/PGS_ButtonCtrl.h"
-
-void PGS_ButtonCtrl::ButtonClick() {
-    if (objPsgCategory) objPsgCategory->SetActive(!objPsgCategory->activeSelf());
-}

@@ -1,0 +1,207 @@
+#include "qa/FrontendAutoplay.h"
+
+#include "engine/app/HeadlessDriver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIToggle.h"
+#include "save/UserData.h"
+#include "screens/Login.h"
+#include "screens/Main.h"
+
+namespace {
+constexpr long long kFinger = 5151;
+// Frames between two taps: slower than any fade, so that every tap meets a settled screen.
+constexpr int kPause = 40;
+
+struct State {
+    std::vector<std::string> path;
+    int games = 0;
+    int returns = 0;
+    bool inGame = false;
+    int wait = kPause;
+    bool pressed = false;
+    eng::Vector2 point;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+bool Autoplay() {
+    return eng::Engine::Exists() && eng::Engine::Get().config().autoplay;
+}
+
+template <class T>
+T* OnObject(const char* name) {
+    eng::GameObject* g = eng::GameObject::Find(name);
+    return g ? g->GetComponent<T>() : nullptr;
+}
+
+bool ScreenPoint(eng::GameObject* go, eng::Vector2& out) {
+    eng::Vector3 world = go->transform()->position();
+    if (auto* col = go->GetComponent<eng::BoxCollider>()) {
+        eng::Vector2 c = col->localRect().center();
+        world = go->transform()->TransformPoint({c.x, c.y, 0});
+    }
+    if (eng::UICamera* uc = eng::UICamera::FindCameraForLayer(go->layer())) {
+        out = uc->WorldToScreen(world);
+        return true;
+    }
+    if (eng::Camera* cam = eng::Camera::FindCameraForLayer(go->layer())) {
+        eng::Vector3 s = cam->WorldToScreenPoint(world);
+        out = {s.x, s.y};
+        return true;
+    }
+    return false;
+}
+
+// Presses the control; it is released on the next frame.
+bool Press(eng::GameObject* go) {
+    State& s = S();
+    if (!go || !ScreenPoint(go, s.point)) return false;
+    eng::Input::FeedTouchDown(kFinger, s.point);
+    s.pressed = true;
+    s.wait = kPause;
+    return true;
+}
+
+void OnLoaded(const std::string& name) {
+    State& s = S();
+    s.path.push_back(name);
+    s.wait = kPause;
+    if (name == "Play") {
+        ++s.games;
+        s.inGame = true;
+    } else if (name == "Main" && s.inGame) {
+        ++s.returns;
+        s.inGame = false;
+    }
+}
+
+void DriveLogin() {
+    Login* login = OnObject<Login>("LoginScript");
+    if (!login) return;
+    switch (login->state()) {
+        case Login::State::Ready:
+            // The tutorial is a later screen: Skip marks it done, as a developer would.
+            if (!UserData::Tutorial().isTutorial()) {
+                if (!Press(FrontendAutoplay::FindControl("Skip"))) login->Skip();
+                return;
+            }
+            Press(FrontendAutoplay::FindControl("GoMainScene"));
+            return;
+        case Login::State::Story1:
+            Press(FrontendAutoplay::FindControl("PushStory_1"));
+            return;
+        case Login::State::Story2:
+            Press(FrontendAutoplay::FindControl("PushStory_2"));
+            return;
+        case Login::State::Story3:
+            Press(FrontendAutoplay::FindControl("PushStory_3"));
+            return;
+        default:
+            return;
+    }
+}
+
+void DriveMain() {
+    Main* main = OnObject<Main>("MainMgr");
+    if (!main || main->leaving()) return;
+    if (eng::GameObject* pop = FrontendAutoplay::FindControl("TouchPopUp")) {
+        Press(pop);
+        return;
+    }
+    if (eng::GameObject* b = FrontendAutoplay::FindControl("GoPlayScene")) {
+        Press(b);
+        return;
+    }
+    Press(FrontendAutoplay::FindControl("GoPlayScene_None"));
+}
+
+void DriveGameEnd() {
+    for (const std::string& m : FrontendAutoplay::endHandlers())
+        if (Press(FrontendAutoplay::FindControl(m))) return;
+}
+}  // namespace
+
+const std::vector<std::string>& FrontendAutoplay::endHandlers() {
+    // Pop-ups of the results chain first, then home.
+    static const std::vector<std::string> names = {"OkButton",        "OKButton",    "Touch",
+                                                   "CharUnlockPopUp", "GoMainScene", "HomeButton"};
+    return names;
+}
+
+eng::GameObject* FrontendAutoplay::FindControl(const std::string& method) {
+    for (eng::UIButton* b : eng::FindObjectsOfType<eng::UIButton>(false)) {
+        if (!b->isActiveAndEnabled() || !b->isEnabled()) continue;
+        bool bound = b->gameObject()->name() == method;
+        for (const auto& d : b->onClick)
+            bound = bound || d.methodName() == method;
+        if (!bound) continue;
+        eng::GameObject* go = b->gameObject();
+        auto* col = go->GetComponent<eng::BoxCollider>();
+        if (!col || !col->enabled()) continue;
+        // Only a control that a finger would reach: nothing lies over it.
+        eng::Vector2 at;
+        if (!ScreenPoint(go, at) || eng::UICamera::HitTest(at) != go) continue;
+        return go;
+    }
+    return nullptr;
+}
+
+void FrontendAutoplay::Install() {
+    // Once per engine: the road starts again with it.
+    Reset();
+    if (eng::Engine::Exists()) eng::SceneManager::AddLoadedListener(&OnLoaded);
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    eng::HeadlessDriver::AddFrameHook(&FrontendAutoplay::Tick);
+    eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::Summary);
+}
+
+void FrontendAutoplay::Reset() {
+    S() = State{};
+}
+
+void FrontendAutoplay::Tick() {
+    if (!Autoplay()) return;
+    State& s = S();
+    if (s.pressed) {
+        eng::Input::FeedTouchUp(kFinger, s.point);
+        s.pressed = false;
+        return;
+    }
+    if (eng::Engine::Get().loadPending() || --s.wait > 0) return;
+    s.wait = kPause / 4;
+    const std::string& scene = eng::SceneManager::GetActiveScene().name();
+    if (scene == "Login")
+        DriveLogin();
+    else if (scene == "Main")
+        DriveMain();
+    else if (scene == "Play")
+        DriveGameEnd();
+}
+
+std::string FrontendAutoplay::Summary() {
+    const State& s = S();
+    std::string road;
+    for (const std::string& p : s.path)
+        road += (road.empty() ? "" : ">") + p;
+    return "games=" + std::to_string(s.games) + " home=" + std::to_string(s.returns) + " road=" + road;
+}
+
+const std::vector<std::string>& FrontendAutoplay::path() {
+    return S().path;
+}
+int FrontendAutoplay::games() {
+    return S().games;
+}
+int FrontendAutoplay::returns() {
+    return S().returns;
+}

@@ -1,0 +1,81 @@
+#include "qa/PlayAutoplay.h"
+
+#include <cmath>
+
+#include "engine/app/HeadlessDriver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "play/BallCtrl.h"
+#include "play/BallMgr.h"
+#include "play/GameMgr.h"
+#include "play/UIMgr.h"
+
+namespace {
+constexpr long long kFinger = 4242;
+struct State {
+    bool pressed = false;
+    eng::Vector2 point;
+    int firstTurn = -1;
+    int lastTurn = 0;
+    int volleys = 0;
+};
+State& S() {
+    static State s;
+    return s;
+}
+GameMgr* PlayGame() {
+    if (!eng::Engine::Exists() || eng::Engine::Get().activeScene().name() != "Play") return nullptr;
+    eng::GameObject* obj = eng::GameObject::Find("GameMgr");
+    return obj ? obj->GetComponent<GameMgr>() : nullptr;
+}
+}  // namespace
+
+void PlayAutoplay::Install() {
+    eng::HeadlessDriver::SetSummaryProvider(&PlayAutoplay::Summary);
+    eng::HeadlessDriver::SetFrameHook(&PlayAutoplay::Tick);
+}
+
+void PlayAutoplay::Tick() {
+    GameMgr* g = PlayGame();
+    if (!g) return;
+    State& s = S();
+    if (g->GameLevel > 0) {
+        if (s.firstTurn < 0) s.firstTurn = g->GameLevel;
+        s.lastTurn = g->GameLevel;
+    }
+    if (!eng::Engine::Get().config().autoplay) return;
+    if (s.pressed) {
+        eng::Input::FeedTouchUp(kFinger, s.point);
+        s.pressed = false;
+        ++s.volleys;
+        return;
+    }
+    UIMgr* ui = g->UIMgr();
+    eng::GameObject* launch = g->ObjFirstDownBall();
+    if (!ui || !ui->objTouchControl || !ui->objTouchControl->activeInHierarchy() || !launch) return;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    float angle = eng::Random::Range(15.f, 165.f) * eng::Mathf::Deg2Rad;
+    eng::Vector3 at =
+        launch->transform()->position() + eng::Vector3{std::cos(angle), std::sin(angle), 0} * 300.f;
+    eng::Vector3 screen = cam->WorldToScreenPoint(at);
+    s.point = {screen.x, screen.y};
+    eng::Input::FeedTouchDown(kFinger, s.point);
+    s.pressed = true;
+}
+
+std::string PlayAutoplay::Summary() {
+    GameMgr* g = PlayGame();
+    if (!g) return "turn=0 balls=0 score=0";
+    int balls = 0;
+    if (BallMgr* b = g->BallMgr())
+        for (auto& ball : b->ListBall())
+            if (auto* c = ball ? ball->GetComponent<BallCtrl>() : nullptr) balls += c->BallPowerData;
+    const State& s = S();
+    int played = s.firstTurn < 0 ? 0 : s.lastTurn - s.firstTurn + 1;
+    return "turn=" + std::to_string(g->GameLevel) + " balls=" + std::to_string(balls) +
+           " score=" + std::to_string(g->GameLevel) + " turns_played=" + std::to_string(played) +
+           " volleys=" + std::to_string(s.volleys);
+}

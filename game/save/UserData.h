@@ -1,0 +1,197 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "save/InGameBoxDescribe.h"
+#include "save/TutorialClass.h"
+#include "save/UserDataClass.h"
+#include "save/UserDeck.h"
+#include "save/cCharList.h"
+#include "save/cEvent.h"
+#include "save/cStageMode.h"
+#include "save/cTabCharList.h"
+#include "save/cTotalReward.h"
+#include "save/cUserReward.h"
+
+// The keeper of the player's state between launches. Every saved value is written through to the
+// preference store at once and read back from it at every access.
+class UserData : public eng::Component {
+  public:
+    enum class ePlayerPref {
+        JellyBean = 0,
+        Coin = 1,
+        MyID = 2,
+        UserLevel = 3,
+        CurrentLevelExp = 4,
+        Language = 5,
+        StartStage = 6,
+        StartStageTurnLock = 7,
+        StartStageTurn = 8,
+        StartStageBestLevel = 9,
+        StartStageTurnIDX = 10,
+        cStageMode = 11,
+        cUserReward = 12,
+        cTotalReward = 13,
+        cCharList = 14,
+        cTabCharList = 15,
+        cEvent = 16,
+        Sfx = 17,
+        Music = 18,
+        Tutorial = 19,
+        IngameBox = 20,
+        Deck = 21,
+    };
+    static constexpr int kPrefCount = 22;
+
+    static constexpr const char* strGetFirst = "GetFirst";
+    static constexpr const char* strLock = "Lock";
+    static constexpr const char* strUnLock = "Unlock";
+    static constexpr const char* strPackage = "Package";
+    static constexpr const char* strStagePipe = "Pipe";
+    static constexpr const char* strStageSugar = "Sugar";
+    static constexpr const char* strStageArrow = "Arrow";
+    static constexpr const char* strStageWafer = "Wafer";
+    static constexpr const char* kSlotName = "mellowcrumb";
+
+    static UserData* Instance();
+    void Awake() override;
+
+    static std::string GetStr(ePlayerPref pref);
+
+    // --- the saved values ---
+    static int64_t JellyBean();
+    static void set_JellyBean(int64_t value);
+    static int64_t Coin();
+    static void set_Coin(int64_t value);
+    static std::string MyID();
+    static void set_MyID(const std::string& value);
+    static int32_t UserLevel();
+    static void set_UserLevel(int32_t value);
+    static int32_t CurrentLevelExp();
+    static void set_CurrentLevelExp(int32_t value);
+    static std::string Language();
+    static void set_Language(const std::string& value);
+    static std::string StartStage();
+    static void set_StartStage(const std::string& value);
+    static std::string StartStageTurnLock();
+    static void set_StartStageTurnLock(const std::string& value);
+    static std::string StartStageTurn();
+    static void set_StartStageTurn(const std::string& value);
+    static std::string StartStageBestLevel();
+    static void set_StartStageBestLevel(const std::string& value);
+    static int32_t StartStageTurnIDX();
+    static void set_StartStageTurnIDX(int32_t value);
+    static ::cStageMode StageMode();
+    static void set_StageMode(const ::cStageMode& value);
+    static ::cUserReward UserReward();
+    static void set_UserReward(const ::cUserReward& value);
+    static ::cTotalReward TotalReward();
+    static void set_TotalReward(const ::cTotalReward& value);
+    static ::cCharList CharList();
+    static void set_CharList(const ::cCharList& value);
+    static ::cTabCharList TabCharList();
+    static void set_TabCharList(const ::cTabCharList& value);
+    static ::cEvent Event();
+    static void set_Event(const ::cEvent& value);
+    static bool SfxMute();
+    static void set_SfxMute(bool value);
+    static bool MusicMute();
+    static void set_MusicMute(bool value);
+    static TutorialClass Tutorial();
+    static void set_Tutorial(const TutorialClass& value);
+    static InGameBoxDescribe IngameBox();
+    static void set_IngameBox(const InGameBoxDescribe& value);
+    static UserDeck Deck();
+    static void set_Deck(const UserDeck& value);
+
+    // The mirror: made by LoadData (or by the first set that needs it), replaced whole by a restore.
+    UserDataClass& data();
+    void set_data(UserDataClass value);
+    bool hasData() const { return data_ != nullptr; }
+
+    void LoadData();
+    void init() {}
+    static bool isJellybean();
+    // Puts a stored text back unchanged under the hashed name of `a_Name`; none deletes the key.
+    static void SavePlayPref(const std::string& a_Name, const std::optional<std::string>& a_strData);
+    void SetSfxMute(bool flag);
+    void SetMusicMute(bool flag);
+    bool GetSfxMute() const { return SfxMute(); }
+    bool GetMusicMute() const { return MusicMute(); }
+
+    // --- player state ---
+    void SetCoin(int64_t amount);
+    void SetJellyBean(int64_t amount);
+    void SetUserLevel(int32_t a_GetLevelExp);
+    void SetUserBestScore(int32_t a_BestScore);
+    int32_t GetCurrentModeBestScore() const;
+    int32_t GetTotalScore() const;
+    void Turn_1_UserData();
+    int32_t GetStageTurn(int32_t a_IDX) const;
+    int32_t GetStageGold(int32_t a_IDX) const;
+    static void CreateUserData();
+    static void CreateStartStage();
+    static void CreateCharList();
+    static void CreateCharItem(const CharInfoDataClass& a_data, const std::string& a_strCharType);
+    static void CreateTabCharList();
+    static void CreateEvent();
+    static void SetLanguage();
+
+    // The cloud save; the body is taken when the slot has opened, on a later frame.
+    void SaveData();
+    // Writes a restored mirror's twenty texts back into the store.
+    static void SaveUserData();
+
+    // --- the character collection ---
+    std::optional<UserChar> Get_GetCharacters(int32_t char_id) const;
+    std::optional<UserChar> Get_UnlockCharacters(int32_t char_id) const;
+    std::optional<UserChar> Get_LockCharacters(int32_t char_id) const;
+    // Entries of the working list; valid until the working list changes.
+    UserChar* Get_UI_GetCharacters(int32_t char_id);
+    UserChar* Get_UI_UnlockCharacters(int32_t char_id);
+    UserChar* Get_UI_LockCharacters(int32_t char_id);
+    bool isGetCharacters(int32_t char_id) const;
+    bool isGetCharacters(const std::string& key) const;
+    bool isUnLockCharacters(int32_t char_id) const;
+    bool isUnLockCharacters(const std::string& key) const;
+    bool isUnLockCharacters(int32_t char_id, const std::vector<UserChar>& list) const;
+    bool isLockCharacters(int32_t char_id) const;
+    bool isLockCharacters(int32_t char_id, const std::vector<UserChar>& list) const;
+    bool isUserData_GetCharacters(int32_t char_id);
+    bool isUserData_UnLockCharacters(int32_t char_id);
+    bool isUserData_LockCharacters(int32_t char_id);
+    int32_t FindCharID(const std::string& key) const;
+    bool Change_UnLock_To_Get(int32_t char_id);
+    void Change_Lock_To_Get(int32_t char_id);
+    void Change_Lock_To_Unlock(int32_t char_id);
+    void LevelUpGetChar(int32_t a_CharID, int32_t a_nGetCount);
+    void CalcCharData(UserChar& uchar, int32_t a_nCount) const;
+
+    // --- event and friend codes ---
+    void AddEventList();
+    static UserMyEvent CreateUserMyEvent(const EventDataClass& row);
+    std::optional<UserMyEvent> GetUserMyEvent(const std::string& code) const;
+    static void SetMyID();
+    bool isFriendCode(const std::string& a_strCode) const;
+    bool isThreeFriend(const std::string& code) const;
+    void SetThreeFriend(const std::string& code);
+    int32_t GetThreeFriend() const;
+
+  private:
+    static std::optional<std::string> UserDataClass::*MirrorField(ePlayerPref pref);
+    // Stores `plain` enciphered under the key and copies the stored text into the mirror.
+    static void StoreText(ePlayerPref pref, const std::string& plain);
+    static std::optional<std::string> ReadText(ePlayerPref pref);
+    static int64_t ReadInt64(ePlayerPref pref, int64_t fallback);
+    static int32_t ReadInt32(ePlayerPref pref, int32_t fallback);
+    template <class T>
+    static T ReadRecord(ePlayerPref pref);
+    template <class T>
+    static void StoreRecord(ePlayerPref pref, const T& record);
+
+    std::unique_ptr<UserDataClass> data_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "save/SaveJson.h"
+#include "save/TabUser.h"
+#include "save/UserChar.h"
+
+// The in-memory mirror of the saved state and the body of the cloud saved game: the twenty stored texts as
+// the encrypted store keeps them (none while a key has not been set since the mirror was made), plus the
+// working copies of the character list and the decks.
+class UserDataClass {
+  public:
+    std::optional<std::string> strTutorial, strIngameBox, strDeck, strUserMyID, strUserLevel,
+        strUserCurrentLevelExp, strUserJellyBean, strUserCoin, strUserLanguage, strUserStartStage,
+        strUserStartStageTurnLock, strStartStageTurn, strCStageMode, strStartStageBestLevel,
+        strStartStageTurnIDX, strUserReward, strTotalReward, strCharList, strTabCharList, strEvent;
+    std::vector<UserChar> Charlist;
+    int32_t UserStartCharListNum = 0;
+    std::vector<TabUser> TabUserChar1;
+    std::vector<TabUser> TabUserChar2;
+    std::vector<TabUser> TabUserChar3;
+
+    SaveJson::Json ToJson() const;
+    static bool FromJson(const SaveJson::Json& j, UserDataClass& out);
+};

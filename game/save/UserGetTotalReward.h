@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "save/SaveJson.h"
+
+// A claimed reward of the total-score list.
+class UserGetTotalReward {
+  public:
+    int32_t Total = 0;
+
+    SaveJson::Json ToJson() const { return SaveJson::Json{{"Total", Total}}; }
+    static bool FromJson(const SaveJson::Json& j, UserGetTotalReward& out) {
+        return j.is_object() && SaveJson::Read(j, "Total", out.Total);
+    }
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "save/SaveJson.h"
+
+// A claimed reward of the player-level list.
+class UserGetUserReward {
+  public:
+    int32_t Level = 0;
+
+    SaveJson::Json ToJson() const { return SaveJson::Json{{"Level", Level}}; }
+    static bool FromJson(const SaveJson::Json& j, UserGetUserReward& out) {
+        return j.is_object() && SaveJson::Read(j, "Level", out.Level);
+    }
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "save/SaveJson.h"
+#include "save/UserGetUserReward.h"
+
+// The rewards claimed by player level (key "UserReward"), in claim order.
+class cUserReward {
+  public:
+    std::vector<UserGetUserReward> listGetUserReward;
+
+    SaveJson::Json ToJson() const {
+        SaveJson::Json j = SaveJson::Json::object();
+        j["listGetUserReward"] = SaveJson::WriteList(listGetUserReward);
+        return j;
+    }
+    static bool FromJson(const SaveJson::Json& j, cUserReward& out) {
+        return j.is_object() && SaveJson::ReadList(j, "listGetUserReward", out.listGetUserReward);
+    }
+};
