@@ -25,6 +25,7 @@
 #include "blocks/SkillBlockMidCtrl.h"
 #include "common/AniMgr.h"
 #include "data/DataMgr.h"
+#include "data/InBlockData.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
