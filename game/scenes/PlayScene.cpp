@@ -176,7 +176,7 @@ void BuildPlay() {
     auto* ballMgr = Make("BallMgr")->AddComponent<BallMgr>();
     ballMgr->objDot = eng::Prefab{"GuideDot"};
     Make("CharMgr")->AddComponent<CharMgr>();
-    auto* pool = Make("PoolMgr")->AddComponent<PoolMgr>();
+    Make("PoolMgr")->AddComponent<PoolMgr>();
     Make("SoundMgr")->AddComponent<SoundMgr>();
     Make("CalcBlock")->AddComponent<CalcBlock>();
     Make("GameMode");
@@ -199,7 +199,7 @@ void BuildPlay() {
 
     // Skeletons of the board: background, witch and start animation.
     auto* ani = Make("AniMgr")->AddComponent<AniMgr>();
-    PlayBlocksBuilder::Setup(*pool, *ani, uiRoot);
+    PlayBlocksBuilder::Setup(*ani, uiRoot);
     GameObject* bgSpr = Make("BG_Spr", nullptr, {0, 0, 10});
     AddLook(bgSpr, "bg_sugar", {720, 1280}, -100);
     GameObject* bg = Make("BG_Ani", nullptr, {0, 0, 9});
