@@ -125,7 +125,7 @@ void BuildPlay() {
     auto* ballMgr = Obj("BallMgr")->AddComponent<BallMgr>();
     ballMgr->objDot = eng::Prefab{"GuideDot"};
     Obj("CharMgr")->AddComponent<CharMgr>();
-    auto* pool = Obj("PoolMgr")->AddComponent<PoolMgr>();
+    Obj("PoolMgr")->AddComponent<PoolMgr>();
     Obj("SoundMgr")->AddComponent<SoundMgr>();
     Obj("CalcBlock")->AddComponent<CalcBlock>();
     Obj("GameMode");
@@ -147,7 +147,7 @@ void BuildPlay() {
 
     // Skeletons of the board: background, witch and start animation.
     auto* ani = Obj("AniMgr")->AddComponent<AniMgr>();
-    PlayBlocksBuilder::Setup(*pool, *ani, uiRoot);
+    PlayBlocksBuilder::Setup(*ani, uiRoot);
     GameObject* bgSpr = Obj("BG_Spr", nullptr, {0, 0, 10});
     Look(bgSpr, "bg_sugar", {720, 1280}, -100);
     GameObject* bg = Obj("BG_Ani", nullptr, {0, 0, 9});
