@@ -19,6 +19,7 @@
 #include "play/BallCtrl.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "play/GameModeMarshmellow.h"
 #include "play/PlaySave.h"
 #include "play/UIMgr.h"
 #include "play/WallMgr.h"
@@ -30,6 +31,9 @@ namespace {
 GameMgr& Gm() {
     return *GameMgr::Instance();
 }
+
+// An item's flight to the bottom wall.
+constexpr float kFlightSeconds = 0.5f;
 
 template <class F>
 void ForEachCollider(eng::GameObject* obj, F&& f) {
@@ -58,6 +62,12 @@ void BlockBaseCtrl::set_chamelCtrl(ChameleonCtrl* c) {
 
 void BlockBaseCtrl::Start() {
     animator = GetComponent<eng::Animator>();
+    if (animator) {
+        eng::Ref<BlockBaseCtrl> self(this);
+        animator->SetEventHandler("SkillMarshmallow", [self] {
+            if (self) self->SkillMarshmallow();
+        });
+    }
 }
 
 eng::Vector3 BlockBaseCtrl::WorldPos() const {
@@ -220,6 +230,24 @@ void BlockBaseCtrl::PlayHitAnimation() {
 
 void BlockBaseCtrl::PlayShake() {
     if (animator) animator->SetTrigger("doShake");
+}
+
+void BlockBaseCtrl::SkillMarshmallow() {
+    auto* mode = dynamic_cast<GameModeMarshmellow*>(Gm().GameMode());
+    if (!mode) {
+        eng::Debug::LogError("error marshmellow");
+        return;
+    }
+    SetBoxCollider(false);
+    eng::Vector3 to = transform()->position();
+    if (eng::GameObject* wall = eng::GameObject::Find("BottomWall")) to = wall->transform()->position();
+    eng::Ref<GameModeMarshmellow> target(mode);
+    eng::Ref<eng::GameObject> self(gameObject());
+    eng::Tween::MoveTo(gameObject(), {to.x, to.y}, kFlightSeconds)
+        .Ease(eng::Ease::InOutCubic)
+        .OnComplete([target, self] {
+            if (target) target->FinishMarshmallow(self.get());
+        });
 }
 
 void BlockBaseCtrl::SetBoxCollider(bool on) {

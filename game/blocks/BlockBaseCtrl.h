@@ -95,6 +95,8 @@ class BlockBaseCtrl : public eng::Component {
     void PulsBlockPoint();
     void ShowSugarComboText(int threshold);
     void PlayShake();
+    // The end of the shake: the item flies to the bottom wall and reports to the marshmallow's mode.
+    void SkillMarshmallow();
     void ArrowOnCollision(const eng::Collision2D& collision) { OnCollisionEnter2D(collision); }
     void ArrowOnTirgger(eng::Collider2D& other) { OnTriggerEnter2D(other); }
 

@@ -106,6 +106,8 @@ Ctrl* Pickup(GameObject& root, const std::string& sprite, const char* caption, b
     Box(root, {kCell, kCell}, false);
     GameObject* look = Child(root, "sugar");
     Look(*look, sprite, {kCell - 10, kCell - 10});
+    // Its shake sends it flying when the marshmallow collects the items.
+    root.AddComponent<eng::Animator>()->set_controller("ItemBlock");
     auto* ctrl = root.AddComponent<Ctrl>();
     if (caption) {
         // Under the number when there is one, else in the middle.

@@ -41,6 +41,7 @@
 #include "qa/PlayAutoplay.h"
 #include "scenes/PlayBlocksBuilder.h"
 #include "scenes/PlayEndParts.h"
+#include "scenes/SkillArtBuilder.h"
 
 using eng::GameObject;
 using eng::Vector2;
@@ -294,6 +295,7 @@ void BuildPlay() {
 
     PlayEndParts::BuildDeckSlots(uiRoot, *ui);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
+    SkillArtBuilder::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
 
     for (GameObject* g : {ui->objReturnButton.get(), ui->OptionBtn.get()})
@@ -308,6 +310,7 @@ void RegisterPlayScene() {
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
+    SkillArtBuilder::RegisterTemplates();
     eng::SceneManager::Register("Play", BuildPlay);
     PlayAutoplay::Install();
 }
