@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "BoardSkillSupport.h"
@@ -34,13 +35,11 @@ bool OnBoard(BoardScene& s, ParentBlockCtrl* row) {
 
 // The oldest row stands on the bottom line with a block that ends the game; the check runs.
 ParentBlockCtrl* EndLine(BoardScene& s) {
-    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
-    auto* row = obj->AddComponent<ParentBlockCtrl>();
-    row->ParentNum = 0;
-    const float top = s.board().VecNewBlockPos[0].y;
-    obj->transform()->set_position({-1000, top - 8 * s.board().DownMoveHeight, 0});
-    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
-    s.board().BlockParent.insert(s.board().BlockParent.begin(), row);
+    ParentBlockCtrl* row = s.Row(0);
+    s.Place(BT::eBlock, row, 3, 10);
+    // The oldest row comes first.
+    auto& rows = s.board().BlockParent;
+    std::rotate(rows.begin(), rows.end() - 1, rows.end());
     s.mode()->GameOverCheck();
     return row;
 }
