@@ -14,10 +14,12 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
 #include "play/BallCtrl.h"
+#include "play/CameraShake.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/GameModeMarshmellow.h"
@@ -79,6 +81,12 @@ eng::Vector3 BlockBaseCtrl::CellPos(int cell) {
     BlockMgr* board = Gm().BlockMgr();
     if (!board || cell < 0 || cell >= static_cast<int>(board->VecNewBlockPos.size())) return {};
     return board->VecNewBlockPos[static_cast<size_t>(cell)];
+}
+
+void BlockBaseCtrl::ShakeCamera() {
+    UIMgr* ui = Gm().UIMgr();
+    eng::Camera* cam = ui ? ui->GameMainCamera.get() : nullptr;
+    if (auto* shake = cam ? cam->gameObject()->GetComponent<CameraShake>() : nullptr) shake->DoCameraShake();
 }
 
 // ---------------------------------------------------------------- placement and reset

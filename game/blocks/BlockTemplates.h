@@ -40,6 +40,25 @@ Ctrl* Numbered(eng::GameObject& root, const std::string& sprite, float turn = 0)
     return ctrl;
 }
 
+// The width of a block over `cells` cells.
+constexpr float Width(int cells) {
+    return 100.f * static_cast<float>(cells) - 5.f;
+}
+
+// A numbered block over several cells: one picture, one collider, one number in the middle.
+template <class Ctrl>
+Ctrl* Wide(eng::GameObject& root, const std::string& sprite, int cells, float turn = 0) {
+    Box(root, {Width(cells), kCell}, false);
+    eng::GameObject* sugar = Child(root, "sugar");
+    Look(*sugar, sprite, {Width(cells), kCell});
+    sugar->transform()->set_localRotationZ(turn);
+    eng::GameObject* hp = Child(root, "BlockHp");
+    Number(*hp, 34);
+    auto* ctrl = root.AddComponent<Ctrl>();
+    ctrl->objText = hp;
+    return ctrl;
+}
+
 // A one-hit box: its picture and a small caption, with its number under the caption when it has one.
 template <class Ctrl>
 Ctrl* Pickup(eng::GameObject& root, const std::string& sprite, const char* caption, bool withNumber) {
