@@ -23,6 +23,8 @@ eng::SpriteRenderer* Look(eng::GameObject& g, const std::string& sprite, eng::Ve
 eng::TextMesh* Number(eng::GameObject& g, int size, eng::Color color = eng::Color::white());
 // A box of the blocks' bouncy, frictionless material.
 void Box(eng::GameObject& g, eng::Vector2 size, bool trigger);
+// The shake of an item block, whose end sends it to the marshmallow's collection.
+void ItemShake(eng::GameObject& root);
 
 // A numbered block: its picture on "sugar", its hit points on "BlockHp".
 template <class Ctrl>
@@ -63,6 +65,8 @@ Ctrl* Pickup(eng::GameObject& root, const std::string& sprite, const char* capti
     Box(root, {kCell, kCell}, false);
     eng::GameObject* look = Child(root, "sugar");
     Look(*look, sprite, {kCell - 10, kCell - 10});
+    // Its shake sends it flying when the marshmallow collects the items.
+    ItemShake(root);
     auto* ctrl = root.AddComponent<Ctrl>();
     if (caption) {
         eng::GameObject* cap = Child(root, "Caption");

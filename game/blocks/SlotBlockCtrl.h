@@ -20,5 +20,6 @@ class SlotBlockCtrl : public BlockBaseCtrl {
     void PlayHitAnimation() override;
     void HitBomb(int damage) override;
     void SetText();
+    // The machine's jackpot test; blast skills call it after damaging the reels.
     void CheckCount();
 };

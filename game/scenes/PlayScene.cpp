@@ -42,6 +42,7 @@
 #include "scenes/PlayEndParts.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SkillArtBuilder.h"
 
 using eng::GameObject;
 using eng::Vector2;
@@ -238,6 +239,7 @@ void BuildPlay() {
 
     PlayEndParts::BuildDeckSlots(uiRoot);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
+    SkillArtBuilder::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
 
     // Parts made elsewhere and moved under the root join its layer.
@@ -251,5 +253,6 @@ void RegisterPlayScene() {
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
+    SkillArtBuilder::RegisterTemplates();
     eng::SceneManager::Register("Play", BuildPlay);
 }
