@@ -85,7 +85,6 @@ class UserDataCloudTest : public testing::Test {
 
     eng::test::Harness harness{[] {
         eng::test::Harness::Options o;
-        o.registerGameScenes = false;
         return o;
     }()};
     UserData* ud = nullptr;
@@ -340,7 +339,6 @@ TEST_F(UserDataCloudTest, DeleteEmptiesTheSlot) {
 TEST(UserDataCloudSwitch, WithTheBuildSwitchNothingGoesToTheCloud) {
     eng::test::Harness::Options o;
     o.offline = true;
-    o.registerGameScenes = false;
     eng::test::Harness harness(o);
     eng::PlayerPrefs::UseMemory();
     savetest::LoadTables();
