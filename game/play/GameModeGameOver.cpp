@@ -17,6 +17,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
+#include "rewards/AdsCtrl.h"
 #include "rewards/GameOverCtrl.h"
 #include "save/UserData.h"
 
@@ -85,10 +86,17 @@ bool GameModeBase::isTutorialPlay() {
 // ---------------------------------------------------------------- game over and payout
 
 void GameModeBase::GameOver() {
-    // The one-time rescue and the continue offer will stand here; until then a lost game pays out at once.
+    // The deck's one-time rescue comes first here; a rescue that does not fire falls through to the offer.
     TouchNotPossible();
     SkillTouchBlock(true);
-    GameResultPopUp();
+    GameMgr& g = gm();
+    eng::GameObject* panel = g.UIMgr() ? g.UIMgr()->ObjAdsPopUp.get() : nullptr;
+    AdsCtrl* offer = panel ? panel->GetComponent<AdsCtrl>() : nullptr;
+    if (!UserData::Tutorial().isTutorial() || !offer || offer->bOnce()) {
+        GameResultPopUp();
+        return;
+    }
+    panel->SetActive(true);
 }
 
 void GameModeBase::GameResultPopUp() {

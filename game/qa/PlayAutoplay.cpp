@@ -11,6 +11,7 @@
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
+#include "rewards/AdsIngame.h"
 
 namespace {
 constexpr long long kFinger = 4242;
@@ -20,6 +21,9 @@ struct State {
     int firstTurn = -1;
     int lastTurn = 0;
     int volleys = 0;
+    int offerFrames = 0;  // frames the continue offer has been up
+    int continues = 0;    // continue pushes seen
+    bool pushSeen = false;
 };
 State& S() {
     static State s;
@@ -30,6 +34,23 @@ GameMgr* PlayGame() {
     eng::GameObject* obj = eng::GameObject::Find("GameMgr");
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
 }
+// Takes the continue offer a second into its countdown, as a player would; true while it is up.
+bool WatchTheOffer(GameMgr& g, State& s) {
+    auto* watch = eng::GameObject::Find("AdsIngame");
+    auto* ads = watch ? watch->GetComponent<AdsIngame>() : nullptr;
+    if (ads && ads->pushing() != s.pushSeen) {
+        s.pushSeen = ads->pushing();
+        if (s.pushSeen) ++s.continues;
+    }
+    UIMgr* ui = g.UIMgr();
+    if (!ui || !ui->ObjAdsPopUp || !ui->ObjAdsPopUp->activeInHierarchy()) {
+        s.offerFrames = 0;
+        return false;
+    }
+    if (++s.offerFrames == 60 && ads) ads->ShowRewardedAd();
+    return true;
+}
+
 }  // namespace
 
 void PlayAutoplay::Install() {
@@ -46,6 +67,7 @@ void PlayAutoplay::Tick() {
         s.lastTurn = g->GameLevel;
     }
     if (!eng::Engine::Get().config().autoplay) return;
+    if (WatchTheOffer(*g, s)) return;
     if (s.pressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.pressed = false;
@@ -77,5 +99,5 @@ std::string PlayAutoplay::Summary() {
     int played = s.firstTurn < 0 ? 0 : s.lastTurn - s.firstTurn + 1;
     return "turn=" + std::to_string(g->GameLevel) + " balls=" + std::to_string(balls) +
            " score=" + std::to_string(g->GameLevel) + " turns_played=" + std::to_string(played) +
-           " volleys=" + std::to_string(s.volleys);
+           " volleys=" + std::to_string(s.volleys) + " continues=" + std::to_string(s.continues);
 }

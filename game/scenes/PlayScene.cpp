@@ -39,6 +39,7 @@
 #include "play/WallCtrl.h"
 #include "play/WallMgr.h"
 #include "qa/PlayAutoplay.h"
+#include "scenes/PlayAdsPanel.h"
 #include "scenes/PlayBlocksBuilder.h"
 #include "scenes/PlayEndParts.h"
 
@@ -295,6 +296,7 @@ void BuildPlay() {
     PlayEndParts::BuildDeckSlots(uiRoot, *ui);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
+    PlayAdsPanel::Build(uiRoot, mainCam, *ui);
 
     for (GameObject* g : {ui->objReturnButton.get(), ui->OptionBtn.get()})
         SetLayerRecursive(g, L::kUILayer);

@@ -30,6 +30,7 @@ TEST(Restart, FromTheResultsPanelBeginsANewGameInTheSameScene) {
     row->ParentNum = 0;
     eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
     s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.ContinueUsed();
     s.mode()->GameOverCheck();
     ASSERT_TRUE(s.gm()->ObjGameOver->activeSelf());
     const int64_t afterPayout = UserData::Coin();
