@@ -17,6 +17,8 @@
 #include "engine/services/LocalAdverts.h"
 #include "engine/services/LocalPurchasing.h"
 #include "engine/services/ServicesModule.h"
+#include "qa/FrontendAutoplay.h"
+#include "qa/PlayAutoplay.h"
 #include "scenes/GameScenes.h"
 
 namespace fs = std::filesystem;
@@ -219,6 +221,9 @@ int main(int argc, char** argv) {
     eng::SceneManager::Register("Empty", [] {});
     eng::DemoScene::Register();
     RegisterGameScenes();
+    // The QA drivers: they give the summary line its words and, with --autoplay, play.
+    PlayAutoplay::Install();
+    FrontendAutoplay::Install();
 
     std::string first = o.scene;
     if (first.empty()) first = eng::SceneManager::IsRegistered("Logo") ? "Logo" : "Empty";

@@ -9,7 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Singleton.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "rewards/StoreJellyGold.h"
 #include "save/UserData.h"
 #include "save/UserDataCloud.h"
@@ -145,13 +145,14 @@ eng::PurchaseProcessingResult InAppPurchaser::ProcessPurchase(const eng::Product
 }
 
 bool InAppPurchaser::WriteGrant(const std::string& transaction, Grant& grant) {
+    eng::PrefsBatch batch;
     UserData* user = UserData::Instance();
     user->SetJellyBean(grant.jellybeans);
     if (grant.charID != 0) grant.charGot = user->Change_UnLock_To_Get(grant.charID);
     cPurchaseLedger ledger = UserData::PurchaseLedger();
     ledger.Add(transaction);
     UserData::set_PurchaseLedger(ledger);
-    return eng::PlayerPrefs::saved();
+    return batch.Commit();
 }
 
 void InAppPurchaser::Acknowledge(const eng::Product& product) {
