@@ -7,6 +7,7 @@
 #include "blocks/ParentBlockCtrl.h"
 #include "characters/CharMgr.h"
 #include "characters/CoinQueenSkill.h"
+#include "characters/PretzelSkill.h"
 #include "common/PlayGSMgr.h"
 #include "data/DataMgr.h"
 #include "data/ExpLevelData.h"
@@ -86,7 +87,8 @@ bool GameModeBase::isTutorialPlay() {
 // ---------------------------------------------------------------- game over and payout
 
 void GameModeBase::GameOver() {
-    // The deck's one-time rescue comes first here; a rescue that does not fire falls through to the offer.
+    // A rescue that does not fire falls through to the continue offer.
+    if (TryRescue()) return;
     TouchNotPossible();
     SkillTouchBlock(true);
     GameMgr& g = gm();
@@ -97,6 +99,20 @@ void GameModeBase::GameOver() {
         return;
     }
     panel->SetActive(true);
+}
+
+bool GameModeBase::TryRescue() {
+    if (!_CharMgr) return false;
+    for (Character* c : _CharMgr->GetCharacter()) {
+        auto* rescue = c->skill ? c->skill->GetComponent<PretzelSkill>() : nullptr;
+        if (!rescue) continue;
+        if (rescue->bOnce) return false;
+        rescue->ActiveSkill();
+        // A refusing gate leaves the game over to go on as without a rescue.
+        if (!rescue->bSkillCurrentUse()) return false;
+        return true;
+    }
+    return false;
 }
 
 void GameModeBase::GameResultPopUp() {

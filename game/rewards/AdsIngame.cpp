@@ -1,6 +1,7 @@
 #include "rewards/AdsIngame.h"
 
 #include "blocks/BlockMgr.h"
+#include "blocks/ParentBlockCtrl.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/render/CameraBlur.h"
@@ -53,15 +54,16 @@ void AdsIngame::doSkill() {
     if (AdsCtrl* offer = adsCtrl.get()) offer->set_bOnce(true);
     nCount = 0;
     eng::Debug::Log("Continue: every row up two lines");
-    if (board->BlockParent.empty()) {
-        AfterPush();
-        return;
-    }
     pushing_ = true;
     RowPush::Options push;
     push.lines = 2;
-    push.collidersEachMove = true;
-    push.onMoveEnd = [this] { ++nCount; };
+    eng::Ref<BlockMgr> boardRef(board);
+    push.afterMoveEnd = [this, boardRef] {
+        ++nCount;
+        // The oldest row stood on the end line with its colliders off.
+        if (boardRef && !boardRef->BlockParent.empty() && boardRef->BlockParent.front())
+            boardRef->SetBlockBoxCollider(boardRef->BlockParent.front()->gameObject(), true);
+    };
     push.done = [this] { AfterPush(); };
     RowPush::Start(*this, *board, std::move(push));
 }

@@ -43,6 +43,7 @@
 #include "scenes/PlayEndParts.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SkillArtBuilder.h"
 
 using eng::GameObject;
 using eng::Vector2;
@@ -239,6 +240,7 @@ void BuildPlay() {
 
     PlayEndParts::BuildDeckSlots(uiRoot);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
+    SkillArtBuilder::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
     PlayAdsPanel::Build(uiRoot, mainCam, *ui);
 
@@ -253,5 +255,6 @@ void RegisterPlayScene() {
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
+    SkillArtBuilder::RegisterTemplates();
     eng::SceneManager::Register("Play", BuildPlay);
 }
