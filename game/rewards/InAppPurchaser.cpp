@@ -10,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Singleton.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "rewards/BakeryMgr.h"
+#include "rewards/StoreGetPopUpCtrl.h"
 #include "rewards/StoreJellyGold.h"
 #include "save/UserData.h"
 #include "save/UserDataCloud.h"
@@ -168,11 +170,24 @@ void InAppPurchaser::Acknowledge(const eng::Product& product) {
     });
 }
 
+// Outside the store there is nothing to show: the grant stands all the same.
 void InAppPurchaser::ShowGrant(const std::string& productId, const Grant& grant) {
+    StoreJellyGold* jelly = StoreJellyGold::Find();
     if (IsBundle(productId)) {
-        if (StoreJellyGold* jelly = StoreJellyGold::Find()) jelly->PlayJellyBean(grant.jellybeans);
+        if (jelly) jelly->PlayJellyBean(grant.jellybeans);
         return;
     }
+    BakeryMgr* bakery = Bakery();
+    if (!bakery) return;
+    if (grant.charID != 0) DeleteLimitPack(grant.charID);
+    if (bakery->objLimitCharPopUp && bakery->objLimitCharPopUp->activeSelf())
+        bakery->objLimitCharPopUp->SetActive(false);
+    eng::GameObject* popUp = jelly ? jelly->objGetPopUp.get() : nullptr;
+    auto* got = popUp ? popUp->GetComponent<StoreGetPopUpCtrl>() : nullptr;
+    if (!got) return;
+    got->SetButton(eng::EventDelegate(this, "GetCharacter", [this] { GetCharacter(); }));
+    got->SetMessageLabel("PopUp_purchase");
+    popUp->SetActive(true);
 }
 
 void InAppPurchaser::GetCharacter() {
@@ -180,6 +195,7 @@ void InAppPurchaser::GetCharacter() {
     if (StoreJellyGold* jelly = StoreJellyGold::Find()) {
         jelly->LnJellyCount = PackageJellyBean;
         jelly->PlayJellyBeanAnimation();
+        if (jelly->objGetPopUp) jelly->objGetPopUp->SetActive(false);
     }
 }
 
@@ -188,8 +204,11 @@ void InAppPurchaser::OnPurchaseFailed(const eng::Product& product, eng::Purchase
                     "', PurchaseFailureReason: " + std::string(eng::ToString(reason)));
 }
 
-void InAppPurchaser::DeleteLimitPack(int32_t) {}
+void InAppPurchaser::DeleteLimitPack(int32_t charID) {
+    if (BakeryMgr* bakery = Bakery()) bakery->RemovePack(charID);
+}
 
 BakeryMgr* InAppPurchaser::Bakery() {
-    return nullptr;
+    if (!bakerMgr) bakerMgr = BakeryMgr::Find();
+    return bakerMgr.get();
 }

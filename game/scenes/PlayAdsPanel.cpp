@@ -28,7 +28,7 @@ void Build(GameObject* uiRoot, GameObject* boardCamera, UIMgr& ui) {
 
     offer->GetMore_En = kit::Text("GetMore_En", panel, P::kAdsTitle, "Keep playing?", 52, 5)->gameObject();
     offer->GetMore_Ko = kit::Text("GetMore_Ko", panel, P::kAdsTitle,
-                                  "\xea\xb3\x84\xec\x86\x8d\xed\x95\x98\xea\xb8\xb0?", 52, 5)
+                                  "계속하기?", 52, 5)
                             ->gameObject();
 
     GameObject* turn = kit::Obj("Turn", panel, P::kAdsTurn);
