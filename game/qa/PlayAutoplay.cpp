@@ -88,6 +88,10 @@ void PlayAutoplay::Tick() {
     s.pressed = true;
 }
 
+int PlayAutoplay::continues() {
+    return S().continues;
+}
+
 std::string PlayAutoplay::Summary() {
     GameMgr* g = PlayGame();
     if (!g) return "turn=0 balls=0 score=0";
@@ -99,5 +103,5 @@ std::string PlayAutoplay::Summary() {
     int played = s.firstTurn < 0 ? 0 : s.lastTurn - s.firstTurn + 1;
     return "turn=" + std::to_string(g->GameLevel) + " balls=" + std::to_string(balls) +
            " score=" + std::to_string(g->GameLevel) + " turns_played=" + std::to_string(played) +
-           " volleys=" + std::to_string(s.volleys) + " continues=" + std::to_string(s.continues);
+           " volleys=" + std::to_string(s.volleys);
 }

@@ -53,7 +53,7 @@ void AdsIngame::doSkill() {
     }
     if (AdsCtrl* offer = adsCtrl.get()) offer->set_bOnce(true);
     nCount = 0;
-    eng::Debug::Log("Continue: every row up two lines");
+    eng::Debug::Write(eng::LogLevel::Info, "Continue: every row up two lines");
     pushing_ = true;
     RowPush::Options push;
     push.lines = 2;

@@ -18,7 +18,7 @@ void AdsStore::Unblock() {
 void AdsStore::Ads_Finished() {
     Unblock();
     UserData::set_JellyBean(UserData::JellyBean() + kJellyBeans);
-    eng::Debug::Log("Grant store advert: jellybeans +" + std::to_string(kJellyBeans));
+    eng::Debug::Write(eng::LogLevel::Info, "Grant store advert: jellybeans +" + std::to_string(kJellyBeans));
     UserData::Instance()->SaveData();
     if (StoreJellyGold* jelly = StoreJellyGold::Find()) jelly->PlayJellyBean(kJellyBeans);
 }

@@ -138,7 +138,7 @@ eng::PurchaseProcessingResult InAppPurchaser::ProcessPurchase(const eng::Product
     std::string line =
         "Grant " + id + " id=" + transaction + ": jellybeans +" + std::to_string(grant.jellybeans);
     if (grant.charGot) line += ", " + PackageCharKey(id) + " Get";
-    eng::Debug::Log(line);
+    eng::Debug::Write(eng::LogLevel::Info, line);
 
     UserData::Instance()->SaveData();
     Acknowledge(purchased);

@@ -30,8 +30,8 @@ void StoreCoinPopUp::StoreOk() {
         }
         UserData::Instance()->SetCoin(nGoldNum);
     }
-    eng::Debug::Log("Grant exchange: jellybeans -" + std::to_string(nCashNum) + ", coins +" +
-                    std::to_string(nGoldNum));
+    eng::Debug::Write(eng::LogLevel::Info, "Grant exchange: jellybeans -" + std::to_string(nCashNum) +
+                                               ", coins +" + std::to_string(nGoldNum));
     if (StoreJellyGold* fly = StoreJellyGold::Find()) {
         fly->LnGoldCount = nGoldNum;
         fly->PlayGoldAnimation();
