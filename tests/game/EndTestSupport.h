@@ -10,13 +10,13 @@
 #include "data/DataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/test/Harness.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
 #include "rewards/AdsCtrl.h"
 #include "rewards/GameOverCtrl.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 namespace endtest {
 
@@ -49,7 +49,7 @@ inline void SetCooldown(int id, int cooldown) {
 }
 
 struct EndScene {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* data = nullptr;
 
     EndScene() {

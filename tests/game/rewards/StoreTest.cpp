@@ -10,7 +10,6 @@
 #include "engine/services/LocalAdverts.h"
 #include "engine/services/LocalPurchasing.h"
 #include "engine/services/ServicesModule.h"
-#include "engine/test/Harness.h"
 #include "engine/ui/UILabel.h"
 #include "rewards/AdsStore.h"
 #include "rewards/BakeryMgr.h"
@@ -22,6 +21,7 @@
 #include "rewards/StoreJellyGold.h"
 #include "rewards/StorePreviewCtrl.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void SetCharState(const std::string& key, const std::string& state) {
 
 // The store with the real tables, entered with the given packages on offer.
 struct Store {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* data = nullptr;
 
     explicit Store(std::vector<const char*> onOffer = {}, const char* language = "ENG",
@@ -207,7 +207,7 @@ TEST(Store, PreviewGuaranteeAndPriceTexts) {
 }
 
 TEST(Store, AHouseRowWithoutJellybeanPriceShowsItsCoinPrice) {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* data = DataMgr::CreateWithReaders();
     ASSERT_TRUE(data->LoadData());
     for (auto& r : data->DataRandomProb->rootData.RandomDataClass.ListRadomBoxData)
