@@ -27,9 +27,7 @@ void Build(GameObject* uiRoot, GameObject* boardCamera, UIMgr& ui) {
         ->AddComponent<eng::BoxCollider>();
 
     offer->GetMore_En = kit::Text("GetMore_En", panel, P::kAdsTitle, "Keep playing?", 52, 5)->gameObject();
-    offer->GetMore_Ko = kit::Text("GetMore_Ko", panel, P::kAdsTitle,
-                                  "계속하기?", 52, 5)
-                            ->gameObject();
+    offer->GetMore_Ko = kit::Text("GetMore_Ko", panel, P::kAdsTitle, "계속하기?", 52, 5)->gameObject();
 
     GameObject* turn = kit::Obj("Turn", panel, P::kAdsTurn);
     offer->objTurn = turn->AddComponent<eng::Animator>();
