@@ -530,8 +530,14 @@ void CheckRewards(const DataTables& t, Faults& f) {
                                      " (the store's jellybean slots)");
         for (const char* p : {"package_cotton", "package_candycorn", "package_coinqueen"})
             if (!t.DataInapp->dicData.ContainsKey(p)) f.Table("Inapp", std::string("has no row ") + p);
-        for (size_t i = 0; i < rows.size(); ++i)
-            RowFaults<R>(f, "Inapp", i, KeyOf(rows[i], &R::ID)).NonNegative(rows[i], &R::JellyBean);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const RowFaults<R> bad(f, "Inapp", i, KeyOf(rows[i], &R::ID));
+            bad.NonNegative(rows[i], &R::JellyBean);
+            if (rows[i].JellyBean == 0 && rows[i].ID.rfind("jellybean_", 0) == 0)
+                bad(&R::JellyBean, "is 0: the bundle would sell nothing");
+            for (auto price : {&R::PriceUSD, &R::PriceKRW})
+                if ((rows[i].*price).empty()) bad(price, "is empty");
+        }
     }
 }
 
