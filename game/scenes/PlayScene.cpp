@@ -42,6 +42,7 @@
 #include "scenes/PlayEndParts.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TutorialParts.h"
 
 using eng::GameObject;
 using eng::Vector2;
@@ -96,7 +97,8 @@ void BuildDotTemplate(GameObject& root) {
     Look(&root, "dot", {10, 10}, 15);
 }
 
-void BuildPlay() {
+// The game scene; the tutorial is the same game with its guide on top.
+void BuildGame(bool tutorial) {
     eng::Physics2D::set_gravity({0, 0});
     eng::Physics2D::IgnoreLayerCollision(PlayLayout::kBallLayer, PlayLayout::kBallLayer);
 
@@ -239,6 +241,7 @@ void BuildPlay() {
     PlayEndParts::BuildDeckSlots(uiRoot);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
+    if (tutorial) TutorialParts::Build(uiRoot);
 
     // Parts made elsewhere and moved under the root join its layer.
     SetLayer(uiRoot, L::kUILayer);
@@ -251,5 +254,6 @@ void RegisterPlayScene() {
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
-    eng::SceneManager::Register("Play", BuildPlay);
+    eng::SceneManager::Register("Play", [] { BuildGame(false); });
+    eng::SceneManager::Register("Tutorial", [] { BuildGame(true); });
 }
