@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "play/GameModeBase.h"
+#include "play/PlayOptionCtrl.h"
 #include "play/UIMgr.h"
 #include "rewards/GameOverCtrl.h"
 #include "save/UserData.h"
@@ -190,9 +191,9 @@ void GameModeBase::ActiveOption() {
         return;
     }
     // The quit question closes alone, and the game stays paused behind the panel.
-    if (eng::Transform* question = panel->transform()->Find("YesNoPopUp");
-        question && question->gameObject()->activeSelf()) {
-        question->gameObject()->SetActive(false);
+    if (auto* option = panel->GetComponent<PlayOptionCtrl>();
+        option && option->objYesNoPopUp && option->objYesNoPopUp->activeSelf()) {
+        option->objYesNoPopUp->SetActive(false);
         return;
     }
     panel->SetActive(false);

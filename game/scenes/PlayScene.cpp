@@ -40,6 +40,7 @@
 #include "play/WallMgr.h"
 #include "scenes/PlayBlocksBuilder.h"
 #include "scenes/PlayEndParts.h"
+#include "scenes/PlayPanels.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/TutorialParts.h"
@@ -214,14 +215,8 @@ void BuildGame(bool tutorial) {
     ui->OptionBtn = Button("OptionButton", uiRoot, P::kOptionButton, P::kHudButton, "II",
                            Call(ui, "ShowSetting", &UIMgr::ShowSetting));
 
-    GameObject* option = Obj("PlayOption", uiRoot);
-    option->AddComponent<eng::UIPanel>()->set_depth(P::kPauseDepth);
-    Picture("Dim", option, {}, "dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
-    Text("PauseLabel", option, {0, 120, 0}, "PAUSE", 56, 10, P::Hud());
-    Button("CloseButton", option, {0, -40, 0}, P::kHudButton, "PLAY",
-           Call(ui, "CloseSetting", &UIMgr::CloseSetting));
-    option->SetActive(false);
-    ui->objPlayOption = option;
+    PlayPanels::BuildPausePanel(uiRoot, *ui);
+    PlayPanels::BuildGuidePanel(uiRoot, *ui);
 
     // Over the skill buttons: takes the deck's taps while it is shown.
     GameObject* skillBlock = Blocker("SkillTouchBlock", uiRoot, P::kSkillBlockDepth, P::kSkillBlockWidth,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
@@ -90,6 +91,27 @@ TEST(TutorialSteps, TheIntroComesAfterTheFirstRowsAndEachButtonHandsOnLater) {
     }
     // The map's button gives the aim back.
     EXPECT_TRUE(s.gm()->UIMgr()->objTouchControl->activeSelf());
+}
+
+// Leaving the tutorial by the pause panel reaches "Main" unfinished, and Main's start leads back into it; the
+// game scene without the tutorial plays its turns for such a player.
+TEST(TutorialSteps, QuittingLeavesItUnfinishedAndMainLeadsBackIntoIt) {
+    TutorialScene s;
+    s.h.Tap("OptionButton");
+    s.h.Tap("PlayOption/QuitButton");
+    s.h.Tap("PlayOption/YesNoPopUp/YesButton");
+    s.h.Step(2);
+    ASSERT_EQ(s.h.sceneLoads().back(), "Main");
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    EXPECT_FALSE(UserData::Tutorial().isTutorial());
+    s.h.RunFor(1.5f);
+    s.h.Tap("UI Root/StartButton");
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.h.sceneLoads().back() == "Tutorial"; }, 600));
+
+    s.h.LoadScene("Play");
+    ASSERT_EQ(eng::GameObject::Find("Tutorial"), nullptr);
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.gm()->UIMgr()->objTouchControl->activeSelf(); }, 1200));
+    EXPECT_FALSE(s.gm()->isPlayTutorial(TS::intro));
 }
 
 }  // namespace
