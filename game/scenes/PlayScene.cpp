@@ -43,6 +43,7 @@
 #include "scenes/PlayPanels.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SkillArtBuilder.h"
 #include "scenes/TutorialParts.h"
 
 using eng::GameObject;
@@ -235,6 +236,7 @@ void BuildGame(bool tutorial) {
 
     PlayEndParts::BuildDeckSlots(uiRoot);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
+    SkillArtBuilder::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
     if (tutorial) TutorialParts::Build(uiRoot);
 
@@ -249,6 +251,7 @@ void RegisterPlayScene() {
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
+    SkillArtBuilder::RegisterTemplates();
     eng::SceneManager::Register("Play", [] { BuildGame(false); });
     eng::SceneManager::Register("Tutorial", [] { BuildGame(true); });
 }
