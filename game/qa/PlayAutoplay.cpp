@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "characters/CharMgr.h"
+#include "characters/PretzelSkill.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -20,6 +22,9 @@ struct State {
     int firstTurn = -1;
     int lastTurn = 0;
     int volleys = 0;
+    // The one-time rescues that began, and whether one runs now.
+    int rescues = 0;
+    bool rescuing = false;
 };
 State& S() {
     static State s;
@@ -47,6 +52,13 @@ void PlayAutoplay::Tick() {
         if (s.firstTurn < 0) s.firstTurn = g->GameLevel;
         s.lastTurn = g->GameLevel;
     }
+    bool rescuing = false;
+    if (CharMgr* chars = g->CharMgr())
+        for (Character* c : chars->GetCharacter())
+            if (auto* p = c->skill ? c->skill->GetComponent<PretzelSkill>() : nullptr)
+                rescuing = rescuing || p->bSkillCurrentUse();
+    if (rescuing && !s.rescuing) ++s.rescues;
+    s.rescuing = rescuing;
     if (!eng::Engine::Get().config().autoplay) return;
     if (s.pressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
@@ -79,5 +91,5 @@ std::string PlayAutoplay::Summary() {
     int played = s.firstTurn < 0 ? 0 : s.lastTurn - s.firstTurn + 1;
     return "turn=" + std::to_string(g->GameLevel) + " balls=" + std::to_string(balls) +
            " score=" + std::to_string(g->GameLevel) + " turns_played=" + std::to_string(played) +
-           " volleys=" + std::to_string(s.volleys);
+           " volleys=" + std::to_string(s.volleys) + " rescue=" + std::to_string(s.rescues);
 }

@@ -2,10 +2,10 @@
 
 #include "../game/screens/FrontendTestSupport.h"
 #include "engine/core/SceneManager.h"
-#include "engine/test/Harness.h"
 #include "qa/FrontendAutoplay.h"
 #include "qa/PlayAutoplay.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 // the story through the whole tutorial, which pays 200 jellybeans once, to the main screen, and from there
 // into a game.
 TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
-    eng::test::Harness h;
+    GameHarness h;
     PlayAutoplay::Install();
     FrontendAutoplay::Install();
     h.engine().config().autoplay = true;

@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "FrontendTestSupport.h"
 #include "common/LanguageMgr.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/ServicesModule.h"
-#include "engine/test/Harness.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
 #include "scenes/CommonTemplates.h"
 #include "scenes/FrontendScenes.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
-using eng::test::Harness;
+using Harness = GameHarness;
 using fetest::LoginOf;
 
 std::string Prompt(Harness& h) {
@@ -123,7 +124,10 @@ TEST(LoginTest, TheStoryLeadsOnWithOrWithoutATutorialScene) {
 }
 
 void StoryToTheEnd(bool withTutorial) {
-    Harness h{Harness::Options{.registerGameScenes = withTutorial}};
+    // Without the game's scenes: the start-up and main screens alone.
+    std::unique_ptr<eng::test::Harness> made =
+        withTutorial ? std::make_unique<GameHarness>() : std::make_unique<eng::test::Harness>();
+    eng::test::Harness& h = *made;
     if (!withTutorial) {
         RegisterCommonTemplates();
         RegisterFrontendScenes();

@@ -9,13 +9,13 @@
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
-#include "engine/test/Harness.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
 #include "save/UserData.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialPopUpCtrl.h"
 #include "screens/Tutorial_intro.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using TS = Tutorial::TutorialState;
 
 // The real "Tutorial" scene of a new player.
 struct TutorialScene {
-    eng::test::Harness h;
+    GameHarness h;
     TutorialScene() {
         UserData::set_Language("ENG");
         h.LoadScene("Tutorial");
