@@ -4,15 +4,19 @@
 
 #include "characters/CharMgr.h"
 #include "characters/PretzelSkill.h"
+#include "characters/PuddingBlockCtrl.h"
+#include "characters/PuddingMgr.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/BoxCollider.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
+#include "rewards/AdsIngame.h"
 
 namespace {
 constexpr long long kFinger = 4242;
@@ -22,9 +26,14 @@ struct State {
     int firstTurn = -1;
     int lastTurn = 0;
     int volleys = 0;
+    int offerFrames = 0;  // frames the continue offer has been up
+    int continues = 0;    // continue pushes seen
+    bool pushSeen = false;
     // The one-time rescues that began, and whether one runs now.
     int rescues = 0;
     bool rescuing = false;
+    // A skill prompt's tap in progress.
+    bool promptPressed = false;
 };
 State& S() {
     static State s;
@@ -36,6 +45,35 @@ GameMgr* PlayGame() {
     if (scene != "Play" && scene != "Tutorial") return nullptr;
     eng::GameObject* obj = eng::GameObject::Find("GameMgr");
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
+}
+// Takes the continue offer a second into its countdown, as a player would; true while it is up.
+bool WatchTheOffer(GameMgr& g, State& s) {
+    auto* watch = eng::GameObject::Find("AdsIngame");
+    auto* ads = watch ? watch->GetComponent<AdsIngame>() : nullptr;
+    if (ads && ads->pushing() != s.pushSeen) {
+        s.pushSeen = ads->pushing();
+        if (s.pushSeen) ++s.continues;
+    }
+    UIMgr* ui = g.UIMgr();
+    if (!ui || !ui->ObjAdsPopUp || !ui->ObjAdsPopUp->activeInHierarchy()) {
+        s.offerFrames = 0;
+        return false;
+    }
+    if (++s.offerFrames == 60 && ads) ads->ShowRewardedAd();
+    return true;
+}
+
+// What a skill waiting for a tap offers: the first pudding spot still open.
+eng::GameObject* PromptTarget() {
+    if (eng::GameObject* row = eng::GameObject::Find("PuddingTouchBlock"))
+        if (auto* spots = row->GetComponent<PuddingMgr>())
+            for (auto& spot : spots->objPuddingTouchBlock) {
+                if (!spot || !spot->activeInHierarchy()) continue;
+                auto* box = spot->GetComponent<eng::BoxCollider>();
+                auto* ctrl = spot->GetComponent<PuddingBlockCtrl>();
+                if (box && box->enabled() && ctrl && !ctrl->bTouch) return spot.get();
+            }
+    return nullptr;
 }
 }  // namespace
 
@@ -60,6 +98,21 @@ void PlayAutoplay::Tick() {
     if (rescuing && !s.rescuing) ++s.rescues;
     s.rescuing = rescuing;
     if (!eng::Engine::Get().config().autoplay) return;
+    if (WatchTheOffer(*g, s)) return;
+    if (s.promptPressed) {
+        eng::Input::FeedTouchUp(kFinger, s.point);
+        s.promptPressed = false;
+        return;
+    }
+    if (eng::GameObject* spot = PromptTarget()) {
+        if (eng::Camera* cam = eng::Camera::main()) {
+            eng::Vector3 screen = cam->WorldToScreenPoint(spot->transform()->position());
+            s.point = {screen.x, screen.y};
+            eng::Input::FeedTouchDown(kFinger, s.point);
+            s.promptPressed = true;
+        }
+        return;
+    }
     if (s.pressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.pressed = false;
@@ -78,6 +131,10 @@ void PlayAutoplay::Tick() {
     s.point = {screen.x, screen.y};
     eng::Input::FeedTouchDown(kFinger, s.point);
     s.pressed = true;
+}
+
+int PlayAutoplay::continues() {
+    return S().continues;
 }
 
 std::string PlayAutoplay::Summary() {

@@ -38,6 +38,7 @@
 #include "play/UIMgr.h"
 #include "play/WallCtrl.h"
 #include "play/WallMgr.h"
+#include "scenes/PlayAdsPanel.h"
 #include "scenes/PlayBlocksBuilder.h"
 #include "scenes/PlayEndParts.h"
 #include "scenes/PlayPanels.h"
@@ -238,6 +239,7 @@ void BuildGame(bool tutorial) {
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
     SkillArtBuilder::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
+    PlayAdsPanel::Build(uiRoot, mainCam, *ui);
     if (tutorial) TutorialParts::Build(uiRoot);
 
     // Parts made elsewhere and moved under the root join its layer.

@@ -30,16 +30,20 @@ TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
         60 * 180))
         << FrontendAutoplay::Summary();
     const auto& road = FrontendAutoplay::path();
-    ASSERT_GE(road.size(), 5u);
+    ASSERT_GE(road.size(), 7u);
     EXPECT_EQ(road[0], "Logo");
     EXPECT_EQ(road[1], "Login");
     EXPECT_EQ(road[2], "Tutorial");
     EXPECT_EQ(road[3], "Main");
-    EXPECT_EQ(road[4], "Play");
+    // One look into the store before the first game.
+    EXPECT_EQ(road[4], "Store");
+    EXPECT_EQ(road[5], "Main");
+    EXPECT_EQ(road[6], "Play");
     EXPECT_TRUE(UserData::Tutorial().isTutorial());
     EXPECT_EQ(UserData::JellyBean(), beansBefore + 200);
     EXPECT_NE(FrontendAutoplay::Summary().find("games=1"), std::string::npos);
-    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Tutorial>Main>Play"), std::string::npos);
+    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Tutorial>Main>Store>Main>Play"),
+              std::string::npos);
     EXPECT_NE(FrontendAutoplay::Summary().find("tutorial=12"), std::string::npos);
 }
 
