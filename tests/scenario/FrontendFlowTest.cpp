@@ -18,13 +18,14 @@ TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
     FrontendAutoplay::Install();
     h.engine().config().autoplay = true;
     h.LoadScene("Logo");
-    int64_t beansBefore = -1;
+    int64_t beansBefore = -1, beansAfter = -1;
     ASSERT_TRUE(h.RunUntil(
         [&] {
             PlayAutoplay::Tick();
             FrontendAutoplay::Tick();
-            if (beansBefore < 0 && eng::SceneManager::GetActiveScene().name() == "Tutorial")
-                beansBefore = UserData::JellyBean();
+            const std::string& scene = eng::SceneManager::GetActiveScene().name();
+            if (beansBefore < 0 && scene == "Tutorial") beansBefore = UserData::JellyBean();
+            if (beansBefore >= 0 && beansAfter < 0 && scene == "Main") beansAfter = UserData::JellyBean();
             return FrontendAutoplay::games() == 1;
         },
         60 * 180))
@@ -40,7 +41,7 @@ TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
     EXPECT_EQ(road[5], "Main");
     EXPECT_EQ(road[6], "Play");
     EXPECT_TRUE(UserData::Tutorial().isTutorial());
-    EXPECT_EQ(UserData::JellyBean(), beansBefore + 200);
+    EXPECT_EQ(beansAfter, beansBefore + 200);
     EXPECT_NE(FrontendAutoplay::Summary().find("games=1"), std::string::npos);
     EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Tutorial>Main>Store>Main>Play"),
               std::string::npos);
