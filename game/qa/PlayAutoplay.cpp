@@ -4,11 +4,14 @@
 
 #include "characters/CharMgr.h"
 #include "characters/PretzelSkill.h"
+#include "characters/PuddingBlockCtrl.h"
+#include "characters/PuddingMgr.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/BoxCollider.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
@@ -25,6 +28,8 @@ struct State {
     // The one-time rescues that began, and whether one runs now.
     int rescues = 0;
     bool rescuing = false;
+    // A skill prompt's tap in progress.
+    bool promptPressed = false;
 };
 State& S() {
     static State s;
@@ -34,6 +39,18 @@ GameMgr* PlayGame() {
     if (!eng::Engine::Exists() || eng::Engine::Get().activeScene().name() != "Play") return nullptr;
     eng::GameObject* obj = eng::GameObject::Find("GameMgr");
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
+}
+// What a skill waiting for a tap offers: the first pudding spot still open.
+eng::GameObject* PromptTarget() {
+    if (eng::GameObject* row = eng::GameObject::Find("PuddingTouchBlock"))
+        if (auto* spots = row->GetComponent<PuddingMgr>())
+            for (auto& spot : spots->objPuddingTouchBlock) {
+                if (!spot || !spot->activeInHierarchy()) continue;
+                auto* box = spot->GetComponent<eng::BoxCollider>();
+                auto* ctrl = spot->GetComponent<PuddingBlockCtrl>();
+                if (box && box->enabled() && ctrl && !ctrl->bTouch) return spot.get();
+            }
+    return nullptr;
 }
 }  // namespace
 
@@ -58,6 +75,20 @@ void PlayAutoplay::Tick() {
     if (rescuing && !s.rescuing) ++s.rescues;
     s.rescuing = rescuing;
     if (!eng::Engine::Get().config().autoplay) return;
+    if (s.promptPressed) {
+        eng::Input::FeedTouchUp(kFinger, s.point);
+        s.promptPressed = false;
+        return;
+    }
+    if (eng::GameObject* spot = PromptTarget()) {
+        if (eng::Camera* cam = eng::Camera::main()) {
+            eng::Vector3 screen = cam->WorldToScreenPoint(spot->transform()->position());
+            s.point = {screen.x, screen.y};
+            eng::Input::FeedTouchDown(kFinger, s.point);
+            s.promptPressed = true;
+        }
+        return;
+    }
     if (s.pressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.pressed = false;
