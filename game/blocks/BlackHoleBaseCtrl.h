@@ -1,5 +1,6 @@
 #pragma once
 #include "blocks/BlockBaseCtrl.h"
+#include "engine/core/EngineLocal.h"
 
 // Stand-in for the black hole until it is built: the balls swallowed in this volley and whether this
 // hole swallowed one.
@@ -10,3 +11,4 @@ class BlackHoleBaseCtrl : public BlockBaseCtrl {
 
     bool isGameOverBlock() override { return false; }
 };
+inline const eng::ResetWithEngine<BlackHoleBaseCtrl::nDisableBallCount> kResetDisabledBallCount;

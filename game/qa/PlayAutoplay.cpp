@@ -21,9 +21,9 @@ struct State {
     int lastTurn = 0;
     int volleys = 0;
 };
+// The current engine's run: a new engine starts counting afresh.
 State& S() {
-    static State s;
-    return s;
+    return eng::Engine::Get().Local<State>();
 }
 GameMgr* PlayGame() {
     if (!eng::Engine::Exists() || eng::Engine::Get().activeScene().name() != "Play") return nullptr;

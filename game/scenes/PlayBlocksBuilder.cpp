@@ -28,6 +28,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -52,9 +53,13 @@ constexpr int kBlockOrder = 10;
 constexpr int kTextOrder = 12;
 constexpr int kMarkOrder = 30;
 
+// One shared material per engine.
+struct BlockMaterialHolder {
+    std::shared_ptr<eng::PhysicsMaterial2D> material =
+        std::make_shared<eng::PhysicsMaterial2D>("Block", 1.f, 0.f);
+};
 std::shared_ptr<eng::PhysicsMaterial2D> BlockMaterial() {
-    static auto material = std::make_shared<eng::PhysicsMaterial2D>("Block", 1.f, 0.f);
-    return material;
+    return eng::Engine::Get().Local<BlockMaterialHolder>().material;
 }
 
 GameObject* Child(GameObject& parent, const char* name) {

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 
 namespace prefs_test {
 
@@ -32,10 +34,11 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-// Every log line written while it lives.
+// Every log line written while it lives. The log belongs to an engine: without one, it brings its own.
 class LogCapture {
   public:
     LogCapture() {
+        if (!eng::Engine::Exists()) engine_ = std::make_unique<eng::Engine>(eng::EngineConfig{});
         id_ = eng::Debug::AddSink([this](eng::LogLevel level, const std::string& line) {
             lines.push_back({level, line});
         });
@@ -55,6 +58,7 @@ class LogCapture {
     std::vector<std::pair<eng::LogLevel, std::string>> lines;
 
   private:
+    std::unique_ptr<eng::Engine> engine_;
     int id_;
 };
 
