@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace eng {
 
@@ -48,6 +50,20 @@ bool SafeFile::SyncDir(const std::filesystem::path& dir) {
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+void SafeFile::BeforeReplace() {
+    struct Hook {
+        long killAt = 0;
+        long count = 0;
+    };
+    static Hook hook = [] {
+        Hook h;
+        if (const char* v = std::getenv("MELLOW_KILL_AT_WRITE"); v && *v)
+            h.killAt = std::strtol(v, nullptr, 10);
+        return h;
+    }();
+    if (hook.killAt > 0 && ++hook.count == hook.killAt) ::_exit(86);
 }
 
 }  // namespace eng

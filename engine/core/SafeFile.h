@@ -14,6 +14,10 @@ class SafeFile {
     static std::filesystem::path FreeBadName(const std::filesystem::path& file);
     static bool WriteAll(int fd, const std::string& text);
     static bool SyncDir(const std::filesystem::path& dir);
+    // Called right before every rename that replaces a saved file. Test hook: with MELLOW_KILL_AT_WRITE=N in
+    // the environment the process ends at once (exit code 86, nothing flushed) before the N-th replacement,
+    // as a kill would leave it: the temporary file written, the real one untouched.
+    static void BeforeReplace();
 };
 
 }  // namespace eng

@@ -28,6 +28,8 @@ struct Store {
     std::filesystem::path file;  // empty: memory only
     bool saved = true;
     bool crashBeforeRename = false;
+    int batchDepth = 0;
+    bool batchChanged = false;  // a change was held back by an open batch
 };
 
 Store& store() {
@@ -242,8 +244,31 @@ void PlayerPrefs::set_crashBeforeRenameForTesting(bool on) {
     store().crashBeforeRename = on;
 }
 
+void PlayerPrefs::BeginBatch() {
+    ++store().batchDepth;
+}
+
+bool PlayerPrefs::EndBatch() {
+    Store& s = store();
+    if (s.batchDepth == 0) return s.saved;
+    if (--s.batchDepth > 0) return true;
+    if (s.batchChanged) {
+        s.batchChanged = false;
+        WriteThrough();
+    }
+    return s.saved;
+}
+
+bool PlayerPrefs::batchOpen() {
+    return store().batchDepth > 0;
+}
+
 void PlayerPrefs::WriteThrough() {
     Store& s = store();
+    if (s.batchDepth > 0) {
+        s.batchChanged = true;
+        return;
+    }
     if (s.file.empty()) return;
     const std::filesystem::path& file = s.file;
     const std::string tmp = file.string() + ".tmp";
@@ -271,6 +296,7 @@ void PlayerPrefs::WriteThrough() {
         return fail("close " + tmp, err);
     }
     if (s.crashBeforeRename) return;
+    SafeFile::BeforeReplace();
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());

@@ -9,7 +9,8 @@ namespace eng {
 // The plain key-value store. Integers and texts under a key; a key holds one type at a time, and a get of
 // the other type answers the default. With a file open, every change is written through at once by
 // write-to-temp, fsync, rename, fsync of the folder, so a crash leaves either the old or the new file.
-// Without one (the default, and in tests) the store lives in memory only.
+// Without one (the default, and in tests) the store lives in memory only. Changes that belong together go in
+// one PrefsBatch, which turns them into a single write.
 class PlayerPrefs {
   public:
     // Loads `file` (a missing file is an empty store) and writes every later change through to it. A file
@@ -42,6 +43,11 @@ class PlayerPrefs {
     static void set_crashBeforeRenameForTesting(bool on);
 
   private:
+    friend class PrefsBatch;
+    static void BeginBatch();
+    // Closes one level; the outermost writes what changed. Answers saved().
+    static bool EndBatch();
+    static bool batchOpen();
     static void WriteThrough();
 };
 

@@ -59,6 +59,7 @@ bool ServiceFile::Save(const std::filesystem::path& file, const nlohmann::json& 
     bool ok = SafeFile::WriteAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
     ::close(fd);
+    if (ok) SafeFile::BeforeReplace();
     if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) {
         if (ok) err = errno;
         Debug::LogError("Services: cannot write " + file.string() + ": " + std::strerror(err));

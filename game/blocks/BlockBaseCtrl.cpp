@@ -1,5 +1,6 @@
 #include "blocks/BlockBaseCtrl.h"
 
+#include "blocks/BlockKinds.h"
 #include "blocks/BlockMgr.h"
 #include "blocks/ChameleonCtrl.h"
 #include "characters/CharMgr.h"
@@ -353,32 +354,7 @@ void BlockBaseCtrl::ShowSugarComboText(int threshold) {
 // ---------------------------------------------------------------- sound
 
 SoundMgr::eSound BlockBaseCtrl::HitSoundOf(BT kind) {
-    using S = SoundMgr::eSound;
-    int k = static_cast<int>(kind);
-    if (k >= static_cast<int>(BT::eArrow_0) && k <= static_cast<int>(BT::eArrow_315))
-        return S::Collision_Arrow;
-    switch (kind) {
-        case BT::eCoin:
-            return S::GetItem_Coinbox;
-        case BT::eSkillLow:
-        case BT::eSkillMid:
-        case BT::eSkillHigh:
-            return S::GetItem_Skillbox;
-        case BT::ePrizeSilver:
-        case BT::ePrizeGold:
-        case BT::ePrizeRainBow:
-            return S::GetItem_ingamebox;
-        case BT::eGoldBlock:
-            return S::GetItem_AddCoin;
-        case BT::ePlusBlock:
-            return S::GetItem_AddBall;
-        case BT::eBlackHole:
-            return S::Collision_Blackhole;
-        case BT::ePower:
-            return S::GetItem_Powerbox;
-        default:
-            return S::Collision_normal;
-    }
+    return BlockKinds::Of(kind).hitSound;
 }
 
 void BlockBaseCtrl::PlaySound() {

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "blocks/ArrowBlockSugarCtrl.h"
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "blocks/BlockBaseCtrl.h"
+#include "blocks/BlockKinds.h"
 #include "blocks/CalcBlock.h"
 #include "blocks/DoubleEffect_x_Num.h"
 #include "blocks/LockBlockBaseCtrl.h"
-#include "blocks/MetalShieldCtrl.h"
 #include "blocks/ParentBlockCtrl.h"
-#include "blocks/SlotBlockCtrl.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
@@ -381,8 +379,7 @@ void BlockMgr::PushObjectOne(eng::GameObject* obj) {
 }
 
 bool BlockMgr::isSubPart(const BlockBaseCtrl& block) {
-    return block.GetComponent<SlotBlockCtrl>() || block.GetComponent<MetalShieldCtrl>() ||
-           block.GetComponent<ArrowBlockSugarCtrl>();
+    return BlockKinds::Of(block.BlockType()).subPart;
 }
 
 void BlockMgr::SortBlockType(std::vector<BlockBaseCtrl*>& blocks) {

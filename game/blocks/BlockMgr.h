@@ -92,7 +92,7 @@ class BlockMgr : public eng::Component {
     // Kinds whose hit points the row's multiplier leaves alone.
     static bool isMultipleSkip(PoolMgr::BlockType kind);
     // A part that belongs to another block (a metal block's shield, an arrow's inner part, a slot reel):
-    // it never takes a cell of its own.
+    // it never takes a cell of its own. Read from the kind's row of BlockKinds.
     static bool isSubPart(const BlockBaseCtrl& block);
 
   private:

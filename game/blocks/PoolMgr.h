@@ -70,22 +70,6 @@ class PoolMgr : public eng::Component {
     };
     static constexpr int kBlockTypeCount = 57;
 
-    // Templates by kind; an empty one is a kind whose family is not built yet.
-    eng::Prefab objBlock, objPlusBlock;
-    eng::Prefab objLong3, objLong4, objLong5, objLong6;
-    eng::Prefab objLock2, objLock3, objLock4, objLock5;
-    eng::Prefab objMoving3, objMoving4, objMoving5_1, objMoving5_2, objMoving6_1, objMoving6_2;
-    eng::Prefab objSlot3;
-    eng::Prefab objPipeLong2_1, objPipeLong2_2, objPipeLong3_1, objPipeLong3_2;
-    eng::Prefab objPrizeSilver, objPrizeGold, objPrizeRainbow;
-    eng::Prefab objSkillLow, objSkillMid, objSkillHigh;
-    eng::Prefab objPower, objCoin, objShield, objChameleon, objGhost, objRotation, objFreeze, objBlackHole;
-    eng::Prefab objPipeHorizon, objPipeVertical, objPipeCross, objPipeUp_1, objPipeUp_2, objPipeDown_1,
-        objPipeDown_2;
-    std::vector<eng::Prefab> objArrow;
-    std::vector<eng::Prefab> objTrump;
-    eng::Prefab objBiscuit, objCandy, objGold, objParent;
-
     std::vector<eng::Ref<eng::GameObject>> listObjBlock;
     std::vector<eng::Ref<eng::GameObject>> listParentObject;
     eng::Ref<eng::Transform> poolBlock;
@@ -105,9 +89,10 @@ class PoolMgr : public eng::Component {
     eng::GameObject* PopObject(BlockType kind);
     // Takes the object back; giving back an object that is already pooled changes nothing.
     void PushObject(eng::GameObject* obj);
+    // The kind's template (BlockKinds), drawing one of the two for a two-template kind.
     eng::Prefab TypeObject(BlockType kind);
-    // Whether objects of the kind can be made (its template is set).
-    bool HasTemplate(BlockType kind) const;
+    // Whether objects of the kind can be made (its family has a template).
+    static bool HasTemplate(BlockType kind);
     eng::GameObject* SearchBlockList(BlockType kind);
     void initBlock(eng::GameObject* obj);
     std::vector<eng::Ref<eng::GameObject>>& TypeList(BlockType kind);
@@ -122,8 +107,6 @@ class PoolMgr : public eng::Component {
     static eng::Prefab SetArrowBlockAngle(eng::Prefab& obj, float angle) { return obj; }
 
   private:
-    // The template without the 50/50 draw (one of the two variants when there are two).
-    const eng::Prefab& AnyTemplate(BlockType kind) const;
     eng::GameObject* Create(BlockType kind);
     bool IsPooled(const eng::GameObject* obj) const;
 };

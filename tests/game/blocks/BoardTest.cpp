@@ -1,3 +1,4 @@
+#include "blocks/BlockKinds.h"
 #include "blocks/DoubleEffect_x_Num.h"
 #include "blocks/GoldBlockCtrl.h"
 #include "blocks/MetalShieldCtrl.h"
@@ -122,9 +123,9 @@ TEST_F(BoardTest, GoldTakesACellThatOnlyASubPartSeemsToHold) {
     ParentBlockCtrl* row = Row(5);
     for (int cell = 1; cell < 7; ++cell)
         Place(BT::eBlock, row, cell);
-    // A metal block's shield is never placed at a cell: it reads cell 0.
+    // A metal block's shield is never placed at a cell: it reads cell 0, and as a part it has no kind.
     eng::GameObject* shield = eng::GameObject::Create("Metal", row->gameObject());
-    shield->AddComponent<MetalShieldCtrl>()->set_BlockType(BT::eShield);
+    shield->AddComponent<MetalShieldCtrl>();
     gm().set_GoldNum(1);
     gm().GameMode()->CreateGold();
     GoldBlockCtrl* gold = row->GetComponentInChildren<GoldBlockCtrl>();
@@ -188,4 +189,30 @@ TEST_F(BoardTest, MultiplierWarningAndMarks) {
     }
 }
 
+}  // namespace
+
+namespace {
+using BlockKindsTest = BlocksTest;
+
+// Every kind with a template comes out of the pool as that kind, and goes back to the list of its row.
+TEST_F(BlockKindsTest, EveryBuiltKindRoundTripsThroughItsPool) {
+    ClearBoard();
+    for (const BlockKind& kind : BlockKinds::All()) {
+        if (!kind.hasTemplate() || kind.subPart) continue;
+        SCOPED_TRACE(static_cast<int>(kind.kind));
+        for (int i = 0; i < 2 * kind.variants(); ++i) {
+            eng::GameObject* obj = pool().PopObject(kind.kind);
+            ASSERT_NE(obj, nullptr);
+            auto* block = obj->GetComponent<BlockBaseCtrl>();
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(block->BlockType(), kind.kind);
+            EXPECT_FALSE(BlockMgr::isSubPart(*block));
+            pool().PushObject(obj);
+            auto& list =
+                kind.pool == BlockKind::Pool::eParent ? pool().listParentObject : pool().listObjBlock;
+            ASSERT_FALSE(list.empty());
+            EXPECT_EQ(list.back().get(), obj);
+        }
+    }
+}
 }  // namespace

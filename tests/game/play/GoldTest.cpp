@@ -16,7 +16,7 @@ ParentBlockCtrl* Row(PlayScene& s, std::initializer_list<int> cells) {
     auto* row = obj->AddComponent<ParentBlockCtrl>();
     for (int c : cells) {
         auto* b = eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
-        b->set_BlockType(static_cast<PoolMgr::BlockType>(0));
+        b->set_BlockType(PoolMgr::BlockType::eBlock);
         b->set_BlockNum(c);
     }
     s.gm()->BlockMgr()->BlockParent.emplace_back(row);

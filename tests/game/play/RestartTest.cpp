@@ -28,7 +28,9 @@ TEST(Restart, FromTheResultsPanelBeginsANewGameInTheSameScene) {
     eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
     auto* row = obj->AddComponent<ParentBlockCtrl>();
     row->ParentNum = 0;
-    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
+    eng::GameObject::Create("Block", obj)
+        ->AddComponent<BlockBaseCtrl>()
+        ->set_BlockType(PoolMgr::BlockType::eBlock);
     s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
     s.mode()->GameOverCheck();
     ASSERT_TRUE(s.gm()->ObjGameOver->activeSelf());

@@ -1,0 +1,52 @@
+#include "blocks/BlockTemplates.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+// One shared material per engine.
+struct BlockMaterialHolder {
+    std::shared_ptr<eng::PhysicsMaterial2D> material =
+        std::make_shared<eng::PhysicsMaterial2D>("Block", 1.f, 0.f);
+};
+std::shared_ptr<eng::PhysicsMaterial2D> BlockMaterial() {
+    return eng::Engine::Get().Local<BlockMaterialHolder>().material;
+}
+}  // namespace
+
+namespace BlockTemplates {
+
+eng::GameObject* Child(eng::GameObject& parent, const char* name) {
+    return eng::GameObject::Create(name, &parent);
+}
+
+eng::SpriteRenderer* Look(eng::GameObject& g, const std::string& sprite, eng::Vector2 size, int order) {
+    auto* r = g.AddComponent<eng::SpriteRenderer>(sprite);
+    r->set_size(size);
+    r->set_sortingOrder(order);
+    return r;
+}
+
+eng::TextMesh* Number(eng::GameObject& g, int size, eng::Color color) {
+    auto* t = g.AddComponent<eng::TextMesh>();
+    t->set_font({"fontKBIZ_B", eng::Font::Weight::Bold});
+    t->set_fontSize(size);
+    t->set_color(color);
+    t->set_outline(2);
+    t->set_outlineColor({0.25f, 0.12f, 0.05f, 1});
+    t->set_sortingOrder(kTextOrder);
+    return t;
+}
+
+void Box(eng::GameObject& g, eng::Vector2 size, bool trigger) {
+    auto* box = g.AddComponent<eng::BoxCollider2D>();
+    box->set_size(size);
+    box->set_isTrigger(trigger);
+    box->set_sharedMaterial(BlockMaterial());
+}
+
+}  // namespace BlockTemplates

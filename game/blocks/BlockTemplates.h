@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/TextMesh.h"
+
+namespace eng {
+class SpriteRenderer;
+}  // namespace eng
+
+// The pieces block templates are made of: pictures, numbers and colliders in the board's draw order.
+namespace BlockTemplates {
+constexpr float kCell = 95;
+// Draw order on the board: blocks over the background, numbers over blocks, marks over numbers.
+constexpr int kBlockOrder = 10;
+constexpr int kTextOrder = 12;
+constexpr int kMarkOrder = 30;
+
+eng::GameObject* Child(eng::GameObject& parent, const char* name);
+eng::SpriteRenderer* Look(eng::GameObject& g, const std::string& sprite, eng::Vector2 size,
+                          int order = kBlockOrder);
+eng::TextMesh* Number(eng::GameObject& g, int size, eng::Color color = eng::Color::white());
+// A box of the blocks' bouncy, frictionless material.
+void Box(eng::GameObject& g, eng::Vector2 size, bool trigger);
+
+// A numbered block: its picture on "sugar", its hit points on "BlockHp".
+template <class Ctrl>
+Ctrl* Numbered(eng::GameObject& root, const std::string& sprite, float turn = 0) {
+    Box(root, {kCell, kCell}, false);
+    eng::GameObject* sugar = Child(root, "sugar");
+    Look(*sugar, sprite, {kCell, kCell});
+    sugar->transform()->set_localRotationZ(turn);
+    eng::GameObject* hp = Child(root, "BlockHp");
+    Number(*hp, 34);
+    auto* ctrl = root.AddComponent<Ctrl>();
+    ctrl->objText = hp;
+    return ctrl;
+}
+
+// A one-hit box: its picture and a small caption, with its number under the caption when it has one.
+template <class Ctrl>
+Ctrl* Pickup(eng::GameObject& root, const std::string& sprite, const char* caption, bool withNumber) {
+    Box(root, {kCell, kCell}, false);
+    eng::GameObject* look = Child(root, "sugar");
+    Look(*look, sprite, {kCell - 10, kCell - 10});
+    auto* ctrl = root.AddComponent<Ctrl>();
+    if (caption) {
+        eng::GameObject* cap = Child(root, "Caption");
+        cap->transform()->set_localPosition({0, withNumber ? -28.f : 0.f, 0});
+        Number(*cap, withNumber ? 16 : 24)->set_text(caption);
+    }
+    if (withNumber) {
+        eng::GameObject* hp = Child(root, "BlockHp");
+        hp->transform()->set_localPosition({0, 6, 0});
+        Number(*hp, 30);
+        ctrl->objText = hp;
+    }
+    return ctrl;
+}
+}  // namespace BlockTemplates
