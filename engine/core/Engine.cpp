@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
@@ -84,6 +86,10 @@ void Engine::Fail(const std::string& message) {
 }
 
 Engine& Engine::Get() {
+    if (!g_engine) {
+        std::fputs("eng::Engine::Get() called with no engine\n", stderr);
+        std::abort();
+    }
     return *g_engine;
 }
 bool Engine::Exists() {

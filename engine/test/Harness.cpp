@@ -7,7 +7,6 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/SceneManager.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
@@ -62,9 +61,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
 }
 
 Harness::~Harness() {
-    engine_.reset();
-    // The next test may run without a harness: leave no store pointing into the folder removed below.
-    PlayerPrefs::Close();
+    engine_.reset();  // and with it the store that may write into the folder removed below
     std::error_code ec;
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
 }

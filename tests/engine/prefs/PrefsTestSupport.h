@@ -3,13 +3,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 
 namespace prefs_test {
 
@@ -34,11 +32,10 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-// Every log line written while it lives. The log belongs to an engine: without one, it brings its own.
+// Every log line the current engine writes while it lives.
 class LogCapture {
   public:
     LogCapture() {
-        if (!eng::Engine::Exists()) engine_ = std::make_unique<eng::Engine>(eng::EngineConfig{});
         id_ = eng::Debug::AddSink([this](eng::LogLevel level, const std::string& line) {
             lines.push_back({level, line});
         });
@@ -58,7 +55,6 @@ class LogCapture {
     std::vector<std::pair<eng::LogLevel, std::string>> lines;
 
   private:
-    std::unique_ptr<eng::Engine> engine_;
     int id_;
 };
 
