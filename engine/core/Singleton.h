@@ -7,7 +7,7 @@
 namespace eng {
 
 // The engine's singleton rule: the existing component of type T, else a new object named `name` carrying
-// one (kept across scene loads when `persistent`). The engine remembers the last answer until it is destroyed.
+// one (kept across scene loads when `persistent`). The engine keeps the last answer until it is destroyed.
 template <class T>
 struct SingletonCache {
     Ref<T> instance;
