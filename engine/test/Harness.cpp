@@ -8,6 +8,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"

@@ -9,17 +9,21 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Math.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
 #include "play/BallCtrl.h"
+#include "play/CameraShake.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "play/GameModeMarshmellow.h"
 #include "play/PlaySave.h"
 #include "play/UIMgr.h"
 #include "play/WallMgr.h"
@@ -31,6 +35,9 @@ namespace {
 GameMgr& Gm() {
     return *GameMgr::Instance();
 }
+
+// An item's flight to the bottom wall.
+constexpr float kFlightSeconds = 0.5f;
 
 template <class F>
 void ForEachCollider(eng::GameObject* obj, F&& f) {
@@ -59,6 +66,12 @@ void BlockBaseCtrl::set_chamelCtrl(ChameleonCtrl* c) {
 
 void BlockBaseCtrl::Start() {
     animator = GetComponent<eng::Animator>();
+    if (animator) {
+        eng::Ref<BlockBaseCtrl> self(this);
+        animator->SetEventHandler("SkillMarshmallow", [self] {
+            if (self) self->SkillMarshmallow();
+        });
+    }
 }
 
 eng::Vector3 BlockBaseCtrl::WorldPos() const {
@@ -69,6 +82,12 @@ eng::Vector3 BlockBaseCtrl::CellPos(int cell) {
     BlockMgr* board = Gm().BlockMgr();
     if (!board || cell < 0 || cell >= static_cast<int>(board->VecNewBlockPos.size())) return {};
     return board->VecNewBlockPos[static_cast<size_t>(cell)];
+}
+
+void BlockBaseCtrl::ShakeCamera() {
+    UIMgr* ui = Gm().UIMgr();
+    eng::Camera* cam = ui ? ui->GameMainCamera.get() : nullptr;
+    if (auto* shake = cam ? cam->gameObject()->GetComponent<CameraShake>() : nullptr) shake->DoCameraShake();
 }
 
 // ---------------------------------------------------------------- placement and reset
@@ -145,7 +164,7 @@ void BlockBaseCtrl::initBlockText() {
 }
 
 void BlockBaseCtrl::SetHpMultiple(float m) {
-    blockHp_ = static_cast<int>(static_cast<float>(blockHp_) * m);
+    blockHp_ = eng::Mathf::SaturatingCast<int>(static_cast<float>(blockHp_) * m);
     SetHpText();
 }
 
@@ -183,8 +202,7 @@ void BlockBaseCtrl::HP_Check(eng::GameObject* ball) {
         SetHp(0);
         SetHpText();
         if (UIMgr* ui = Gm().UIMgr()) ui->setHitNum();
-        if (eng::GameObject* walls = eng::GameObject::Find("WallMgr"))
-            if (auto* wm = walls->GetComponent<WallMgr>()) wm->init();
+        if (WallMgr* wm = WallMgr::Find(wallMgr_)) wm->init();
         SetBoxCollider(false);
         MarkBreak();
         StartHpZeorAction();
@@ -210,8 +228,7 @@ void BlockBaseCtrl::ReduceHp(eng::GameObject* ball) {
     // The number may read 0 or below for the moment the block breaks.
     SetHpText();
     if (UIMgr* ui = Gm().UIMgr()) ui->setHitNum();
-    if (eng::GameObject* walls = eng::GameObject::Find("WallMgr"))
-        if (auto* wm = walls->GetComponent<WallMgr>()) wm->init();
+    if (WallMgr* wm = WallMgr::Find(wallMgr_)) wm->init();
     ChameleonHp();
 }
 
@@ -221,6 +238,24 @@ void BlockBaseCtrl::PlayHitAnimation() {
 
 void BlockBaseCtrl::PlayShake() {
     if (animator) animator->SetTrigger("doShake");
+}
+
+void BlockBaseCtrl::SkillMarshmallow() {
+    auto* mode = dynamic_cast<GameModeMarshmellow*>(Gm().GameMode());
+    if (!mode) {
+        eng::Debug::LogError("error marshmellow");
+        return;
+    }
+    SetBoxCollider(false);
+    eng::Vector3 to = transform()->position();
+    if (eng::GameObject* wall = eng::GameObject::Find("BottomWall")) to = wall->transform()->position();
+    eng::Ref<GameModeMarshmellow> target(mode);
+    eng::Ref<eng::GameObject> self(gameObject());
+    eng::Tween::MoveTo(gameObject(), {to.x, to.y}, kFlightSeconds)
+        .Ease(eng::Ease::InOutCubic)
+        .OnComplete([target, self] {
+            if (target) target->FinishMarshmallow(self.get());
+        });
 }
 
 void BlockBaseCtrl::SetBoxCollider(bool on) {

@@ -14,6 +14,7 @@ class Collider2D;
 struct Collision2D;
 }  // namespace eng
 class ChameleonCtrl;
+class WallMgr;
 
 // What every block has, and the row object too: kind, cell, hit points, points, and the flows of
 // placement, pool reset, a ball's hit, a skill's damage, breaking and the end line. Families override hooks.
@@ -94,6 +95,8 @@ class BlockBaseCtrl : public eng::Component {
     void PulsBlockPoint();
     void ShowSugarComboText(int threshold);
     void PlayShake();
+    // The end of the shake: the item flies to the bottom wall and reports to the marshmallow's mode.
+    void SkillMarshmallow();
     void ArrowOnCollision(const eng::Collision2D& collision) { OnCollisionEnter2D(collision); }
     void ArrowOnTirgger(eng::Collider2D& other) { OnTriggerEnter2D(other); }
 
@@ -105,10 +108,14 @@ class BlockBaseCtrl : public eng::Component {
   protected:
     // Marks the block as paid: later hits and damage are ignored until the pool takes it back.
     void MarkBreak() { isBreak_ = true; }
+    // For blocks placed without `initPop`: ready to take hits again.
+    void ClearBreak() { isBreak_ = false; }
     // The block's world position, for effects.
     eng::Vector3 WorldPos() const;
     // The cell centre of the new row (x, y, z); the origin for a cell outside the row.
     static eng::Vector3 CellPos(int cell);
+    // A big block's break shakes the game camera.
+    static void ShakeCamera();
 
   private:
     bool TutorialSkillReady() const;
@@ -116,5 +123,6 @@ class BlockBaseCtrl : public eng::Component {
     int blockHp_ = 0;
     PoolMgr::BlockType blockType_ = PoolMgr::BlockType::eNone;
     eng::Ref<ChameleonCtrl> chamelCtrl_;
+    eng::Ref<WallMgr> wallMgr_;
     bool isBreak_ = false;
 };

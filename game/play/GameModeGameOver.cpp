@@ -7,12 +7,14 @@
 #include "blocks/ParentBlockCtrl.h"
 #include "characters/CharMgr.h"
 #include "characters/CoinQueenSkill.h"
+#include "characters/PretzelSkill.h"
 #include "common/PlayGSMgr.h"
 #include "data/DataMgr.h"
 #include "data/ExpLevelData.h"
 #include "data/GoldLevelData.h"
 #include "data/GoldRatioData.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "play/GameModeBase.h"
@@ -85,10 +87,25 @@ bool GameModeBase::isTutorialPlay() {
 // ---------------------------------------------------------------- game over and payout
 
 void GameModeBase::GameOver() {
-    // The one-time rescue and the continue offer will stand here; until then a lost game pays out at once.
+    if (TryRescue()) return;
+    // The continue offer will stand here; until then a lost game pays out at once.
     TouchNotPossible();
     SkillTouchBlock(true);
     GameResultPopUp();
+}
+
+bool GameModeBase::TryRescue() {
+    if (!_CharMgr) return false;
+    for (Character* c : _CharMgr->GetCharacter()) {
+        auto* rescue = c->skill ? c->skill->GetComponent<PretzelSkill>() : nullptr;
+        if (!rescue) continue;
+        if (rescue->bOnce) return false;
+        rescue->ActiveSkill();
+        // A refusing gate leaves the game over to go on as without a rescue.
+        if (!rescue->bSkillCurrentUse()) return false;
+        return true;
+    }
+    return false;
 }
 
 void GameModeBase::GameResultPopUp() {
@@ -100,7 +117,7 @@ void GameModeBase::GameResultPopUp() {
         user->SetUserBestScore(score);
     PlayGSMgr::Instance()->GameScoreAchievement();
     PlayGSMgr::Instance()->Android_SetLeaderScore();
-    const auto nGold = static_cast<int32_t>(gold + g.fGetGold());
+    const auto nGold = eng::Mathf::SaturatingCast<int32_t>(gold + g.fGetGold());
     const int32_t bonus = CalcCoinQueen(nGold);
     eng::Debug::Log("nAllGold = " + std::to_string(nGold) + "nCoinQueenGold = " + std::to_string(bonus));
     user->SetCoin(static_cast<int64_t>(nGold) + bonus);
@@ -136,7 +153,7 @@ float GameModeBase::CalcGameOverGold() const {
 }
 
 int32_t GameModeBase::CalcCoinQueen(int32_t a_nGold) const {
-    const auto bonus = static_cast<int32_t>(static_cast<float>(a_nGold) * 0.3f);
+    const auto bonus = eng::Mathf::SaturatingCast<int32_t>(static_cast<float>(a_nGold) * 0.3f);
     if (_CharMgr)
         for (Character* c : _CharMgr->GetCharacter())
             if (c->skill && c->skill->GetComponent<CoinQueenSkill>()) return bonus;
@@ -146,7 +163,7 @@ int32_t GameModeBase::CalcCoinQueen(int32_t a_nGold) const {
 int32_t GameModeBase::CalcGameOverExp() const {
     const GameMgr& g = gm();
     const int32_t start = std::max(g.StartGameLevel, 1);
-    return static_cast<int32_t>(GetExpSum(g.GameLevel) - GetExpSum(start));
+    return eng::Mathf::SaturatingCast<int32_t>(GetExpSum(g.GameLevel) - GetExpSum(start));
 }
 
 float GameModeBase::GetGoldSum(int32_t turn) {

@@ -43,6 +43,7 @@
 #include "scenes/PlayEndParts.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SkillArtBuilder.h"
 
 using eng::GameObject;
 using eng::Vector2;
@@ -243,6 +244,7 @@ void BuildPlay() {
 
     PlayEndParts::BuildDeckSlots(uiRoot);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
+    SkillArtBuilder::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
 
     // Parts made elsewhere and moved under the root join its layer.
@@ -256,5 +258,6 @@ void RegisterPlayScene() {
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
+    SkillArtBuilder::RegisterTemplates();
     eng::SceneManager::Register("Play", BuildPlay);
 }
