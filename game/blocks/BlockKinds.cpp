@@ -1,7 +1,10 @@
 #include "blocks/BlockKinds.h"
 
+#include "blocks/BlackHoleBaseCtrl.h"
 #include "blocks/BlockTemplates.h"
 #include "blocks/CoinBlockCtrl.h"
+#include "blocks/FreezeBlockBaseCtrl.h"
+#include "blocks/GhostBlockCtrl.h"
 #include "blocks/GoldBlockCtrl.h"
 #include "blocks/Lock2BlockCtrl.h"
 #include "blocks/Lock3BlockCtrl.h"
@@ -13,6 +16,8 @@
 #include "blocks/Long6BlockCtrl.h"
 #include "blocks/LongPipeBlock2.h"
 #include "blocks/LongPipeBlock3.h"
+#include "blocks/MetalBlockCtrl.h"
+#include "blocks/MetalShieldCtrl.h"
 #include "blocks/Move3BlockCtrl.h"
 #include "blocks/Move4BlockCtrl.h"
 #include "blocks/Move5_1BlockCtrl.h"
@@ -27,10 +32,15 @@
 #include "blocks/PrizeBlockGoldCtrl.h"
 #include "blocks/PrizeBlockRainbowCtrl.h"
 #include "blocks/PrizeBlockSilverCtrl.h"
+#include "blocks/RotationBlockCtrl.h"
 #include "blocks/SkillBlockHighCtrl.h"
 #include "blocks/SkillBlockLowCtrl.h"
 #include "blocks/SkillBlockMidCtrl.h"
+#include "blocks/SlotBlockCtrl.h"
+#include "blocks/SlotBlockMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/BoxCollider2D.h"
 
 using namespace BlockTemplates;
 using eng::GameObject;
@@ -77,6 +87,60 @@ void Lock(GameObject& root, int) {
     skel->set_skeletonDataAsset({"LockOpen"});
     lock->skelLockAni = skel;
     open->SetActive(false);
+}
+
+void Slot(GameObject& root, int) {
+    auto* slot = root.AddComponent<SlotBlockMgr>();
+    Look(*Child(root, "sugar"), "slot_machine", {Width(3) + 6, kCell + 6});
+    for (int i = 0; i < 3; ++i) {
+        GameObject* reelObj = Child(root, "Reel");
+        reelObj->transform()->set_localPosition({100.f * static_cast<float>(i - 1), 0, 0});
+        Box(*reelObj, {kCell, kCell}, false);
+        auto* skel = reelObj->AddComponent<eng::SkeletonAnimation>();
+        skel->set_skeletonDataAsset({"SlotReel"});
+        GameObject* num = Child(*reelObj, "SlotNum");
+        Number(*num, 40)->set_text("?");
+        auto* reel = reelObj->AddComponent<SlotBlockCtrl>();
+        reel->slotmgr = slot;
+        reel->skelAni = skel;
+        reel->objSlotNum = num;
+        slot->SlotCtrl[static_cast<size_t>(i)] = reel;
+    }
+}
+
+void Metal(GameObject& root, int) {
+    // The body stops short of the shield's side, so balls on that side meet the shield alone.
+    Box(root, {kCell, kCell - 12}, false);
+    root.GetComponent<eng::BoxCollider2D>()->set_offset({0, -6});
+    Look(*Child(root, "sugar"), "metal_block", {kCell, kCell});
+    GameObject* hp = Child(root, "BlockHp");
+    Number(*hp, 34);
+    auto* metal = root.AddComponent<MetalBlockCtrl>();
+    metal->objText = hp;
+    GameObject* shieldObj = Child(root, "Metal");
+    shieldObj->transform()->set_localPosition({0, kCell * 0.5f - 6, 0});
+    Box(*shieldObj, {kCell, 12}, false);
+    Look(*shieldObj, "metal_shield", {kCell + 4, 14}, kTextOrder);
+    shieldObj->AddComponent<MetalShieldCtrl>()->BCtrl = metal;
+}
+
+void Ghost(GameObject& root, int) {
+    Box(root, {kCell, kCell}, true);
+    GameObject* sugar = Child(root, "sugar");
+    auto* skel = sugar->AddComponent<eng::SkeletonAnimation>();
+    skel->set_skeletonDataAsset({"Ghost"});
+    GameObject* hp = Child(root, "BlockHp");
+    Number(*hp, 34);
+    auto* ghost = root.AddComponent<GhostBlockCtrl>();
+    ghost->objText = hp;
+    ghost->ghostAni = skel;
+}
+
+void BlackHole(GameObject& root, int) {
+    Box(root, {kCell - 15, kCell - 15}, true);
+    Look(*Child(root, "sugar"), "black_hole", {kCell, kCell});
+    root.AddComponent<eng::Animator>()->set_controller("BlackHole");
+    root.AddComponent<BlackHoleBaseCtrl>();
 }
 
 template <int kTrump>
@@ -131,7 +195,7 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
         MovingPair<Move5_1BlockCtrl, 3, Move5_2BlockCtrl, 4>),
     Two(BT::eMove6Block, "Block/Moving6_1", "Block/Moving6_2",
         MovingPair<Move6_1BlockCtrl, 4, Move6_2BlockCtrl, 5>),
-    Later(BT::eSlot3Block),
+    One(BT::eSlot3Block, "Block/Slot3", Slot),
     Two(BT::eLong2PipeBlock, "Block/PipeLong2_1", "Block/PipeLong2_2", LongPipe<LongPipeBlock2, 2>),
     Two(BT::eLong3PipeBlock, "Block/PipeLong3_1", "Block/PipeLong3_2", LongPipe<LongPipeBlock3, 3>),
     One(
@@ -166,12 +230,14 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
         BT::eCoin, "Block/Coin",
         [](GameObject& root, int) { Pickup<CoinBlockCtrl>(root, "coin_box", "COIN", true); },
         S::GetItem_Coinbox),
-    Later(BT::eShield),
+    One(BT::eShield, "Block/Metal", Metal),
     Later(BT::eChameleon),
-    Later(BT::eGhost),
-    Later(BT::eRotation),
-    Later(BT::eFreeze),
-    Later(BT::eBlackHole, S::Collision_Blackhole),
+    One(BT::eGhost, "Block/Ghost", Ghost),
+    One(BT::eRotation, "Block/Rotation",
+        [](GameObject& root, int) { Numbered<RotationBlockCtrl>(root, "gear_0"); }),
+    One(BT::eFreeze, "Block/Freeze",
+        [](GameObject& root, int) { Numbered<FreezeBlockBaseCtrl>(root, "freeze_block"); }),
+    One(BT::eBlackHole, "Block/BlackHole", BlackHole, S::Collision_Blackhole),
     One(BT::ePipeHorizon, "Block/PipeHorizon",
         [](GameObject& root, int) { Numbered<PipeBlockCtrl>(root, "pipe_straight", 0); }),
     One(BT::ePipeVertical, "Block/PipeVertical",
