@@ -236,7 +236,10 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
     One(BT::eRotation, "Block/Rotation",
         [](GameObject& root, int) { Numbered<RotationBlockCtrl>(root, "gear_0"); }),
     One(BT::eFreeze, "Block/Freeze",
-        [](GameObject& root, int) { Numbered<FreezeBlockBaseCtrl>(root, "freeze_block"); }),
+        [](GameObject& root, int) {
+            ItemShake(root);
+            Numbered<FreezeBlockBaseCtrl>(root, "freeze_block");
+        }),
     One(BT::eBlackHole, "Block/BlackHole", BlackHole, S::Collision_Blackhole),
     One(BT::ePipeHorizon, "Block/PipeHorizon",
         [](GameObject& root, int) { Numbered<PipeBlockCtrl>(root, "pipe_straight", 0); }),

@@ -84,7 +84,6 @@ class UserDataCloudTest : public testing::Test {
 
     eng::test::Harness harness{[] {
         eng::test::Harness::Options o;
-        o.registerGameScenes = false;
         return o;
     }()};
     UserData* ud = nullptr;
@@ -339,7 +338,6 @@ TEST_F(UserDataCloudTest, DeleteEmptiesTheSlot) {
 TEST(UserDataCloudSwitch, WithTheBuildSwitchNothingGoesToTheCloud) {
     eng::test::Harness::Options o;
     o.offline = true;
-    o.registerGameScenes = false;
     eng::test::Harness harness(o);
     eng::PlayerPrefs::UseMemory();
     savetest::LoadTables();
