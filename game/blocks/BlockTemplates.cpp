@@ -14,10 +14,13 @@ struct BlockMaterialHolder {
     std::shared_ptr<eng::PhysicsMaterial2D> material =
         std::make_shared<eng::PhysicsMaterial2D>("Block", 1.f, 0.f);
 };
+}  // namespace
+
+namespace BlockTemplates {
 std::shared_ptr<eng::PhysicsMaterial2D> BlockMaterial() {
     return eng::Engine::Get().Local<BlockMaterialHolder>().material;
 }
-}  // namespace
+}  // namespace BlockTemplates
 
 namespace BlockTemplates {
 
