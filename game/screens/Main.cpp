@@ -48,6 +48,12 @@ struct PlayLoad {
     bool listening = false;
     bool pending = false;
 };
+
+// A player who has not finished the tutorial plays it: only its scene has the object "Tutorial".
+const char* GameScene() {
+    return !UserData::Tutorial().isTutorial() && eng::SceneManager::IsRegistered("Tutorial") ? "Tutorial"
+                                                                                             : "Play";
+}
 }  // namespace
 
 void Main::Awake() {
@@ -215,7 +221,7 @@ eng::Routine Main::FadeToPlay() {
         });
     }
     load.pending = true;
-    eng::SceneManager::LoadSceneAsync("Play");
+    eng::SceneManager::LoadSceneAsync(GameScene());
 }
 
 void Main::GoGameModeScene() {
