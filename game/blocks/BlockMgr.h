@@ -50,7 +50,8 @@ class BlockMgr : public eng::Component {
 
     // Composition of a new row from the stage table row selected for the turn.
     void CreateBlock(eng::GameObject* row);
-    int CreateLongType(eng::GameObject* row, int pick);
+    // Answers the cells it counts; `made`, when given, receives the block it placed.
+    int CreateLongType(eng::GameObject* row, int pick, eng::GameObject** made = nullptr);
     int CreateBlockType(eng::GameObject* row, int category);
     PoolMgr::BlockType CreatePrizeType();
     PoolMgr::BlockType CreateSkillType();
