@@ -463,6 +463,24 @@ void BlockMgr::RestartBlockMgr() {
     nMakeCount = 0;
 }
 
+namespace {
+void Note(std::array<bool, PoolMgr::kBlockTypeCount> BlockMgr::*set, BT kind) {
+    GameMgr* g = GameMgr::Instance();
+    BlockMgr* board = g ? g->BlockMgr() : nullptr;
+    auto k = static_cast<size_t>(kind);
+    if (!board || kind == BT::eNone || kind == BT::eParentObj || k >= (board->*set).size()) return;
+    (board->*set)[k] = true;
+}
+}  // namespace
+
+void BlockMgr::NoteMade(BT kind) {
+    Note(&BlockMgr::madeKinds, kind);
+}
+
+void BlockMgr::NoteBroke(BT kind) {
+    Note(&BlockMgr::brokeKinds, kind);
+}
+
 // ---------------------------------------------------------------- kind tests
 
 bool BlockMgr::isNomalBlock(BT k) {

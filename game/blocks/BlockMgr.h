@@ -33,6 +33,11 @@ class BlockMgr : public eng::Component {
     std::array<bool, nBlockRow> bCheckBlock{};
     eng::Ref<ParentBlockCtrl> tempParent;
     int nMakeCount = 0;
+    // The kinds placed on this board, and those broken or paid out (the QA summary reads them).
+    std::array<bool, PoolMgr::kBlockTypeCount> madeKinds{};
+    std::array<bool, PoolMgr::kBlockTypeCount> brokeKinds{};
+    static void NoteMade(PoolMgr::BlockType kind);
+    static void NoteBroke(PoolMgr::BlockType kind);
     float fDoubleBlockNum = 0;
     std::string strDoubleAniName;
     eng::Ref<eng::GameObject> objDoubleAni;
