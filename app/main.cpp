@@ -240,6 +240,7 @@ int main(int argc, char** argv) {
     // The QA drivers: they give the summary line its words and, with --autoplay, play.
     PlayAutoplay::Install();
     FrontendAutoplay::Install();
+    eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::KindsSummary);
 
     // A QA switch: plays that stage mode, locked or not.
     if (!o.stage.empty() && !PlayAutoplay::ChooseStage(o.stage)) {

@@ -57,7 +57,9 @@ State& S() {
     return s;
 }
 GameMgr* PlayGame() {
-    if (!eng::Engine::Exists() || eng::Engine::Get().activeScene().name() != "Play") return nullptr;
+    if (!eng::Engine::Exists()) return nullptr;
+    const std::string& scene = eng::Engine::Get().activeScene().name();
+    if (scene != "Play" && scene != "Tutorial") return nullptr;
     eng::GameObject* obj = eng::GameObject::Find("GameMgr");
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
 }
@@ -168,8 +170,12 @@ std::string PlayAutoplay::Summary() {
     int played = s.firstTurn < 0 ? 0 : s.lastTurn - s.firstTurn + 1;
     return "turn=" + std::to_string(g->GameLevel) + " balls=" + std::to_string(balls) +
            " score=" + std::to_string(g->GameLevel) + " turns_played=" + std::to_string(played) +
-           " volleys=" + std::to_string(s.volleys) + " rescue=" + std::to_string(s.rescues) +
-           " made=" + Kinds(s.made) + " broke=" + Kinds(s.broke);
+           " volleys=" + std::to_string(s.volleys) + " rescue=" + std::to_string(s.rescues);
+}
+
+std::string PlayAutoplay::KindsSummary() {
+    const State& s = S();
+    return "made=" + Kinds(s.made) + " broke=" + Kinds(s.broke);
 }
 
 bool PlayAutoplay::ChooseStage(const std::string& name) {
