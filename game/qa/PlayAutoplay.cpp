@@ -52,9 +52,9 @@ std::string Kinds(const std::array<bool, PoolMgr::kBlockTypeCount>& set) {
     return out;
 }
 
+// The current engine's run: a new engine starts counting afresh.
 State& S() {
-    static State s;
-    return s;
+    return eng::Engine::Get().Local<State>();
 }
 GameMgr* PlayGame() {
     if (!eng::Engine::Exists()) return nullptr;
