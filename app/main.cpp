@@ -32,6 +32,7 @@ struct Options {
     bool headless = false;
     float seconds = 10;
     std::string scene;
+    std::string stage;
     bool autoplay = false;
     std::optional<uint64_t> seed;
     std::string dataDir;
@@ -45,11 +46,12 @@ struct Options {
 };
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: mellowcrumb [--headless --seconds S] [--scene NAME] [--autoplay] [--seed N]\n"
-                 "                   [--data-dir DIR] [--screenshot FILE.png] [--offline] [--debug]\n"
-                 "                   [--assets DIR] [--log debug|info|warning|error|none]\n"
-                 "                   [--purchases buy|cancel|fail] [--adverts finish|skip|fail]\n");
+    std::fprintf(
+        stderr,
+        "usage: mellowcrumb [--headless --seconds S] [--scene NAME] [--stage NAME] [--autoplay] [--seed N]\n"
+        "                   [--data-dir DIR] [--screenshot FILE.png] [--offline] [--debug]\n"
+        "                   [--assets DIR] [--log debug|info|warning|error|none]\n"
+        "                   [--purchases buy|cancel|fail] [--adverts finish|skip|fail]\n");
 }
 
 // A game-time run of up to a day; anything else (nan, inf, a negative) is refused.
@@ -107,6 +109,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.seed = n;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--stage") {
+            if (!value(o.stage)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--screenshot") {
@@ -236,6 +240,13 @@ int main(int argc, char** argv) {
     // The QA drivers: they give the summary line its words and, with --autoplay, play.
     PlayAutoplay::Install();
     FrontendAutoplay::Install();
+    eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::KindsSummary);
+
+    // A QA switch: plays that stage mode, locked or not.
+    if (!o.stage.empty() && !PlayAutoplay::ChooseStage(o.stage)) {
+        std::fprintf(stderr, "mellowcrumb: no stage mode named %s\n", o.stage.c_str());
+        return 2;
+    }
 
     std::string first = o.scene;
     if (first.empty()) first = eng::SceneManager::IsRegistered("Logo") ? "Logo" : "Empty";

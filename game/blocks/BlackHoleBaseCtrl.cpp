@@ -13,6 +13,7 @@
 
 void BlackHoleBaseCtrl::DoinitPop(eng::Transform*, PoolMgr::BlockType, int cell) {
     transform()->set_position(CellPos(cell));
+    removed_ = false;
 }
 
 void BlackHoleBaseCtrl::initBlock() {
@@ -30,8 +31,8 @@ void BlackHoleBaseCtrl::SetBoxCollider(bool on) {
 
 void BlackHoleBaseCtrl::HitBomb(int) {
     // Removed once: a second blast in the same volley finds it in the pool already.
-    if (isBreak()) return;
-    MarkBreak();
+    if (removed_ || isBreak()) return;
+    removed_ = true;
     PlaySound();
     BlockMgr* board = GameMgr::Instance()->BlockMgr();
     if (!board) return;
@@ -50,7 +51,7 @@ void BlackHoleBaseCtrl::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void BlackHoleBaseCtrl::DisableBall(eng::GameObject* ball) {
-    if (!isBall(ball) || isBreak() || !ball->activeSelf()) return;
+    if (!isBall(ball) || removed_ || isBreak() || !ball->activeSelf()) return;
     isHit = true;
     ReduceHp(ball);
     PlaySound();

@@ -24,6 +24,12 @@ class BlackHoleBaseCtrl : public BlockBaseCtrl {
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void GetBlock_Marshmellow() override;
     void DisableBall(eng::GameObject* obj);
+
+  private:
+    // Removed by a skill: it pays nothing, and a second blast finds it gone.
+    bool removed_ = false;
+
+  public:
     void GameStartCheck();
 };
 inline const eng::ResetWithEngine<BlackHoleBaseCtrl::nDisableBallCount> kResetDisabledBallCount;

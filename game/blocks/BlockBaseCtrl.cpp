@@ -136,6 +136,12 @@ void BlockBaseCtrl::AfterinitPop() {
     SetHp(Gm().GameLevel);
     SetbCheckBlock();
     gameObject()->SetActive(true);
+    BlockMgr::NoteMade(blockType_);
+}
+
+void BlockBaseCtrl::MarkBreak() {
+    if (!isBreak_) BlockMgr::NoteBroke(blockType_);
+    isBreak_ = true;
 }
 
 void BlockBaseCtrl::initBlock() {

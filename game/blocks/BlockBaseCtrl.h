@@ -107,7 +107,7 @@ class BlockBaseCtrl : public eng::Component {
 
   protected:
     // Marks the block as paid: later hits and damage are ignored until the pool takes it back.
-    void MarkBreak() { isBreak_ = true; }
+    void MarkBreak();
     // For blocks placed without `initPop`: ready to take hits again.
     void ClearBreak() { isBreak_ = false; }
     // The block's world position, for effects.

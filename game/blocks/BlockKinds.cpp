@@ -7,6 +7,7 @@
 #include "blocks/ArrowBlockSugarCtrl.h"
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "blocks/BlockTemplates.h"
+#include "blocks/ChameleonCtrl.h"
 #include "blocks/CoinBlockCtrl.h"
 #include "blocks/FreezeBlockBaseCtrl.h"
 #include "blocks/GhostBlockCtrl.h"
@@ -174,6 +175,18 @@ void Arrow(GameObject& root, int) {
     body->AddComponent<ArrowBlockSugarCtrl>()->ParentCtrl = arrow;
 }
 
+void Chameleon(GameObject& root, int) {
+    Box(root, {kCell, kCell}, false);
+    Look(*Child(root, "sugar"), "chameleon", {kCell, kCell});
+    auto* skel = root.AddComponent<eng::SkeletonAnimation>();
+    skel->set_skeletonDataAsset({"Chameleon"});
+    GameObject* hp = Child(root, "BlockHp");
+    Number(*hp, 34);
+    auto* cham = root.AddComponent<ChameleonCtrl>();
+    cham->objText = hp;
+    cham->SkelAni = skel;
+}
+
 template <int kTrump>
 void Card(GameObject& root, int) {
     static constexpr const char* kSprites[] = {"block_spade",   "block_clover",  "block_heart",
@@ -262,7 +275,7 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
         [](GameObject& root, int) { Pickup<CoinBlockCtrl>(root, "coin_box", "COIN", true); },
         S::GetItem_Coinbox),
     One(BT::eShield, "Block/Metal", Metal),
-    Later(BT::eChameleon),
+    One(BT::eChameleon, "Block/Chameleon", Chameleon),
     One(BT::eGhost, "Block/Ghost", Ghost),
     One(BT::eRotation, "Block/Rotation",
         [](GameObject& root, int) { Numbered<RotationBlockCtrl>(root, "gear_0"); }),

@@ -226,7 +226,7 @@ void BlockMgr::CreateBlock(eng::GameObject* row) {
     CreateMultipleHp(row);
 }
 
-int BlockMgr::CreateLongType(eng::GameObject* row, int pick) {
+int BlockMgr::CreateLongType(eng::GameObject* row, int pick, eng::GameObject** made) {
     static constexpr int kCells[] = {0, 3, 4, 5, 6, 2, 3, 4, 5, 3, 4, 5, 6, 3, 2, 3};
     if (pick < 1 || pick > 15) return 0;
     auto kind = static_cast<BT>(pick + 2);
@@ -238,7 +238,8 @@ int BlockMgr::CreateLongType(eng::GameObject* row, int pick) {
         }
         return 0;
     }
-    SetLongBlock(kind, row->transform());
+    eng::GameObject* obj = SetLongBlock(kind, row->transform());
+    if (made) *made = obj;
     return kCells[pick];
 }
 
@@ -460,6 +461,24 @@ void BlockMgr::RestartBlockMgr() {
     StopAllTween();
     PushAll();
     nMakeCount = 0;
+}
+
+namespace {
+void Note(std::array<bool, PoolMgr::kBlockTypeCount> BlockMgr::*set, BT kind) {
+    GameMgr* g = GameMgr::Instance();
+    BlockMgr* board = g ? g->BlockMgr() : nullptr;
+    auto k = static_cast<size_t>(kind);
+    if (!board || kind == BT::eNone || kind == BT::eParentObj || k >= (board->*set).size()) return;
+    (board->*set)[k] = true;
+}
+}  // namespace
+
+void BlockMgr::NoteMade(BT kind) {
+    Note(&BlockMgr::madeKinds, kind);
+}
+
+void BlockMgr::NoteBroke(BT kind) {
+    Note(&BlockMgr::brokeKinds, kind);
 }
 
 // ---------------------------------------------------------------- kind tests

@@ -33,6 +33,11 @@ class BlockMgr : public eng::Component {
     std::array<bool, nBlockRow> bCheckBlock{};
     eng::Ref<ParentBlockCtrl> tempParent;
     int nMakeCount = 0;
+    // The kinds placed on this board, and those broken or paid out (the QA summary reads them).
+    std::array<bool, PoolMgr::kBlockTypeCount> madeKinds{};
+    std::array<bool, PoolMgr::kBlockTypeCount> brokeKinds{};
+    static void NoteMade(PoolMgr::BlockType kind);
+    static void NoteBroke(PoolMgr::BlockType kind);
     float fDoubleBlockNum = 0;
     std::string strDoubleAniName;
     eng::Ref<eng::GameObject> objDoubleAni;
@@ -50,7 +55,8 @@ class BlockMgr : public eng::Component {
 
     // Composition of a new row from the stage table row selected for the turn.
     void CreateBlock(eng::GameObject* row);
-    int CreateLongType(eng::GameObject* row, int pick);
+    // Answers the cells it counts; `made`, when given, receives the block it placed.
+    int CreateLongType(eng::GameObject* row, int pick, eng::GameObject** made = nullptr);
     int CreateBlockType(eng::GameObject* row, int category);
     PoolMgr::BlockType CreatePrizeType();
     PoolMgr::BlockType CreateSkillType();

@@ -27,6 +27,7 @@ void SlotBlockMgr::AfterinitPop() {
         blockPoint = row->point_block;
     SetbCheckBlock();
     gameObject()->SetActive(true);
+    BlockMgr::NoteMade(BlockType());
 }
 
 void SlotBlockMgr::initSlot(SlotBlockCtrl& reel) {

@@ -178,7 +178,7 @@ const char* const kNameKeys[] = {
 };
 const char* const kConditions[] = {"GetFirst", "Unlock", "Package",     "Cash",         "Friends",
                                    "Facebook", "Lock",   "Unlock_Cash", "Unlock_Dollar"};
-const char* const kModes[] = {"Pipe", "Sugar", "Arrow", "Wafer"};
+const char* const kModes[] = {"Pipe", "Sugar", "Arrow", "Wafer", "Random_2"};
 const char* const kBoxes[] = {"ingame_Silverbox", "ingame_Goldbox", "ingame_Rainbowbox", "shop_goldbox1",
                               "shop_goldbox2",    "shop_cashbox1",  "shop_cashbox2"};
 
@@ -405,7 +405,7 @@ void CheckPlay(const DataTables& t, Faults& f) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
             const RowFaults<R> bad(f, "stage_mode", i, KeyOf(r, &R::stage_mode));
-            if (!Among(r.stage_mode, kModes)) bad(&R::stage_mode, "is not Pipe, Sugar, Arrow or Wafer");
+            if (!Among(r.stage_mode, kModes)) bad(&R::stage_mode, "is not Pipe, Sugar, Arrow, Wafer or Random_2");
             if (t.shippedTables && !t.shippedTables->count(r.stagefilename))
                 bad(&R::stagefilename, Q(r.stagefilename) + " is not shipped");
         }
@@ -639,9 +639,9 @@ void TableCheck::CheckInblock(const std::string& name, const InBlockData& table,
             bad(&R::prob1block_prize, "prize blocks are drawn but the prize-box weights sum to 0");
         if (sum(r.SkillWeights(), &R::prob1block_skill_low) <= 0 && r.prob1block_skill > 0)
             bad(&R::prob1block_skill, "skill blocks are drawn but the skill-box weights sum to 0");
-        // A chameleon changes only in a stage that no mode has, and balls cannot break it.
-        if (r.prob1block_chameleon != 0)
-            bad(&R::prob1block_chameleon, "must be 0: it would be an unbreakable block");
+        // Chameleons change only in the "Random_2" stage; anywhere else balls could never break one.
+        if (r.prob1block_chameleon != 0 && name != "inblock_Random_2")
+            bad(&R::prob1block_chameleon, "must be 0 outside inblock_Random_2: it would be an unbreakable block");
     }
 }
 

@@ -234,7 +234,8 @@ void GameModeBase::CheckCameleon() {
     if (!_BlockMgr) return;
     for (auto& row : _BlockMgr->BlockParent) {
         if (!row) continue;
-        for (ChameleonCtrl* c : row->gameObject()->GetComponentsInChildren<ChameleonCtrl>(true))
+        // Only shown chameleons change; a hidden one (changed this volley) would never finish.
+        for (ChameleonCtrl* c : row->gameObject()->GetComponentsInChildren<ChameleonCtrl>())
             c->DoChameleon(row.get());
     }
     StartCoroutine(CRCameleon());
@@ -246,7 +247,7 @@ eng::Routine GameModeBase::CRCameleon() {
         if (_BlockMgr)
             for (auto& row : _BlockMgr->BlockParent)
                 if (row)
-                    for (ChameleonCtrl* c : row->gameObject()->GetComponentsInChildren<ChameleonCtrl>(true))
+                    for (ChameleonCtrl* c : row->gameObject()->GetComponentsInChildren<ChameleonCtrl>())
                         if (!c->isCreateFinish) busy = true;
         if (!busy) break;
         co_await eng::NextFrame{};

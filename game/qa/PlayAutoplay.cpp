@@ -1,11 +1,16 @@
 #include "qa/PlayAutoplay.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
+#include "blocks/BlockMgr.h"
 #include "characters/CharMgr.h"
 #include "characters/PretzelSkill.h"
 #include "characters/PuddingBlockCtrl.h"
 #include "characters/PuddingMgr.h"
+#include "data/DataMgr.h"
+#include "data/StageData.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -17,6 +22,7 @@
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
 #include "rewards/AdsIngame.h"
+#include "save/UserData.h"
 
 namespace {
 constexpr long long kFinger = 4242;
@@ -32,9 +38,20 @@ struct State {
     // The one-time rescues that began, and whether one runs now.
     int rescues = 0;
     bool rescuing = false;
+    // Block kinds placed, and broken or paid out, over every game of the run.
+    std::array<bool, PoolMgr::kBlockTypeCount> made{};
+    std::array<bool, PoolMgr::kBlockTypeCount> broke{};
     // A skill prompt's tap in progress.
     bool promptPressed = false;
 };
+// Kind numbers in rising order, comma-separated.
+std::string Kinds(const std::array<bool, PoolMgr::kBlockTypeCount>& set) {
+    std::string out;
+    for (size_t k = 0; k < set.size(); ++k)
+        if (set[k]) out += (out.empty() ? "" : ",") + std::to_string(k);
+    return out;
+}
+
 // The current engine's run: a new engine starts counting afresh.
 State& S() {
     return eng::Engine::Get().Local<State>();
@@ -97,6 +114,11 @@ void PlayAutoplay::Tick() {
                 rescuing = rescuing || p->bSkillCurrentUse();
     if (rescuing && !s.rescuing) ++s.rescues;
     s.rescuing = rescuing;
+    if (BlockMgr* board = g->BlockMgr())
+        for (size_t k = 0; k < s.made.size(); ++k) {
+            s.made[k] = s.made[k] || board->madeKinds[k];
+            s.broke[k] = s.broke[k] || board->brokeKinds[k];
+        }
     if (!eng::Engine::Get().config().autoplay) return;
     if (WatchTheOffer(*g, s)) return;
     if (s.promptPressed) {
@@ -149,4 +171,19 @@ std::string PlayAutoplay::Summary() {
     return "turn=" + std::to_string(g->GameLevel) + " balls=" + std::to_string(balls) +
            " score=" + std::to_string(g->GameLevel) + " turns_played=" + std::to_string(played) +
            " volleys=" + std::to_string(s.volleys) + " rescue=" + std::to_string(s.rescues);
+}
+
+std::string PlayAutoplay::KindsSummary() {
+    const State& s = S();
+    return "made=" + Kinds(s.made) + " broke=" + Kinds(s.broke);
+}
+
+bool PlayAutoplay::ChooseStage(const std::string& name) {
+    DataMgr* data = eng::FindObjectOfType<DataMgr>(true);
+    if (!data) data = DataMgr::CreateWithReaders();
+    if (!data->DataStage || (data->DataStage->dicData.Count() == 0 && !data->LoadData())) return false;
+    if (!data->DataStage->dicData.ContainsKey(name)) return false;
+    UserData::set_StartStage(name);
+    UserData::Instance()->Turn_1_UserData();
+    return true;
 }

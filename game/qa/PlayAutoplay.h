@@ -9,6 +9,11 @@ class PlayAutoplay {
     // One frame of the driver (the headless loop calls it before each frame).
     static void Tick();
     static std::string Summary();
+    // The block kinds placed, and broken or paid out, over the run: the summary line's last part.
+    static std::string KindsSummary();
+    // Stores `name` as the chosen stage mode, locked or not, with the first start turn; false for a mode
+    // the stage table does not have.
+    static bool ChooseStage(const std::string& name);
     // Continue offers taken (pushes seen) in this run.
     static int continues();
 };

@@ -139,6 +139,9 @@ class UserData : public eng::Component {
     int32_t GetStageGold(int32_t a_IDX) const;
     static void CreateUserData();
     static void CreateStartStage();
+    // Adds every stage mode of the table that the stored list lacks, locked with best turn 0, in one write:
+    // a player from before a new mode meets it.
+    static void AddMissingStageModes();
     static void CreateCharList();
     static void CreateCharItem(const CharInfoDataClass& a_data, const std::string& a_strCharType);
     static void CreateTabCharList();

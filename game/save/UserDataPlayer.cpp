@@ -141,6 +141,25 @@ void UserData::CreateStartStage() {
     set_StageMode(modes);
 }
 
+void UserData::AddMissingStageModes() {
+    ::cStageMode modes = StageMode();
+    bool added = false;
+    for (const auto& row : SaveTables::StageRows()) {
+        bool known = false;
+        for (const UserStageMode& m : modes.listStageMode)
+            known = known || m.StageName == row.stage_mode;
+        if (known) continue;
+        UserStageMode mode;
+        mode.StageName = row.stage_mode;
+        mode.StageBestLevel = 0;
+        mode.stageLock = strLock;
+        mode.nStageUnLockLevel = row.unlocklevel;
+        modes.listStageMode.push_back(std::move(mode));
+        added = true;
+    }
+    if (added) set_StageMode(modes);
+}
+
 void UserData::CreateCharList() {
     for (const CharInfoDataClass* row : SaveTables::CharInfoRows()) {
         const std::string condition = SavedRows::Text(row->Unlock_condition);

@@ -10,6 +10,10 @@
 #include "blocks/DoubleEffect_x_Num.h"
 #include "blocks/ExplosionTextCtrl.h"
 #include "blocks/FreezeHoneyCtrl.h"
+#include "blocks/Move_3_Chameleon.h"
+#include "blocks/Move_4_Chameleon.h"
+#include "blocks/Move_5_Chameleon.h"
+#include "blocks/Move_6_Chameleon.h"
 #include "blocks/PowerBlockBaseCtrl.h"
 #include "blocks/PowerBlockExplosionCtrl.h"
 #include "blocks/SkillBlockExplosionCtrl.h"
@@ -161,6 +165,14 @@ void PlayBlocksBuilder::Setup(AniMgr& ani, GameObject* uiRoot) {
     EnsureTables();
     for (const char* name : {"PoolBlock", "PoolParent", "Turn_One", "Prize_reward", "AllBlock"})
         if (!GameObject::Find(name)) GameObject::Create(name);
+    // The chameleons' moving-block makers.
+    if (!GameObject::Find("MakeBlock")) {
+        GameObject* makers = GameObject::Create("MakeBlock");
+        makers->AddComponent<Move_3_Chameleon>();
+        makers->AddComponent<Move_4_Chameleon>();
+        makers->AddComponent<Move_5_Chameleon>();
+        makers->AddComponent<Move_6_Chameleon>();
+    }
     if (uiRoot && !uiRoot->transform()->Find("UI_Ball_Pos")) {
         GameObject* target = GameObject::Create("UI_Ball_Pos", uiRoot);
         target->set_layer(PlayLayout::kUILayer);

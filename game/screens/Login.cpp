@@ -92,6 +92,7 @@ eng::Routine Login::WatchCloudRead() {
 void Login::TouchActive() {
     eng::Debug::Log("Login Language " + UserData::Language());
     if (state_ == State::Loading) state_ = State::Ready;
+    if (UserData::isJellybean()) UserData::AddMissingStageModes();
     // The saved state is settled now, so a purchase delivered at once lands on the right one.
     InAppPurchaser::Instance()->InitializePurchasing();
     if (objTouch && objTouch->activeSelf()) objTouch->SetActive(false);

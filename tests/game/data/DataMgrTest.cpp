@@ -31,14 +31,16 @@ TEST(DataMgrTest, LoadsEveryShippedTable) {
     EXPECT_EQ(DataMgr::Instance(), mgr);
     EXPECT_EQ(mgr->DataCharInfo->dicData.Find(1)->CharName_Reference, "CharName_Chocolate ball");
     EXPECT_GT(mgr->DataCharInfoLang->dicData.Count(), 100u);
-    EXPECT_EQ(mgr->DataStage->rootData.StageModeClass.ListStageModeData.size(), 4u);
+    EXPECT_EQ(mgr->DataStage->rootData.StageModeClass.ListStageModeData.size(), 5u);
     EXPECT_GT(mgr->DataGoldRatio->fGoldRatio, 0);
 
     struct Case {
         std::string name, file;
-    } cases[] = {{"Pipe", "inblock_Pipe"},   {"Sugar", "inblock_Sugar"}, {"Arrow", "inblock_Arrow"},
-                 {"Wafer", "inblock_Wafer"}, {"Tuto", "inblock_Tuto"},   {"Tutorial", "inblock_Tuto"},
-                 {"", "inblock_Sugar"},      {"sugar", "inblock_Sugar"}, {"Nowhere", "inblock_Sugar"}};
+    } cases[] = {{"Pipe", "inblock_Pipe"},         {"Sugar", "inblock_Sugar"},
+                 {"Arrow", "inblock_Arrow"},       {"Wafer", "inblock_Wafer"},
+                 {"Random_2", "inblock_Random_2"}, {"Tuto", "inblock_Tuto"},
+                 {"Tutorial", "inblock_Tuto"},     {"", "inblock_Sugar"},
+                 {"sugar", "inblock_Sugar"},       {"Nowhere", "inblock_Sugar"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(mgr->DataInblock->LoadInblockData(c.name)) << mgr->DataInblock->LoadError();

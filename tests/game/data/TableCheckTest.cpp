@@ -23,7 +23,7 @@ TEST(TableCheckTest, ShippedTablesPass) {
     SourceTables source;
     std::vector<std::string> faults;
     ASSERT_TRUE(source.Load(SourceDir(), faults)) << Joined(faults);
-    EXPECT_EQ(source.tables().inblocks.size(), 5u);
+    EXPECT_EQ(source.tables().inblocks.size(), 6u);
     EXPECT_EQ(Joined(TableCheck::Check(source.tables())), "");
 }
 

@@ -30,6 +30,29 @@ class UserDataPlayerTest : public testing::Test {
     UserData* ud = nullptr;
 };
 
+// A stored list from before a mode was added gains it, locked at best 0; what the player had stays.
+TEST_F(UserDataPlayerTest, AStoredModeListGainsNewModes) {
+    UserData::CreateUserData();
+    ::cStageMode old = UserData::StageMode();
+    // Stored before the last mode of the table existed, and unlocked since.
+    old.listStageMode.back().stageLock = UserData::strUnLock;
+    old.listStageMode.pop_back();
+    old.listStageMode[1].StageBestLevel = 57;
+    old.listStageMode[1].stageLock = UserData::strUnLock;
+    UserData::set_StageMode(old);
+    UserData::AddMissingStageModes();
+    const auto modes = UserData::StageMode().listStageMode;
+    ASSERT_EQ(modes.size(), 4u);
+    EXPECT_EQ(modes[1].StageBestLevel, 57);
+    EXPECT_EQ(modes[1].stageLock.value_or(""), "Unlock");
+    EXPECT_EQ(modes[3].StageName.value_or(""), "Wafer");
+    EXPECT_EQ(modes[3].stageLock.value_or(""), "Lock");
+    EXPECT_EQ(modes[3].StageBestLevel, 0);
+    EXPECT_EQ(modes[3].nStageUnLockLevel, 200);
+    UserData::AddMissingStageModes();
+    EXPECT_EQ(UserData::StageMode().listStageMode.size(), 4u);
+}
+
 TEST_F(UserDataPlayerTest, FirstRunCreatesEveryDefault) {
     UserData::set_Coin(999);
     UserData::set_SfxMute(true);
