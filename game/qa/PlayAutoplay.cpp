@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UICamera.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
@@ -40,8 +41,26 @@ GameMgr* PlayGame() {
     eng::GameObject* obj = eng::GameObject::Find("GameMgr");
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
 }
-// What a skill waiting for a tap offers: the first pudding spot still open.
+// Where a touch on the object lands on the screen, through the camera that takes its layer's touches.
+bool ScreenPoint(eng::GameObject* go, eng::Vector2& out) {
+    eng::Vector3 world = go->transform()->position();
+    if (eng::UICamera* uc = eng::UICamera::FindCameraForLayer(go->layer())) {
+        out = uc->WorldToScreen(world);
+        return true;
+    }
+    if (eng::Camera* cam = eng::Camera::main()) {
+        eng::Vector3 s = cam->WorldToScreenPoint(world);
+        out = {s.x, s.y};
+        return true;
+    }
+    return false;
+}
+
+// What a skill waiting for a tap offers: the first pudding spot still open, or the preview's cancel.
 eng::GameObject* PromptTarget() {
+    if (GameMgr* g = PlayGame();
+        g && g->UIMgr() && g->UIMgr()->BrownieCancel && g->UIMgr()->BrownieCancel->activeInHierarchy())
+        return g->UIMgr()->BrownieCancel.get();
     if (eng::GameObject* row = eng::GameObject::Find("PuddingTouchBlock"))
         if (auto* spots = row->GetComponent<PuddingMgr>())
             for (auto& spot : spots->objPuddingTouchBlock) {
@@ -80,10 +99,8 @@ void PlayAutoplay::Tick() {
         s.promptPressed = false;
         return;
     }
-    if (eng::GameObject* spot = PromptTarget()) {
-        if (eng::Camera* cam = eng::Camera::main()) {
-            eng::Vector3 screen = cam->WorldToScreenPoint(spot->transform()->position());
-            s.point = {screen.x, screen.y};
+    if (eng::GameObject* target = PromptTarget()) {
+        if (ScreenPoint(target, s.point)) {
             eng::Input::FeedTouchDown(kFinger, s.point);
             s.promptPressed = true;
         }

@@ -212,6 +212,9 @@ void BuildPlay() {
                                  Call(ui, "ReturnBallButton", &UIMgr::ReturnBallButton));
     ui->OptionBtn = Button("OptionButton", uiRoot, P::kOptionButton, P::kHudButton, "II",
                            Call(ui, "ShowSetting", &UIMgr::ShowSetting));
+    ui->BrownieCancel = Button("BrownieCancel", uiRoot, P::kBrownieCancel, P::kHudButton, "CLOSE",
+                               Call(ui, "BrownieCancelButton", &UIMgr::BrownieCancelButton));
+    ui->BrownieCancel->SetActive(false);
 
     GameObject* option = Obj("PlayOption", uiRoot);
     option->AddComponent<eng::UIPanel>()->set_depth(P::kPauseDepth);
