@@ -1,5 +1,10 @@
 #include "blocks/BlockKinds.h"
 
+#include <cmath>
+#include <vector>
+
+#include "blocks/ArrowBlockCtrl.h"
+#include "blocks/ArrowBlockSugarCtrl.h"
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "blocks/BlockTemplates.h"
 #include "blocks/CoinBlockCtrl.h"
@@ -41,6 +46,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 
 using namespace BlockTemplates;
 using eng::GameObject;
@@ -143,6 +149,31 @@ void BlackHole(GameObject& root, int) {
     root.AddComponent<BlackHoleBaseCtrl>();
 }
 
+// The body stays clear of the eight points a redirected ball is put at, or the ball would meet it again.
+void Arrow(GameObject& root, int) {
+    Look(*Child(root, "sugar"), "arrow_block", {kCell, kCell});
+    GameObject* turn = Child(root, "ParentSugar");
+    GameObject* body = Child(*turn, "Sugar");
+    Look(*body, "arrow_body", {kCell - 10, kCell - 10}, kBlockOrder + 1);
+    std::vector<eng::Vector2> star;
+    for (int i = 0; i < 16; ++i) {
+        float a = static_cast<float>(i) * 3.14159265f / 8.f;
+        float r = i % 2 == 0 ? 15.f : 19.f;
+        star.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    auto* poly = body->AddComponent<eng::PolygonCollider2D>();
+    poly->set_points(std::move(star));
+    poly->set_sharedMaterial(BlockMaterial());
+    GameObject* hp = Child(root, "BlockHp");
+    hp->transform()->set_localPosition({0, -33, 0});
+    Number(*hp, 24);
+    auto* arrow = root.AddComponent<ArrowBlockCtrl>();
+    arrow->objText = hp;
+    arrow->objSugar = body;
+    arrow->objParentSugar = turn;
+    body->AddComponent<ArrowBlockSugarCtrl>()->ParentCtrl = arrow;
+}
+
 template <int kTrump>
 void Card(GameObject& root, int) {
     static constexpr const char* kSprites[] = {"block_spade",   "block_clover",  "block_heart",
@@ -165,8 +196,8 @@ constexpr BlockKind Two(BT kind, std::string_view first, std::string_view second
     return {.kind = kind, .templates = {first, second}, .build = build};
 }
 
-constexpr BlockKind Arrow(BT kind) {
-    return Later(kind, S::Collision_Arrow);
+constexpr BlockKind ArrowKind(BT kind) {
+    return One(kind, "Block/Arrow", Arrow, S::Collision_Arrow);
 }
 
 constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
@@ -251,14 +282,14 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
         [](GameObject& root, int v) { Numbered<PipeBlockCtrl>(root, "pipe_bend", v == 0 ? 0.f : 180.f); }),
     Two(BT::ePipeBandDown, "Block/PipeDown_1", "Block/PipeDown_2",
         [](GameObject& root, int v) { Numbered<PipeBlockCtrl>(root, "pipe_bend", v == 0 ? 270.f : 90.f); }),
-    Arrow(BT::eArrow_0),
-    Arrow(BT::eArrow_45),
-    Arrow(BT::eArrow_90),
-    Arrow(BT::eArrow_135),
-    Arrow(BT::eArrow_180),
-    Arrow(BT::eArrow_225),
-    Arrow(BT::eArrow_270),
-    Arrow(BT::eArrow_315),
+    ArrowKind(BT::eArrow_0),
+    ArrowKind(BT::eArrow_45),
+    ArrowKind(BT::eArrow_90),
+    ArrowKind(BT::eArrow_135),
+    ArrowKind(BT::eArrow_180),
+    ArrowKind(BT::eArrow_225),
+    ArrowKind(BT::eArrow_270),
+    ArrowKind(BT::eArrow_315),
     One(BT::eSpade, "Block/Trump_0", Card<0>),
     One(BT::eClover, "Block/Trump_1", Card<1>),
     One(BT::eHeart, "Block/Trump_2", Card<2>),
