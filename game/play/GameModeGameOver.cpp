@@ -19,6 +19,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
+#include "rewards/AdsCtrl.h"
 #include "rewards/GameOverCtrl.h"
 #include "save/UserData.h"
 
@@ -87,11 +88,18 @@ bool GameModeBase::isTutorialPlay() {
 // ---------------------------------------------------------------- game over and payout
 
 void GameModeBase::GameOver() {
+    // A rescue that does not fire falls through to the continue offer.
     if (TryRescue()) return;
-    // The continue offer will stand here; until then a lost game pays out at once.
     TouchNotPossible();
     SkillTouchBlock(true);
-    GameResultPopUp();
+    GameMgr& g = gm();
+    eng::GameObject* panel = g.UIMgr() ? g.UIMgr()->ObjAdsPopUp.get() : nullptr;
+    AdsCtrl* offer = panel ? panel->GetComponent<AdsCtrl>() : nullptr;
+    if (!UserData::Tutorial().isTutorial() || !offer || offer->bOnce()) {
+        GameResultPopUp();
+        return;
+    }
+    panel->SetActive(true);
 }
 
 bool GameModeBase::TryRescue() {

@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIToggle.h"
+#include "qa/PlayAutoplay.h"
 #include "save/UserData.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
@@ -26,6 +27,9 @@ struct State {
     int wait = kPause;
     bool pressed = false;
     eng::Vector2 point;
+    int storeVisits = 0;
+    size_t storeStep = 0;
+    int storeTries = 0;
 };
 State& S() {
     static State s;
@@ -77,6 +81,10 @@ void OnLoaded(const std::string& name) {
     if (name == "Play") {
         ++s.games;
         s.inGame = true;
+    } else if (name == "Store") {
+        ++s.storeVisits;
+        s.storeStep = 0;
+        s.storeTries = 0;
     } else if (name == "Main" && s.inGame) {
         ++s.returns;
         s.inGame = false;
@@ -116,11 +124,36 @@ void DriveMain() {
         Press(pop);
         return;
     }
+    // Once, before the first game: a look into the store.
+    if (S().storeVisits == 0 && S().games == 0) {
+        if (Press(FrontendAutoplay::FindControl("GoBakeryScene"))) return;
+    }
     if (eng::GameObject* b = FrontendAutoplay::FindControl("GoPlayScene")) {
         Press(b);
         return;
     }
     Press(FrontendAutoplay::FindControl("GoPlayScene_None"));
+}
+
+// The store visit: the advert, the first bundle, the first jellybean house, the first exchange, then home.
+// Each answer is the local services' (scripted by the run's flags, else the default).
+void DriveStore() {
+    State& s = S();
+    // What a grant shows is acknowledged first.
+    for (const char* ok : {"GetJellyBean", "GetCharacter"})
+        if (Press(FrontendAutoplay::FindControl(ok))) return;
+    if (eng::GameObject* block = eng::GameObject::Find("AdsTouchBlock"); block && block->activeInHierarchy())
+        return;
+    static const char* const steps[] = {"ShowRewardedAd", "BuyProduct_1",      "ClickCash_1",
+                                        "BuyButton",      "ClosePreviewPopUp", "ClickCoin1",
+                                        "StoreOk",        "StoreCancel",       "GoMainScene"};
+    constexpr size_t kSteps = sizeof(steps) / sizeof(steps[0]);
+    if (s.storeStep >= kSteps) return;
+    if (Press(FrontendAutoplay::FindControl(steps[s.storeStep])) || ++s.storeTries > 6) {
+        // A control that is not there (a pop-up that closed by itself) is passed over.
+        ++s.storeStep;
+        s.storeTries = 0;
+    }
 }
 
 void DriveGameEnd() {
@@ -186,6 +219,8 @@ void FrontendAutoplay::Tick() {
         DriveMain();
     else if (scene == "Play")
         DriveGameEnd();
+    else if (scene == "Store")
+        DriveStore();
 }
 
 std::string FrontendAutoplay::Summary() {
@@ -193,7 +228,9 @@ std::string FrontendAutoplay::Summary() {
     std::string road;
     for (const std::string& p : s.path)
         road += (road.empty() ? "" : ">") + p;
-    return "games=" + std::to_string(s.games) + " home=" + std::to_string(s.returns) + " road=" + road;
+    return "games=" + std::to_string(s.games) + " home=" + std::to_string(s.returns) + " road=" + road +
+           " store=" + std::to_string(s.storeVisits) +
+           " continues=" + std::to_string(PlayAutoplay::continues());
 }
 
 const std::vector<std::string>& FrontendAutoplay::path() {

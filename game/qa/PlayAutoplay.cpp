@@ -17,6 +17,7 @@
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
+#include "rewards/AdsIngame.h"
 
 namespace {
 constexpr long long kFinger = 4242;
@@ -26,6 +27,9 @@ struct State {
     int firstTurn = -1;
     int lastTurn = 0;
     int volleys = 0;
+    int offerFrames = 0;  // frames the continue offer has been up
+    int continues = 0;    // continue pushes seen
+    bool pushSeen = false;
     // The one-time rescues that began, and whether one runs now.
     int rescues = 0;
     bool rescuing = false;
@@ -54,6 +58,23 @@ bool ScreenPoint(eng::GameObject* go, eng::Vector2& out) {
         return true;
     }
     return false;
+}
+
+// Takes the continue offer a second into its countdown, as a player would; true while it is up.
+bool WatchTheOffer(GameMgr& g, State& s) {
+    auto* watch = eng::GameObject::Find("AdsIngame");
+    auto* ads = watch ? watch->GetComponent<AdsIngame>() : nullptr;
+    if (ads && ads->pushing() != s.pushSeen) {
+        s.pushSeen = ads->pushing();
+        if (s.pushSeen) ++s.continues;
+    }
+    UIMgr* ui = g.UIMgr();
+    if (!ui || !ui->ObjAdsPopUp || !ui->ObjAdsPopUp->activeInHierarchy()) {
+        s.offerFrames = 0;
+        return false;
+    }
+    if (++s.offerFrames == 60 && ads) ads->ShowRewardedAd();
+    return true;
 }
 
 // What a skill waiting for a tap offers: the first pudding spot still open, or the preview's cancel.
@@ -94,6 +115,7 @@ void PlayAutoplay::Tick() {
     if (rescuing && !s.rescuing) ++s.rescues;
     s.rescuing = rescuing;
     if (!eng::Engine::Get().config().autoplay) return;
+    if (WatchTheOffer(*g, s)) return;
     if (s.promptPressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.promptPressed = false;
@@ -124,6 +146,10 @@ void PlayAutoplay::Tick() {
     s.point = {screen.x, screen.y};
     eng::Input::FeedTouchDown(kFinger, s.point);
     s.pressed = true;
+}
+
+int PlayAutoplay::continues() {
+    return S().continues;
 }
 
 std::string PlayAutoplay::Summary() {

@@ -143,6 +143,7 @@ void UserDataCloud::OnSavedGameOpenedToSave(eng::SavedGameStatus status, const e
     pending_.erase(std::remove(pending_.begin(), pending_.end(), uploadName_), pending_.end());
     const std::string text = SaveJson::Dump(mirror.ToJson());
     std::vector<uint8_t> body(text.begin(), text.end());
+    uploadBody_ = ++bodiesTaken_;
 
     // Strictly longer than the version the open saw, so the conflict rule keeps this newest save.
     double played = PlayedTime();
@@ -161,7 +162,20 @@ void UserDataCloud::OnSavedGameOpenedToSave(eng::SavedGameStatus status, const e
 void UserDataCloud::OnSavedGameWritten(eng::SavedGameStatus status, const eng::SavedGameMetadata& slot) {
     eng::Debug::Log(status == eng::SavedGameStatus::Success ? "OnSavedGame Save success  "
                                                             : "OnSavedGame Save fail  ");
+    if (status == eng::SavedGameStatus::Success) {
+        std::vector<std::function<void()>> due;
+        auto carried = [this](const Waiter& w) { return w.after < uploadBody_; };
+        for (auto& w : waiters_)
+            if (carried(w)) due.push_back(std::move(w.done));
+        waiters_.erase(std::remove_if(waiters_.begin(), waiters_.end(), carried), waiters_.end());
+        for (auto& fn : due)
+            fn();
+    }
     FinishUpload();
+}
+
+void UserDataCloud::WhenCommitted(std::function<void()> done) {
+    waiters_.push_back({bodiesTaken_, std::move(done)});
 }
 
 void UserDataCloud::FinishUpload() {
@@ -294,6 +308,7 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
         {"strCharList", body.strCharList, {}},
         {"strTabCharList", body.strTabCharList, {}},
         {"strEvent", body.strEvent, {}},
+        {"strPurchaseLedger", body.strPurchaseLedger, {}},
     };
     for (auto& t : texts) {
         if (!t.stored || t.stored->empty()) continue;
@@ -323,6 +338,7 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
     TutorialClass tutorial;
     InGameBoxDescribe boxes;
     UserDeck deckFlags;
+    cPurchaseLedger ledger;
     std::optional<std::string> why;
     if ((why = CheckRecordText("strCStageMode", plainOf("strCStageMode"), stages)) ||
         (why = CheckRecordText("strUserReward", plainOf("strUserReward"), userReward)) ||
@@ -332,7 +348,8 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
         (why = CheckRecordText("strEvent", plainOf("strEvent"), event)) ||
         (why = CheckRecordText("strTutorial", plainOf("strTutorial"), tutorial)) ||
         (why = CheckRecordText("strIngameBox", plainOf("strIngameBox"), boxes)) ||
-        (why = CheckRecordText("strDeck", plainOf("strDeck"), deckFlags)))
+        (why = CheckRecordText("strDeck", plainOf("strDeck"), deckFlags)) ||
+        (why = CheckRecordText("strPurchaseLedger", plainOf("strPurchaseLedger"), ledger)))
         return why;
 
     if ((why = CheckCharacters(charList.ListChar)) || (why = CheckDeck(decks.TabUserChar1)) ||

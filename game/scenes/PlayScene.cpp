@@ -38,6 +38,7 @@
 #include "play/UIMgr.h"
 #include "play/WallCtrl.h"
 #include "play/WallMgr.h"
+#include "scenes/PlayAdsPanel.h"
 #include "scenes/PlayBlocksBuilder.h"
 #include "scenes/PlayEndParts.h"
 #include "scenes/PlayUiLayout.h"
@@ -244,6 +245,7 @@ void BuildPlay() {
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
     SkillArtBuilder::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
+    PlayAdsPanel::Build(uiRoot, mainCam, *ui);
 
     // Parts made elsewhere and moved under the root join its layer.
     SetLayer(uiRoot, L::kUILayer);

@@ -21,16 +21,19 @@ TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
             FrontendAutoplay::Tick();
             return FrontendAutoplay::games() == 1;
         },
-        60 * 30));
+        60 * 60));
     const auto& road = FrontendAutoplay::path();
-    ASSERT_GE(road.size(), 4u);
+    ASSERT_GE(road.size(), 6u);
     EXPECT_EQ(road[0], "Logo");
     EXPECT_EQ(road[1], "Login");
     EXPECT_EQ(road[2], "Main");
-    EXPECT_EQ(road[3], "Play");
+    // One look into the store before the first game.
+    EXPECT_EQ(road[3], "Store");
+    EXPECT_EQ(road[4], "Main");
+    EXPECT_EQ(road[5], "Play");
     EXPECT_TRUE(UserData::Tutorial().isTutorial());
     EXPECT_NE(FrontendAutoplay::Summary().find("games=1"), std::string::npos);
-    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Main>Play"), std::string::npos);
+    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Main>Store>Main>Play"), std::string::npos);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
         60 * 120))
         << FrontendAutoplay::Summary();
     EXPECT_EQ(FrontendAutoplay::returns(), 1);
-    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Main>Play>Main>Play"), std::string::npos)
+    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Main>Store>Main>Play>Main>Play"),
+              std::string::npos)
         << FrontendAutoplay::Summary();
 }
 
