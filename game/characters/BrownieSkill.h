@@ -1,8 +1,13 @@
 #pragma once
 #include "characters/Skill.h"
 
+// Starts the row preview: the mode makes the coming rows in advance and feeds them to the board.
 class BrownieSkill : public Skill {
   public:
-    // Until its effect is built, a use ends at once and gives the aim back.
-    void doSkill() override { EndWithoutEffect(); }
+    eng::Ref<eng::GameObject> objSpin;
+
+    void Start() override;
+    // The brownie has no voice.
+    void SkillSound() override {}
+    void doSkill() override;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "play/GameModeBrownie.h"
 #include "play/RowPush.h"
 
 namespace {
@@ -65,6 +66,12 @@ void RollCakeSkill::ActCharAni() {
 void RollCakeSkill::ActiveEnd() {
     for (auto& s : listStrawBerry)
         if (s) s->SetActive(false);
+    // Rows pushed up would meet the preview's rows: the preview goes and the normal mode comes back.
+    if (eng::GameObject* obj = eng::GameObject::Find(GameModeBrownie::kName))
+        if (auto* brownie = obj->GetComponent<GameModeBrownie>()) {
+            brownie->DeletePreBlock();
+            brownie->ChangeNormalMode();
+        }
     Push(static_cast<int>(SkillLevelData));
 }
 

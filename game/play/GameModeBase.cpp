@@ -22,6 +22,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
+#include "play/GameModeBrownie.h"
 #include "play/GameModeNormal.h"
 #include "play/PlaySave.h"
 #include "play/UIMgr.h"
@@ -80,6 +81,11 @@ bool GameModeBase::InTutorialStep(Tutorial::TutorialState state) const {
 void GameModeBase::ReStart() {
     GameMgr& g = gm();
     StopAllCoroutines();
+    // The mode to return to may be the row preview, which clears itself before the normal restart.
+    if (g.GMNormal && g.GMNormal.get() != this && dynamic_cast<GameModeBrownie*>(g.GMNormal.get())) {
+        g.GMNormal->ReStart();
+        return;
+    }
     if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
     if (auto* normal = g.GMNormal ? g.GMNormal->GetComponent<GameModeNormal>() : nullptr)
         normal->ReStartGame();

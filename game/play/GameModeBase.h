@@ -73,7 +73,8 @@ class GameModeBase : public eng::Component {
     void SetbCheckBlock(std::array<bool, kCells>& flags, BlockBaseCtrl& block);
     bool CreateBlockGold(std::array<bool, kCells>& flags, ParentBlockCtrl& row);
     void CreateBlockGold(ParentBlockCtrl& row, int cell, bool last);
-    void CoinOnAnimation();
+    // After the turn's gold: the new row comes in (the preview mode brings its own).
+    virtual void CoinOnAnimation();
     void CheckBlockParent();
     void SetGoldNum(int count);
 

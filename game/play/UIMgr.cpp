@@ -16,6 +16,7 @@
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "play/GameModeBrownie.h"
 #include "play/PlayTables.h"
 
 namespace {
@@ -199,4 +200,6 @@ void UIMgr::NotShowSetting() {
 
 void UIMgr::BrownieCancelButton() {
     if (BrownieCancel) BrownieCancel->SetActive(false);
+    if (eng::GameObject* obj = eng::GameObject::Find(GameModeBrownie::kName))
+        if (auto* mode = obj->GetComponent<GameModeBrownie>()) mode->EndMode();
 }

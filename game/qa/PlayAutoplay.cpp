@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UICamera.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
@@ -63,6 +64,21 @@ GameMgr* PlayGame() {
     eng::GameObject* obj = eng::GameObject::Find("GameMgr");
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
 }
+// Where a touch on the object lands on the screen, through the camera that takes its layer's touches.
+bool ScreenPoint(eng::GameObject* go, eng::Vector2& out) {
+    eng::Vector3 world = go->transform()->position();
+    if (eng::UICamera* uc = eng::UICamera::FindCameraForLayer(go->layer())) {
+        out = uc->WorldToScreen(world);
+        return true;
+    }
+    if (eng::Camera* cam = eng::Camera::main()) {
+        eng::Vector3 s = cam->WorldToScreenPoint(world);
+        out = {s.x, s.y};
+        return true;
+    }
+    return false;
+}
+
 // Takes the continue offer a second into its countdown, as a player would; true while it is up.
 bool WatchTheOffer(GameMgr& g, State& s) {
     auto* watch = eng::GameObject::Find("AdsIngame");
@@ -80,8 +96,11 @@ bool WatchTheOffer(GameMgr& g, State& s) {
     return true;
 }
 
-// What a skill waiting for a tap offers: the first pudding spot still open.
+// What a skill waiting for a tap offers: the first pudding spot still open, or the preview's cancel.
 eng::GameObject* PromptTarget() {
+    if (GameMgr* g = PlayGame();
+        g && g->UIMgr() && g->UIMgr()->BrownieCancel && g->UIMgr()->BrownieCancel->activeInHierarchy())
+        return g->UIMgr()->BrownieCancel.get();
     if (eng::GameObject* row = eng::GameObject::Find("PuddingTouchBlock"))
         if (auto* spots = row->GetComponent<PuddingMgr>())
             for (auto& spot : spots->objPuddingTouchBlock) {
@@ -126,10 +145,8 @@ void PlayAutoplay::Tick() {
         s.promptPressed = false;
         return;
     }
-    if (eng::GameObject* spot = PromptTarget()) {
-        if (eng::Camera* cam = eng::Camera::main()) {
-            eng::Vector3 screen = cam->WorldToScreenPoint(spot->transform()->position());
-            s.point = {screen.x, screen.y};
+    if (eng::GameObject* target = PromptTarget()) {
+        if (ScreenPoint(target, s.point)) {
             eng::Input::FeedTouchDown(kFinger, s.point);
             s.promptPressed = true;
         }

@@ -221,6 +221,9 @@ void BuildGame(bool tutorial) {
                                  Call(ui, "ReturnBallButton", &UIMgr::ReturnBallButton));
     ui->OptionBtn = Button("OptionButton", uiRoot, P::kOptionButton, P::kHudButton, "II",
                            Call(ui, "ShowSetting", &UIMgr::ShowSetting));
+    ui->BrownieCancel = Button("BrownieCancel", uiRoot, P::kBrownieCancel, P::kHudButton, "CLOSE",
+                               Call(ui, "BrownieCancelButton", &UIMgr::BrownieCancelButton));
+    ui->BrownieCancel->SetActive(false);
 
     PlayPanels::BuildPausePanel(uiRoot, *ui);
     PlayPanels::BuildGuidePanel(uiRoot, *ui);

@@ -37,6 +37,8 @@ constexpr int kSkillBlockWidth = 540, kSkillBlockHeight = 130, kSkillBlockDepth 
 // The corner buttons, clear of the screen's edges.
 const kit::ButtonLook kHudButton{"button", 130, 64, 5, 28, {eng::Color::white(), false, 300, 8}, false};
 constexpr eng::Vector3 kReturnButton{250, -560, 0};
+// Under the row preview, above the deck.
+constexpr eng::Vector3 kBrownieCancel{0, -450, 0};
 constexpr eng::Vector3 kOptionButton{280, 590, 0};
 
 inline kit::Ink Hud(eng::Color c = eng::Color::white()) {

@@ -15,7 +15,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UISprite.h"
+#include "play/GameModeBrownie.h"
 #include "play/PlayLayout.h"
+#include "scenes/SceneKit.h"
 
 using eng::GameObject;
 
@@ -30,6 +33,7 @@ constexpr const char* kPuddingAni = "Skill_Resource/Pudding/PuddingAni";
 constexpr float kFirstSpotX = -306.25f;
 constexpr float kSpotGap = 87.5f;
 constexpr float kSpotSize = 85.f;
+constexpr int kBackdropDepth = 2;
 // Over the blocks and the balls.
 constexpr int kSkillOrder = 40;
 // The roulette's marks stand over the columns, above the line where new rows come in.
@@ -109,6 +113,12 @@ void BuildPuddingRow(GameObject& root) {
     }
 }
 
+// Over the board, under the preview's rows and its cancel control.
+void BuildBrownieBG(GameObject& root) {
+    root.set_layer(PlayLayout::kUILayer);
+    kit::Sprite(&root, "dim", kit::kScreenWidth, kit::kScreenHeight, kBackdropDepth)->set_alpha(0.85f);
+}
+
 void BuildPuddingAni(GameObject& root) {
     Look(root, "char_pudding");
     Skeleton(root, "PuddingAni");
@@ -124,6 +134,7 @@ void SkillArtBuilder::RegisterTemplates() {
     eng::Resources::RegisterTemplate(kIcecream, BuildIcecream);
     eng::Resources::RegisterTemplate(PuddingSkill::kRowPath, BuildPuddingRow);
     eng::Resources::RegisterTemplate(kPuddingAni, BuildPuddingAni);
+    eng::Resources::RegisterTemplate(GameModeBrownie::kBackdropPath, BuildBrownieBG);
 }
 
 void SkillArtBuilder::Assign(AniMgr& ani) {

@@ -60,3 +60,19 @@ TEST(BoardSkillAutoplay, CountsTheRescue) {
     EXPECT_TRUE(s.aimOpen());
     EXPECT_FALSE(s.gm()->ObjGameOver->activeSelf());
 }
+
+// The driver closes the row preview, and the turn's aim comes back.
+TEST(BoardSkillAutoplay, ClosesTheRowPreview) {
+    BoardScene s({16});
+    PlayAutoplay::Install();
+    s.h.engine().config().autoplay = true;
+    s.Use();
+    ASSERT_TRUE(s.h.RunUntil(
+        [&] {
+            PlayAutoplay::Tick();
+            return !s.skill()->bSkillCurrentUse();
+        },
+        600));
+    EXPECT_FALSE(s.ui()->BrownieCancel->activeSelf());
+    EXPECT_FALSE(eng::GameObject::Find("BrownieBG"));
+}

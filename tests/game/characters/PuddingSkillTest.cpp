@@ -96,3 +96,17 @@ TEST(Pudding, TheTappedSpotBecomesTheLaunchPoint) {
     ASSERT_TRUE(s.WaitForAim());
     EXPECT_EQ(s.gm()->GameLevel, turn + 1);
 }
+
+// A restart with the spots on show takes them away and plays on in the normal mode.
+TEST(Pudding, RestartWithTheSpotsOpen) {
+    BoardScene s({kPudding});
+    s.Use();
+    ASSERT_TRUE(s.h.RunUntil([] { return Spots() != nullptr; }, 300));
+    s.mode()->ReStart();
+    s.h.Step();
+    EXPECT_FALSE(Spots());
+    EXPECT_EQ(s.mode(), s.gm()->GMNormal.get());
+    ASSERT_TRUE(s.WaitForAim());
+    EXPECT_FALSE(s.skill()->bSkillCurrentUse());
+    EXPECT_EQ(s.gm()->GameLevel, 1);
+}
