@@ -405,7 +405,8 @@ void CheckPlay(const DataTables& t, Faults& f) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
             const RowFaults<R> bad(f, "stage_mode", i, KeyOf(r, &R::stage_mode));
-            if (!Among(r.stage_mode, kModes)) bad(&R::stage_mode, "is not Pipe, Sugar, Arrow, Wafer or Random_2");
+            if (!Among(r.stage_mode, kModes))
+                bad(&R::stage_mode, "is not Pipe, Sugar, Arrow, Wafer or Random_2");
             if (t.shippedTables && !t.shippedTables->count(r.stagefilename))
                 bad(&R::stagefilename, Q(r.stagefilename) + " is not shipped");
         }
@@ -641,7 +642,8 @@ void TableCheck::CheckInblock(const std::string& name, const InBlockData& table,
             bad(&R::prob1block_skill, "skill blocks are drawn but the skill-box weights sum to 0");
         // Chameleons change only in the "Random_2" stage; anywhere else balls could never break one.
         if (r.prob1block_chameleon != 0 && name != "inblock_Random_2")
-            bad(&R::prob1block_chameleon, "must be 0 outside inblock_Random_2: it would be an unbreakable block");
+            bad(&R::prob1block_chameleon,
+                "must be 0 outside inblock_Random_2: it would be an unbreakable block");
     }
 }
 
