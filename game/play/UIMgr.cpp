@@ -16,7 +16,9 @@
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "play/IngameBoxBase.h"
 #include "play/PlayTables.h"
+#include "save/UserData.h"
 
 namespace {
 eng::UILabel* LabelOf(const char* name) {
@@ -152,6 +154,12 @@ void UIMgr::TouchOptionBtn() {
 
 void UIMgr::NotTouchOptionBtn() {
     SetButton(OptionBtn.get(), false, false);
+}
+
+void UIMgr::SetActiveIngameBox(int index) {
+    if (index < 0 || index >= kIngameBoxes || !ingameBox[index]) return;
+    ingameBox[index]->gameObject()->SetActive(true);
+    UserData::Instance()->SaveData();
 }
 
 void UIMgr::ReturnBallButton() {
