@@ -345,6 +345,7 @@ bool GameModeBase::isNotGameOver() const {
 void GameModeBase::GameOverCheck() {
     if (isNotGameOver()) {
         if (isTutorialPlay()) return;
+        if (isFirstShowBox()) return;
         gm().TouchRoutine();
         gm().SkillRoutine();
         if (_UIMgr) _UIMgr->TouchReturnBtn();

@@ -96,6 +96,9 @@ class GameModeBase : public eng::Component {
 
     // The end of a game: tutorial steps, the payout and the in-game options.
     bool isTutorialPlay();
+    // The first sighting of a kind with an info box in the newest row: marks it, stores it and shows its box.
+    bool isFirstShowBox();
+    void SetIngameBox(bool& flag, int box);
     void GameOver();
     // The one-time rescue of the deck, when it fires; true when it took over the game over.
     bool TryRescue();

@@ -86,6 +86,44 @@ bool GameModeBase::isTutorialPlay() {
     return true;
 }
 
+// ---------------------------------------------------------------- first sightings
+
+bool GameModeBase::isFirstShowBox() {
+    InGameBoxDescribe seen = UserData::IngameBox();
+    if (seen.AllBox || !_BlockMgr || _BlockMgr->BlockParent.empty() || !_BlockMgr->BlockParent.back())
+        return false;
+    struct Kind {
+        bool InGameBoxDescribe::*flag;
+        bool (*is)(PoolMgr::BlockType);
+    };
+    // In box-number order.
+    static constexpr Kind kKinds[UIMgr::kIngameBoxes] = {
+        {&InGameBoxDescribe::bPrizeBox, &BlockMgr::isPrizeBlock},
+        {&InGameBoxDescribe::bSkilBox, &BlockMgr::isSkillBlock},
+        {&InGameBoxDescribe::bPowerBox, &BlockMgr::isPowerBlock},
+        {&InGameBoxDescribe::bCoinBox, &BlockMgr::isCoinBlock},
+        {&InGameBoxDescribe::bHoneyBox, &BlockMgr::isHoneyBlock},
+        {&InGameBoxDescribe::bBlackHole, &BlockMgr::isBlackHoleBlock},
+        {&InGameBoxDescribe::bLockBox, &BlockMgr::isLockBlock},
+        {&InGameBoxDescribe::bSlotBox, &BlockMgr::isSlotBlock}};
+    eng::GameObject* row = _BlockMgr->BlockParent.back()->gameObject();
+    for (BlockBaseCtrl* block : row->GetComponentsInChildren<BlockBaseCtrl>(false))
+        for (int box = 0; box < UIMgr::kIngameBoxes; ++box) {
+            bool& flag = seen.*kKinds[box].flag;
+            if (flag || !kKinds[box].is(block->BlockType())) continue;
+            SetIngameBox(flag, box);
+            // The box's upload takes its body on a later frame: it carries the flag stored here.
+            UserData::set_IngameBox(seen);
+            return true;
+        }
+    return false;
+}
+
+void GameModeBase::SetIngameBox(bool& flag, int box) {
+    flag = true;
+    if (_UIMgr) _UIMgr->SetActiveIngameBox(box);
+}
+
 // ---------------------------------------------------------------- game over and payout
 
 void GameModeBase::GameOver() {

@@ -17,7 +17,9 @@
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/GameModeBrownie.h"
+#include "play/IngameBoxBase.h"
 #include "play/PlayTables.h"
+#include "save/UserData.h"
 
 namespace {
 eng::UILabel* LabelOf(const char* name) {
@@ -153,6 +155,12 @@ void UIMgr::TouchOptionBtn() {
 
 void UIMgr::NotTouchOptionBtn() {
     SetButton(OptionBtn.get(), false, false);
+}
+
+void UIMgr::SetActiveIngameBox(int index) {
+    if (index < 0 || index >= kIngameBoxes || !ingameBox[index]) return;
+    ingameBox[index]->gameObject()->SetActive(true);
+    UserData::Instance()->SaveData();
 }
 
 void UIMgr::ReturnBallButton() {

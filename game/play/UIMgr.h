@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,17 @@ class Camera;
 class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace eng
+class IngameBoxBase;
 
 // The in-game interface: ball count, score, hit counter, gold and best turn; the return and option
 // button gates; the pause panel; and the scene references the other parts of the game scene use.
 class UIMgr : public eng::Component {
   public:
+    // The first-sighting info boxes, by box number: prize, skill, power, coin, honey, black hole, lock, slot.
+    static constexpr int kIngameBoxes = 8;
+    std::array<eng::Ref<IngameBoxBase>, kIngameBoxes> ingameBox;
+    // Shows that box, then uploads the saved state.
+    void SetActiveIngameBox(int index);
     eng::Ref<eng::UILabel> _BallLabel;
     eng::Ref<eng::UILabel> _ScoreLabel;
     eng::Ref<eng::GameObject> objSetting;

@@ -160,6 +160,8 @@ void DriveStore() {
 }
 
 void DriveGameEnd() {
+    // An info box first: the game holds until it is closed.
+    if (Press(FrontendAutoplay::FindControl("ButtonClick"))) return;
     for (const std::string& m : FrontendAutoplay::endHandlers())
         if (Press(FrontendAutoplay::FindControl(m))) return;
 }

@@ -3,11 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIPanel.h"
+#include "play/BlackHoleBoxPopUp.h"
+#include "play/CoinBoxPopUp.h"
+#include "play/HoneyBoxPopUp.h"
+#include "play/LockBoxPopUp.h"
 #include "play/PlayGuideCtrl.h"
 #include "play/PlayOptionCtrl.h"
+#include "play/PowerBoxPopUp.h"
+#include "play/RewardPopUp.h"
 #include "play/SelectButtonCtrl.h"
+#include "play/SkillBoxPopUp.h"
+#include "play/SlotBoxPopUp.h"
 #include "play/UIMgr.h"
 #include "play/YesNoPopUpCtrl.h"
+#include "scenes/GuidePopUp.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
 
@@ -27,6 +36,8 @@ constexpr eng::Vector3 kQuestionText{0, 70, 0};
 constexpr eng::Vector3 kYes{-120, -70, 0};
 constexpr eng::Vector3 kNo{120, -70, 0};
 constexpr int kQuestionDepth = P::kPauseDepth + 5;
+// Above the board's interface, below the pause panel.
+constexpr int kInfoBoxDepth = P::kPauseDepth - 5;
 const eng::Color kInk{0.35f, 0.2f, 0.05f, 1};
 }  // namespace L
 
@@ -40,7 +51,32 @@ GameObject* TwoLanguageButton(const char* name, GameObject* parent, eng::Vector3
     return b;
 }
 
+template <class Box>
+IngameBoxBase* InfoBox(const char* name, GameObject* uiRoot) {
+    GuidePopUp g = BuildGuidePopUp(name, uiRoot, L::kInfoBoxDepth, 2);
+    auto* box = g.root->AddComponent<Box>();
+    box->uiTitleText = g.texts[0];
+    box->uiDesText = g.texts[1];
+    box->objBtn_En = g.en;
+    box->objBtn_Ko = g.ko;
+    box->ChocoAni = g.guide;
+    box->colliderButton = g.collider;
+    g.Bind(Call(box, "ButtonClick", &IngameBoxBase::ButtonClick));
+    return box;
+}
+
 }  // namespace
+
+void PlayPanels::BuildInfoBoxes(GameObject* uiRoot, UIMgr& ui) {
+    ui.ingameBox = {InfoBox<RewardPopUp>("RewardPopUp", uiRoot),
+                    InfoBox<SkillBoxPopUp>("SkillBoxPopUp", uiRoot),
+                    InfoBox<PowerBoxPopUp>("PowerBoxPopUp", uiRoot),
+                    InfoBox<CoinBoxPopUp>("CoinBoxPopUp", uiRoot),
+                    InfoBox<HoneyBoxPopUp>("HoneyBoxPopUp", uiRoot),
+                    InfoBox<BlackHoleBoxPopUp>("BlackHoleBoxPopUp", uiRoot),
+                    InfoBox<LockBoxPopUp>("LockBoxPopUp", uiRoot),
+                    InfoBox<SlotBoxPopUp>("SlotBoxPopUp", uiRoot)};
+}
 
 void PlayPanels::BuildPausePanel(GameObject* uiRoot, UIMgr& ui) {
     GameObject* option = Obj("PlayOption", uiRoot);

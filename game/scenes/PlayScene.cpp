@@ -227,6 +227,7 @@ void BuildGame(bool tutorial) {
 
     PlayPanels::BuildPausePanel(uiRoot, *ui);
     PlayPanels::BuildGuidePanel(uiRoot, *ui);
+    PlayPanels::BuildInfoBoxes(uiRoot, *ui);
 
     // Over the skill buttons: takes the deck's taps while it is shown.
     GameObject* skillBlock = Blocker("SkillTouchBlock", uiRoot, P::kSkillBlockDepth, P::kSkillBlockWidth,

@@ -1,16 +1,17 @@
 #include "screens/MainTurnTutorial.h"
 
+#include "common/GuideLook.h"
 #include "screens/TutorialPopUpCtrl.h"
 
 void MainTurnTutorial::OnEnable() {
-    TutorialPopUpCtrl::ShowGuide(ChocoAni, colliderButton, objBtn_En, objBtn_Ko);
-    TutorialPopUpCtrl::SetText(uiDesText_1, "Tutoiral_TurnSelection1");
-    TutorialPopUpCtrl::SetText(uiDesText_2, "Tutoiral_TurnSelection2");
+    GuideLook::Show(ChocoAni, colliderButton, objBtn_En, objBtn_Ko);
+    GuideLook::SetText(uiDesText_1, "Tutoiral_TurnSelection1");
+    GuideLook::SetText(uiDesText_2, "Tutoiral_TurnSelection2");
 }
 
 void MainTurnTutorial::ButtonClick() {
     if (colliderButton && !colliderButton->enabled()) return;
-    TutorialPopUpCtrl::GuideReady(ChocoAni, colliderButton);
+    GuideLook::Ready(ChocoAni, colliderButton);
     StartCoroutine(CloseLater());
 }
 

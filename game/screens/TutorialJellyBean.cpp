@@ -1,5 +1,6 @@
 #include "screens/TutorialJellyBean.h"
 
+#include "common/GuideLook.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "save/UserData.h"
@@ -22,6 +23,6 @@ void TutorialJellyBean::PushButton_TutorialEnd() {
     }
     // The upload carries both.
     user->SaveData();
-    GuideReady(skelAni, colliderButton);
+    GuideLook::Ready(skelAni, colliderButton);
     eng::SceneManager::LoadSceneAsync("Main");
 }

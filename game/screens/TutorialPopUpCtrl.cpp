@@ -1,37 +1,20 @@
 #include "screens/TutorialPopUpCtrl.h"
 
-#include "common/LanguageMgr.h"
+#include "common/GuideLook.h"
 #include "play/GameMgr.h"
 
 void TutorialPopUpCtrl::OnEnable() {
-    ShowGuide(skelAni, colliderButton, objButton_En, objButton_Ko);
+    GuideLook::Show(skelAni, colliderButton, objButton_En, objButton_Ko);
     initText();
 }
 
-void TutorialPopUpCtrl::ShowGuide(eng::SkeletonAnimation* guide, eng::BoxCollider* button,
-                                  eng::GameObject* en, eng::GameObject* ko) {
-    if (button) button->set_enabled(true);
-    if (guide) {
-        guide->Initialize(true);
-        guide->state().SetAnimation(0, "wait", true);
-    }
-    LanguageMgr::Instance()->EnableObject(en, ko);
-}
-
-void TutorialPopUpCtrl::GuideReady(eng::SkeletonAnimation* guide, eng::BoxCollider* button, bool restart) {
-    if (button) button->set_enabled(false);
-    if (!guide) return;
-    if (restart) guide->Initialize(true);
-    guide->state().SetAnimation(0, "ready", false);
-}
-
 void TutorialPopUpCtrl::SetText(eng::UILabel* label, const std::string& key) {
-    if (label) LanguageMgr::Instance()->GetLanguage(key, label, LanguageMgr::typeFont::typeFontNomal);
+    GuideLook::SetText(label, key);
 }
 
 void TutorialPopUpCtrl::HandOn(Tutorial::TutorialState next) {
     if (colliderButton && !colliderButton->enabled()) return;
-    GuideReady(skelAni, colliderButton);
+    GuideLook::Ready(skelAni, colliderButton);
     StartCoroutine(HandOnLater(next));
 }
 

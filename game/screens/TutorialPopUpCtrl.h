@@ -23,16 +23,8 @@ class TutorialPopUpCtrl : public eng::Component {
     void OnEnable() override;
     virtual void initText() {}
 
-    // What every guide pop-up does when shown: the button takes a touch again, the guide waits in a loop and
-    // the button picture of the current language shows.
-    static void ShowGuide(eng::SkeletonAnimation* guide, eng::BoxCollider* button, eng::GameObject* en,
-                          eng::GameObject* ko);
-    // The first touch of the button: no second touch counts, and the guide gets ready.
-    static void GuideReady(eng::SkeletonAnimation* guide, eng::BoxCollider* button, bool restart = false);
-    // `label` shows the text of `key` in the current language, in the normal font.
-    static void SetText(eng::UILabel* label, const std::string& key);
-
   protected:
+    static void SetText(eng::UILabel* label, const std::string& key);
     // The button: the guide gets ready, then `next` is asked of the tutorial.
     void HandOn(Tutorial::TutorialState next);
 

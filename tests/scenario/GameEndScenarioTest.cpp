@@ -6,6 +6,7 @@
 #include "data/GoldRatioData.h"
 #include "engine/render/Camera.h"
 #include "play/BallMgr.h"
+#include "play/IngameBoxBase.h"
 
 using endtest::EndScene;
 
@@ -44,7 +45,12 @@ TEST(GameEndScenario, GameEndsInTheResultsPanelAndRestarts) {
     for (int turn = 0; turn < 40 && !over; ++turn) {
         Fire(s, 90.f);
         over = s.h.RunUntil(
-                   [&] { return s.gm()->ObjGameOver->activeSelf() || s.ui()->objTouchControl->activeSelf(); },
+                   [&] {
+                       // A first sighting's info box is read and closed, as a player would.
+                       for (auto& box : s.ui()->ingameBox)
+                           if (box && box->gameObject()->activeSelf()) box->ButtonClick();
+                       return s.gm()->ObjGameOver->activeSelf() || s.ui()->objTouchControl->activeSelf();
+                   },
                    4000) &&
                s.gm()->ObjGameOver->activeSelf();
     }

@@ -1,0 +1,5 @@
+#include "play/PowerBoxPopUp.h"
+
+void PowerBoxPopUp::initText() {
+    SetDescription("Tutoiral_Item_PowerBox");
+}

@@ -1,0 +1,5 @@
+#include "play/SkillBoxPopUp.h"
+
+void SkillBoxPopUp::initText() {
+    SetDescription("Tutoiral_Item_Potion");
+}

@@ -1,0 +1,5 @@
+#include "play/SlotBoxPopUp.h"
+
+void SlotBoxPopUp::initText() {
+    SetDescription("Tutoiral_Item_Slotbox");
+}
