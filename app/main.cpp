@@ -14,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/Resources.h"
+#include "qa/FrontendAutoplay.h"
+#include "qa/PlayAutoplay.h"
 #include "scenes/GameScenes.h"
 
 namespace fs = std::filesystem;
@@ -190,6 +192,9 @@ int main(int argc, char** argv) {
     eng::SceneManager::Register("Empty", [] {});
     eng::DemoScene::Register();
     RegisterGameScenes();
+    // The QA drivers: they give the summary line its words and, with --autoplay, play.
+    PlayAutoplay::Install();
+    FrontendAutoplay::Install();
 
     std::string first = o.scene;
     if (first.empty()) first = eng::SceneManager::IsRegistered("Logo") ? "Logo" : "Empty";

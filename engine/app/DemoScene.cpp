@@ -87,17 +87,14 @@ void DemoScene::Build() {
     Ref<UILabel> counter = AddLabel(Child("Clicks", root, {0, 260}), "Clicks: 0", 30, 2);
     Ref<GameObject> buttonRef = button;
     auto clicks = std::make_shared<int>(0);
-    EventDelegate::Add(btn->onClick, EventDelegate(
-                                         [counter, clicks, buttonRef] {
-                                             ++*clicks;
-                                             if (UILabel* l = counter.get())
-                                                 l->set_text("Clicks: " + std::to_string(*clicks));
-                                             if (GameObject* b = buttonRef.get()) {
-                                                 b->transform()->set_localScale({1.1f, 1.1f, 1});
-                                                 TweenScale::Begin(b, 0.2f, {1, 1, 1});
-                                             }
-                                         },
-                                         "CountClick"));
+    EventDelegate::Add(btn->onClick, EventDelegate(btn, "CountClick", [counter, clicks, buttonRef] {
+                           ++*clicks;
+                           if (UILabel* l = counter.get()) l->set_text("Clicks: " + std::to_string(*clicks));
+                           if (GameObject* b = buttonRef.get()) {
+                               b->transform()->set_localScale({1.1f, 1.1f, 1});
+                               TweenScale::Begin(b, 0.2f, {1, 1, 1});
+                           }
+                       }));
 
     // Two toggles of one group.
     const char* names[] = {"Sound", "Music"};

@@ -4,18 +4,14 @@
 
 namespace eng {
 
-EventDelegate::EventDelegate(Callback callback, std::string methodName, bool oneShot_)
-    : oneShot(oneShot_), callback_(std::move(callback)), methodName_(std::move(methodName)) {}
-
 EventDelegate::EventDelegate(Component* target, std::string methodName, Callback callback, bool oneShot_)
     : oneShot(oneShot_),
       callback_(std::move(callback)),
       methodName_(std::move(methodName)),
-      target_(target),
-      hasTarget_(target != nullptr) {}
+      target_(target) {}
 
 bool EventDelegate::isValid() const {
-    return callback_ && (!hasTarget_ || target_.get() != nullptr);
+    return callback_ && target_.get() != nullptr;
 }
 
 bool EventDelegate::Execute() const {

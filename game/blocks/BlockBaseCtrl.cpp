@@ -14,12 +14,15 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
 #include "play/BallCtrl.h"
+#include "play/CameraShake.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "play/GameModeMarshmellow.h"
 #include "play/PlaySave.h"
 #include "play/UIMgr.h"
 #include "play/WallMgr.h"
@@ -31,6 +34,9 @@ namespace {
 GameMgr& Gm() {
     return *GameMgr::Instance();
 }
+
+// An item's flight to the bottom wall.
+constexpr float kFlightSeconds = 0.5f;
 
 template <class F>
 void ForEachCollider(eng::GameObject* obj, F&& f) {
@@ -59,6 +65,12 @@ void BlockBaseCtrl::set_chamelCtrl(ChameleonCtrl* c) {
 
 void BlockBaseCtrl::Start() {
     animator = GetComponent<eng::Animator>();
+    if (animator) {
+        eng::Ref<BlockBaseCtrl> self(this);
+        animator->SetEventHandler("SkillMarshmallow", [self] {
+            if (self) self->SkillMarshmallow();
+        });
+    }
 }
 
 eng::Vector3 BlockBaseCtrl::WorldPos() const {
@@ -69,6 +81,12 @@ eng::Vector3 BlockBaseCtrl::CellPos(int cell) {
     BlockMgr* board = Gm().BlockMgr();
     if (!board || cell < 0 || cell >= static_cast<int>(board->VecNewBlockPos.size())) return {};
     return board->VecNewBlockPos[static_cast<size_t>(cell)];
+}
+
+void BlockBaseCtrl::ShakeCamera() {
+    UIMgr* ui = Gm().UIMgr();
+    eng::Camera* cam = ui ? ui->GameMainCamera.get() : nullptr;
+    if (auto* shake = cam ? cam->gameObject()->GetComponent<CameraShake>() : nullptr) shake->DoCameraShake();
 }
 
 // ---------------------------------------------------------------- placement and reset
@@ -221,6 +239,24 @@ void BlockBaseCtrl::PlayHitAnimation() {
 
 void BlockBaseCtrl::PlayShake() {
     if (animator) animator->SetTrigger("doShake");
+}
+
+void BlockBaseCtrl::SkillMarshmallow() {
+    auto* mode = dynamic_cast<GameModeMarshmellow*>(Gm().GameMode());
+    if (!mode) {
+        eng::Debug::LogError("error marshmellow");
+        return;
+    }
+    SetBoxCollider(false);
+    eng::Vector3 to = transform()->position();
+    if (eng::GameObject* wall = eng::GameObject::Find("BottomWall")) to = wall->transform()->position();
+    eng::Ref<GameModeMarshmellow> target(mode);
+    eng::Ref<eng::GameObject> self(gameObject());
+    eng::Tween::MoveTo(gameObject(), {to.x, to.y}, kFlightSeconds)
+        .Ease(eng::Ease::InOutCubic)
+        .OnComplete([target, self] {
+            if (target) target->FinishMarshmallow(self.get());
+        });
 }
 
 void BlockBaseCtrl::SetBoxCollider(bool on) {

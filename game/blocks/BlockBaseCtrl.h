@@ -95,6 +95,8 @@ class BlockBaseCtrl : public eng::Component {
     void PulsBlockPoint();
     void ShowSugarComboText(int threshold);
     void PlayShake();
+    // The end of the shake: the item flies to the bottom wall and reports to the marshmallow's mode.
+    void SkillMarshmallow();
     void ArrowOnCollision(const eng::Collision2D& collision) { OnCollisionEnter2D(collision); }
     void ArrowOnTirgger(eng::Collider2D& other) { OnTriggerEnter2D(other); }
 
@@ -106,10 +108,14 @@ class BlockBaseCtrl : public eng::Component {
   protected:
     // Marks the block as paid: later hits and damage are ignored until the pool takes it back.
     void MarkBreak() { isBreak_ = true; }
+    // For blocks placed without `initPop`: ready to take hits again.
+    void ClearBreak() { isBreak_ = false; }
     // The block's world position, for effects.
     eng::Vector3 WorldPos() const;
     // The cell centre of the new row (x, y, z); the origin for a cell outside the row.
     static eng::Vector3 CellPos(int cell);
+    // A big block's break shakes the game camera.
+    static void ShakeCamera();
 
   private:
     bool TutorialSkillReady() const;

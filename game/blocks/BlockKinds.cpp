@@ -3,6 +3,22 @@
 #include "blocks/BlockTemplates.h"
 #include "blocks/CoinBlockCtrl.h"
 #include "blocks/GoldBlockCtrl.h"
+#include "blocks/Lock2BlockCtrl.h"
+#include "blocks/Lock3BlockCtrl.h"
+#include "blocks/Lock4BlockCtrl.h"
+#include "blocks/Lock5BlockCtrl.h"
+#include "blocks/Long3BlockCtrl.h"
+#include "blocks/Long4BlockCtrl.h"
+#include "blocks/Long5BlockCtrl.h"
+#include "blocks/Long6BlockCtrl.h"
+#include "blocks/LongPipeBlock2.h"
+#include "blocks/LongPipeBlock3.h"
+#include "blocks/Move3BlockCtrl.h"
+#include "blocks/Move4BlockCtrl.h"
+#include "blocks/Move5_1BlockCtrl.h"
+#include "blocks/Move5_2BlockCtrl.h"
+#include "blocks/Move6_1BlockCtrl.h"
+#include "blocks/Move6_2BlockCtrl.h"
 #include "blocks/NomalBlockCtrl.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "blocks/PipeBlockCtrl.h"
@@ -26,6 +42,41 @@ namespace {
 
 void Plain(GameObject& root, int) {
     Numbered<NomalBlockCtrl>(root, "block_sugar");
+}
+
+template <class Ctrl, int kCells>
+void Long(GameObject& root, int) {
+    Wide<Ctrl>(root, "long_sugar", kCells);
+}
+
+// The second template of a long pipe is drawn turned; its number stays upright.
+template <class Ctrl, int kCells>
+void LongPipe(GameObject& root, int v) {
+    Wide<Ctrl>(root, "long_pipe", kCells, v == 0 ? 0.f : 180.f);
+}
+
+template <class Ctrl, int kCells>
+void Moving(GameObject& root, int) {
+    Wide<Ctrl>(root, "move_sugar", kCells);
+}
+
+template <class First, int kFirstCells, class Second, int kSecondCells>
+void MovingPair(GameObject& root, int v) {
+    if (v == 0)
+        Moving<First, kFirstCells>(root, 0);
+    else
+        Moving<Second, kSecondCells>(root, 0);
+}
+
+template <class Ctrl>
+void Lock(GameObject& root, int) {
+    auto* lock = Numbered<Ctrl>(root, "lock_open");
+    GameObject* open = Child(root, "LockAni");
+    Look(*open, "lock_burst", {kCell, kCell}, kMarkOrder);
+    auto* skel = open->AddComponent<eng::SkeletonAnimation>();
+    skel->set_skeletonDataAsset({"LockOpen"});
+    lock->skelLockAni = skel;
+    open->SetActive(false);
 }
 
 template <int kTrump>
@@ -66,21 +117,23 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
             root.AddComponent<PlusBallBlockCtrl>();
         },
         S::GetItem_AddBall),
-    Later(BT::eLong3Block),
-    Later(BT::eLong4Block),
-    Later(BT::eLong5Block),
-    Later(BT::eLong6Block),
-    Later(BT::eLock2Block),
-    Later(BT::eLock3Block),
-    Later(BT::eLock4Block),
-    Later(BT::eLock5Block),
-    Later(BT::eMove3Block),
-    Later(BT::eMove4Block),
-    Later(BT::eMove5Block),
-    Later(BT::eMove6Block),
+    One(BT::eLong3Block, "Block/Long3", Long<Long3BlockCtrl, 3>),
+    One(BT::eLong4Block, "Block/Long4", Long<Long4BlockCtrl, 4>),
+    One(BT::eLong5Block, "Block/Long5", Long<Long5BlockCtrl, 5>),
+    One(BT::eLong6Block, "Block/Long6", Long<Long6BlockCtrl, 6>),
+    One(BT::eLock2Block, "Block/Lock2", Lock<Lock2BlockCtrl>),
+    One(BT::eLock3Block, "Block/Lock3", Lock<Lock3BlockCtrl>),
+    One(BT::eLock4Block, "Block/Lock4", Lock<Lock4BlockCtrl>),
+    One(BT::eLock5Block, "Block/Lock5", Lock<Lock5BlockCtrl>),
+    One(BT::eMove3Block, "Block/Moving3", Moving<Move3BlockCtrl, 2>),
+    One(BT::eMove4Block, "Block/Moving4", Moving<Move4BlockCtrl, 3>),
+    Two(BT::eMove5Block, "Block/Moving5_1", "Block/Moving5_2",
+        MovingPair<Move5_1BlockCtrl, 3, Move5_2BlockCtrl, 4>),
+    Two(BT::eMove6Block, "Block/Moving6_1", "Block/Moving6_2",
+        MovingPair<Move6_1BlockCtrl, 4, Move6_2BlockCtrl, 5>),
     Later(BT::eSlot3Block),
-    Later(BT::eLong2PipeBlock),
-    Later(BT::eLong3PipeBlock),
+    Two(BT::eLong2PipeBlock, "Block/PipeLong2_1", "Block/PipeLong2_2", LongPipe<LongPipeBlock2, 2>),
+    Two(BT::eLong3PipeBlock, "Block/PipeLong3_1", "Block/PipeLong3_2", LongPipe<LongPipeBlock3, 3>),
     One(
         BT::ePrizeSilver, "Block/PrizeSilver",
         [](GameObject& root, int) { Pickup<PrizeBlockSilverCtrl>(root, "prize_silver", "BOX", false); },

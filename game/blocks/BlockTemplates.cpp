@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -42,6 +43,10 @@ void Box(eng::GameObject& g, eng::Vector2 size, bool trigger) {
     box->set_size(size);
     box->set_isTrigger(trigger);
     box->set_sharedMaterial(BlockMaterial());
+}
+
+void ItemShake(eng::GameObject& root) {
+    root.AddComponent<eng::Animator>()->set_controller("ItemBlock");
 }
 
 }  // namespace BlockTemplates

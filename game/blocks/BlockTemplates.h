@@ -23,6 +23,8 @@ eng::SpriteRenderer* Look(eng::GameObject& g, const std::string& sprite, eng::Ve
 eng::TextMesh* Number(eng::GameObject& g, int size, eng::Color color = eng::Color::white());
 // A box of the blocks' bouncy, frictionless material.
 void Box(eng::GameObject& g, eng::Vector2 size, bool trigger);
+// The shake of an item block, whose end sends it to the marshmallow's collection.
+void ItemShake(eng::GameObject& root);
 
 // A numbered block: its picture on "sugar", its hit points on "BlockHp".
 template <class Ctrl>
@@ -38,12 +40,33 @@ Ctrl* Numbered(eng::GameObject& root, const std::string& sprite, float turn = 0)
     return ctrl;
 }
 
+// The width of a block over `cells` cells.
+constexpr float Width(int cells) {
+    return 100.f * static_cast<float>(cells) - 5.f;
+}
+
+// A numbered block over several cells: one picture, one collider, one number in the middle.
+template <class Ctrl>
+Ctrl* Wide(eng::GameObject& root, const std::string& sprite, int cells, float turn = 0) {
+    Box(root, {Width(cells), kCell}, false);
+    eng::GameObject* sugar = Child(root, "sugar");
+    Look(*sugar, sprite, {Width(cells), kCell});
+    sugar->transform()->set_localRotationZ(turn);
+    eng::GameObject* hp = Child(root, "BlockHp");
+    Number(*hp, 34);
+    auto* ctrl = root.AddComponent<Ctrl>();
+    ctrl->objText = hp;
+    return ctrl;
+}
+
 // A one-hit box: its picture and a small caption, with its number under the caption when it has one.
 template <class Ctrl>
 Ctrl* Pickup(eng::GameObject& root, const std::string& sprite, const char* caption, bool withNumber) {
     Box(root, {kCell, kCell}, false);
     eng::GameObject* look = Child(root, "sugar");
     Look(*look, sprite, {kCell - 10, kCell - 10});
+    // Its shake sends it flying when the marshmallow collects the items.
+    ItemShake(root);
     auto* ctrl = root.AddComponent<Ctrl>();
     if (caption) {
         eng::GameObject* cap = Child(root, "Caption");

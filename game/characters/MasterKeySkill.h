@@ -1,8 +1,16 @@
 #pragma once
 #include "characters/Skill.h"
+#include "engine/core/Routine.h"
 
+// Opens every locked cell of the board; the use ends 0.7 s later and the turn goes on.
 class MasterKeySkill : public Skill {
   public:
-    // Until its effect is built, a use ends at once and gives the aim back.
-    void doSkill() override { EndWithoutEffect(); }
+    static constexpr float kEndSeconds = 0.7f;
+
+    void Start() override;
+    void SkillSound() override;
+    void doSkill() override;
+
+  private:
+    eng::Routine Delay();
 };

@@ -1,10 +1,20 @@
 #pragma once
-#include "characters/Skill.h"
+#include "characters/RollCakeSkill.h"
 
-class PretzelSkill : public Skill {
+// The one-time rescue: at game over, once per game and only while its counter is 0, it pushes the rows
+// up so that the same turn goes on.
+class PretzelSkill : public RollCakeSkill {
   public:
+    void initSkill() override;
+    void SkillSound() override;
+    void SkillEnd() override;
+    void ActCharAni() override;
     // Block points never charge the rescue.
     void MinusSkillTurn(int32_t) override {}
-    // Until its effect is built, a use ends at once and gives the aim back.
-    void doSkill() override { EndWithoutEffect(); }
+    void initSkillTypeChar() override;
+    void MoveEnd() override;
+
+  private:
+    void ActiveEnd();
+    eng::Ref<eng::GameObject> actAni_;
 };

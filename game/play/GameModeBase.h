@@ -96,6 +96,8 @@ class GameModeBase : public eng::Component {
     // The end of a game: tutorial steps, the payout and the in-game options.
     bool isTutorialPlay();
     void GameOver();
+    // The one-time rescue of the deck, when it fires; true when it took over the game over.
+    bool TryRescue();
     void GameResultPopUp();
     float CalcGameOverGold() const;
     int32_t CalcCoinQueen(int32_t a_nGold) const;

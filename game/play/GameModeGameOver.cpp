@@ -7,6 +7,7 @@
 #include "blocks/ParentBlockCtrl.h"
 #include "characters/CharMgr.h"
 #include "characters/CoinQueenSkill.h"
+#include "characters/PretzelSkill.h"
 #include "common/PlayGSMgr.h"
 #include "data/DataMgr.h"
 #include "data/ExpLevelData.h"
@@ -86,10 +87,25 @@ bool GameModeBase::isTutorialPlay() {
 // ---------------------------------------------------------------- game over and payout
 
 void GameModeBase::GameOver() {
-    // The one-time rescue and the continue offer will stand here; until then a lost game pays out at once.
+    if (TryRescue()) return;
+    // The continue offer will stand here; until then a lost game pays out at once.
     TouchNotPossible();
     SkillTouchBlock(true);
     GameResultPopUp();
+}
+
+bool GameModeBase::TryRescue() {
+    if (!_CharMgr) return false;
+    for (Character* c : _CharMgr->GetCharacter()) {
+        auto* rescue = c->skill ? c->skill->GetComponent<PretzelSkill>() : nullptr;
+        if (!rescue) continue;
+        if (rescue->bOnce) return false;
+        rescue->ActiveSkill();
+        // A refusing gate leaves the game over to go on as without a rescue.
+        if (!rescue->bSkillCurrentUse()) return false;
+        return true;
+    }
+    return false;
 }
 
 void GameModeBase::GameResultPopUp() {

@@ -1,7 +1,6 @@
 #include "scenes/FrontendScenes.h"
 
 #include "engine/core/SceneManager.h"
-#include "qa/FrontendAutoplay.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
 
@@ -11,5 +10,4 @@ void RegisterFrontendScenes() {
     eng::SceneManager::Register("Main", &MainScene::BuildMain);
     eng::SceneManager::Register("Credit", &MainScene::BuildCredit);
     MainScene::RegisterTemplates();
-    FrontendAutoplay::Install();
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-// Registers the start-up and main screens ("Logo", "Login", "Main", "Credit"), their templates and their
-// autoplay driver.
+// Registers the start-up and main screens ("Logo", "Login", "Main", "Credit") and their templates.
 void RegisterFrontendScenes();

@@ -16,7 +16,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "scenes/CommonTemplates.h"
-#include "scenes/FrontendUi.h"
+#include "scenes/SceneKit.h"
 #include "screens/ButtonObject.h"
 #include "screens/Credit.h"
 #include "screens/DeckLockCtrl.h"
@@ -30,27 +30,41 @@
 #include "screens/MainTabDeckCtrl.h"
 #include "screens/StartLevelItem.h"
 
-using namespace FrontendUi;
+using namespace kit;
 using eng::GameObject;
 
 namespace {
 
+// The main and credit screens' layout: where each block stands, the panels' depths and the button looks.
+// Positions inside a block are relative to its anchor.
+namespace L {
+constexpr eng::Vector3 kTop{0, 490, 0};
+constexpr eng::Vector3 kFloor{0, -430, 0};
+constexpr eng::Vector3 kTopBar{0, 590, 0};
+constexpr eng::Vector3 kLevel{0, 470, 0};
+constexpr eng::Vector3 kTotal{0, 340, 0};
+constexpr eng::Vector3 kMode{0, 160, 0};
+constexpr eng::Vector3 kDeck{0, -150, 0};
+constexpr eng::Vector3 kStart{0, -400, 0};
+constexpr eng::Vector3 kStartButton{0, -540, 0};
+constexpr eng::Vector3 kCreditTitle{0, 420, 0};
+constexpr float kCreditFirstLine = 240, kCreditLineStep = 56;
+constexpr eng::Vector3 kCreditBack{0, -480, 0};
+constexpr int kEffectsDepth = 15, kStartTurnDepth = 20, kScrollDepth = 21, kToastsDepth = 30,
+              kRewardDepth = 25, kCoversDepth = 50, kUnlockDepth = 60;
+constexpr int kTabGroup = 31, kStartTurnGroup = 32;
+const ButtonLook kPopUpOk{"fe_ok_button", 200, 70, 3};
+const ButtonLook kPopUpClose{"fe_small_button", 200, 70, 3};
+const ButtonLook kOption{"fe_round_button", 90, 90, 4};
+const ButtonLook kCollection{"fe_collection_button", 220, 52, 6, 24};
+const ButtonLook kCreditBackLook{"fe_start_button", 320, 100, 4};
 const eng::Color kInk = Hex("#5B2A4A");
 const eng::Color kPink = Hex("#E0447A");
-
-template <class F>
-std::function<void()> On(eng::Ref<Main> m, F f) {
-    return [m, f] {
-        if (Main* p = m.get()) (p->*f)();
-    };
-}
-
-eng::UILabel* Outlined(eng::UILabel* l, const char* color = "#5B2A4A") {
-    l->set_effectStyle(eng::UILabel::Effect::Outline);
-    l->set_effectColor(Hex(color));
-    l->set_effectDistance({2, 2});
-    return l;
-}
+const eng::Color kViolet = Hex("#8E44AD");
+const eng::Color kYellow = Hex("#FFD54A");
+const eng::Color kOrange = Hex("#FF8A3D");
+const eng::Color kWhite = eng::Color::white();
+}  // namespace L
 
 // A bar with a background and a fill; the bar component sits on the returned object.
 eng::UIProgressBar* Bar(GameObject* go, const char* bg, const char* fg, int w, int h, int depth) {
@@ -65,9 +79,9 @@ eng::UIProgressBar* Bar(GameObject* go, const char* bg, const char* fg, int w, i
 void TwoLanguages(GameObject* parent, const std::string& en, const std::string& ko, int size, int depth,
                   eng::Ref<GameObject>* outEn, eng::Ref<GameObject>* outKo) {
     GameObject* e = Obj("En", parent);
-    Outlined(Label(e, en, size, depth, eng::Color::white(), true, 380), "#00000070");
+    Outlined(Label(e, en, size, depth, {L::kWhite, true, 380}), Hex("#00000070"));
     GameObject* k = Obj("Ko", parent);
-    Outlined(Label(k, ko, size, depth, eng::Color::white(), true, 380), "#00000070");
+    Outlined(Label(k, ko, size, depth, {L::kWhite, true, 380}), Hex("#00000070"));
     auto* bo = parent->AddComponent<ButtonObject>();
     bo->objEn = e;
     bo->objKo = k;
@@ -75,89 +89,85 @@ void TwoLanguages(GameObject* parent, const std::string& en, const std::string& 
     if (outKo) *outKo = k;
 }
 
-void BuildLevelBlock(GameObject* root, Main* main, eng::Ref<Main> M) {
-    GameObject* block = Obj("UserLevel", root, {0, 470, 0});
-    Picture("Card", block, {0, 0, 0}, "fe_card", 660, 120, 3);
+void BuildLevelBlock(GameObject* root, Main* main) {
+    GameObject* block = Obj("UserLevel", root, L::kLevel);
+    Picture("Card", block, {}, "fe_card", 660, 120, 3);
     GameObject* badge = Picture("Badge", block, {-262, 0, 0}, "fe_level_badge", 92, 92, 4);
-    Text("Caption", badge, {0, 26, 0}, "LV", 20, 5, Hex("#FFD54A"), true, 80);
+    Text("Caption", badge, {0, 26, 0}, "LV", 20, 5, {L::kYellow, true, 80});
     main->UserLevelLabel =
-        Outlined(Text("Level", badge, {0, -8, 0}, "1", 40, 5, eng::Color::white(), true, 88));
+        Outlined(Text("Level", badge, {0, -8, 0}, "1", 40, 5, {L::kWhite, true, 88}), L::kInk);
     GameObject* bar = Obj("ExpBar", block, {-30, -14, 0});
     main->UserLevelSlider = Bar(bar, "fe_bar_bg", "fe_bar_fg", 300, 28, 4);
-    Text("Caption", block, {-30, 28, 0}, "EXP", 22, 5, kInk, true, 300);
-    main->UserLevelCurrentExpLabel =
-        Text("CurrentExp", bar, {-40, 0, 0}, "0", 22, 7, eng::Color::white(), true, 90);
-    main->objUserSlush = Obj("Slash", bar, {0, 0, 0});
-    Label(main->objUserSlush, "/", 22, 7, eng::Color::white(), true, 20);
-    main->UserLevelNextExpLabel = Text("NextExp", bar, {40, 0, 0}, "0", 22, 7, eng::Color::white(), true, 90);
-    GameObject* max = Picture("Max", bar, {0, 0, 0}, "fe_max_mark", 110, 40, 8);
-    Text("Label", max, {0, 0, 0}, "MAX", 24, 9, eng::Color::white(), true, 100);
+    Text("Caption", block, {-30, 28, 0}, "EXP", 22, 5, {L::kInk, true, 300});
+    main->UserLevelCurrentExpLabel = Text("CurrentExp", bar, {-40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90});
+    main->objUserSlush = Obj("Slash", bar);
+    Label(main->objUserSlush, "/", 22, 7, {L::kWhite, true, 20});
+    main->UserLevelNextExpLabel = Text("NextExp", bar, {40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90});
+    GameObject* max = Picture("Max", bar, {}, "fe_max_mark", 110, 40, 8);
+    Text("Label", max, {}, "MAX", 24, 9, {L::kWhite, true, 100});
     main->objUserMax = max;
     max->SetActive(false);
 
-    GameObject* reward = Obj("UserRewardButton", block, {240, 0, 0});
-    main->SprUserLevelRewardBox = Sprite(reward, "user_rewards_1", 84, 76, 5);
-    Clickable(reward, "ActiveUserRewardPopUp", On(M, &Main::ActiveUserRewardPopUp));
+    GameObject* reward = Picture("UserRewardButton", block, {240, 0, 0}, "user_rewards_1", 84, 76, 5);
+    main->SprUserLevelRewardBox = reward->GetComponent<eng::UISprite>();
+    Clickable(reward, Call(main, "ActiveUserRewardPopUp", &Main::ActiveUserRewardPopUp));
     main->UserLevelAlram = Picture("Alarm", reward, {36, 32, 0}, "fe_alarm", 30, 30, 6);
     main->UserLevelAlram->SetActive(false);
 }
 
-void BuildTotalBlock(GameObject* root, Main* main, eng::Ref<Main> M) {
-    GameObject* block = Obj("TotalScore", root, {0, 340, 0});
-    Picture("Card", block, {0, 0, 0}, "fe_card", 660, 110, 3);
+void BuildTotalBlock(GameObject* root, Main* main) {
+    GameObject* block = Obj("TotalScore", root, L::kTotal);
+    Picture("Card", block, {}, "fe_card", 660, 110, 3);
     Picture("Trophy", block, {-262, 0, 0}, "fe_trophy", 72, 72, 4);
-    Text("Caption", block, {-130, 22, 0}, "TOTAL", 22, 5, kInk, true, 160);
-    main->TotalScoreLabel = Text("Total", block, {-130, -16, 0}, "0", 40, 5, kPink, true, 180);
-    Text("GoalCaption", block, {40, 22, 0}, "NEXT GOAL", 22, 5, kInk, true, 180);
-    main->GoalScroeLabel = Text("Goal", block, {40, -16, 0}, "0", 34, 5, Hex("#8E44AD"), true, 180);
-    GameObject* reward = Obj("TotalRewardButton", block, {240, 0, 0});
-    Sprite(reward, "user_rewards_1", 84, 76, 5);
-    Clickable(reward, "ActiveTotalRewardPopUp", On(M, &Main::ActiveTotalRewardPopUp));
+    Text("Caption", block, {-130, 22, 0}, "TOTAL", 22, 5, {L::kInk, true, 160});
+    main->TotalScoreLabel = Text("Total", block, {-130, -16, 0}, "0", 40, 5, {L::kPink, true, 180});
+    Text("GoalCaption", block, {40, 22, 0}, "NEXT GOAL", 22, 5, {L::kInk, true, 180});
+    main->GoalScroeLabel = Text("Goal", block, {40, -16, 0}, "0", 34, 5, {L::kViolet, true, 180});
+    GameObject* reward = Picture("TotalRewardButton", block, {240, 0, 0}, "user_rewards_1", 84, 76, 5);
+    Clickable(reward, Call(main, "ActiveTotalRewardPopUp", &Main::ActiveTotalRewardPopUp));
     main->TotalLevelAlram = Picture("Alarm", reward, {36, 32, 0}, "fe_alarm", 30, 30, 6);
     main->TotalLevelAlram->SetActive(false);
 }
 
-void BuildModeBlock(GameObject* root, Main* main, eng::Ref<Main> M) {
-    GameObject* block = Obj("Mode", root, {0, 160, 0});
+void BuildModeBlock(GameObject* root, Main* main) {
+    GameObject* block = Obj("Mode", root, L::kMode);
     GameObject* bottle = Obj("ModeBottle", block, {-190, 0, 0});
-    auto* skel = bottle->AddComponent<eng::SkeletonAnimation>();
-    skel->set_skeletonDataAsset({"MainModeBottle"});
+    auto* skel = Skeleton(bottle, "MainModeBottle");
     skel->set_AnimationName("wait");
     skel->set_loop(true);
     skel->set_sortingOrder(5);
     Sprite(bottle, "fe_clear", 170, 200, 4);
-    Clickable(bottle, "GoGameModeScene", On(M, &Main::GoGameModeScene));
+    Clickable(bottle, Call(main, "GoGameModeScene", &Main::GoGameModeScene));
     main->objModeBottle = bottle;
 
     GameObject* plate = Picture("StagePlate", block, {110, 0, 0}, "fe_mode_plate", 320, 160, 3);
     auto* stage = plate->AddComponent<MainStage>();
-    stage->StageName = Text("StageName", plate, {0, 36, 0}, "", 38, 5, kPink, true, 300);
-    Text("BestCaption", plate, {0, -14, 0}, "BEST", 22, 5, kInk, true, 200);
-    stage->StageBestScore = Text("StageBestScore", plate, {0, -48, 0}, "0", 36, 5, Hex("#8E44AD"), true, 200);
+    stage->StageName = Text("StageName", plate, {0, 36, 0}, "", 38, 5, {L::kPink, true, 300});
+    Text("BestCaption", plate, {0, -14, 0}, "BEST", 22, 5, {L::kInk, true, 200});
+    stage->StageBestScore = Text("StageBestScore", plate, {0, -48, 0}, "0", 36, 5, {L::kViolet, true, 200});
     main->mainStage = stage;
 }
 
 void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
-    GameObject* view = Obj("DeckView", root, {0, -150, 0});
-    Picture("Panel", view, {0, 0, 0}, "fe_deck_panel", 680, 330, 3);
+    GameObject* view = Obj("DeckView", root, L::kDeck);
+    Picture("Panel", view, {}, "fe_deck_panel", 680, 330, 3);
     auto* mc = mainCharObj->AddComponent<MainChar>();
-    eng::Ref<MainChar> MC = mc;
     main->mainChar = mc;
 
-    Text("FoundCaption", view, {190, 130, 0}, "FOUND", 20, 5, kInk, true, 100);
-    mc->CurrentFoundCharLabel = Text("Found", view, {170, 104, 0}, "0", 26, 5, kPink, true, 60);
-    Text("FoundSlash", view, {205, 104, 0}, "/", 26, 5, kInk, true, 20);
-    mc->AllFoundCharLabel = Text("All", view, {240, 104, 0}, "0", 26, 5, kInk, true, 60);
+    Text("FoundCaption", view, {190, 130, 0}, "FOUND", 20, 5, {L::kInk, true, 100});
+    mc->CurrentFoundCharLabel = Text("Found", view, {170, 104, 0}, "0", 26, 5, {L::kPink, true, 60});
+    Text("FoundSlash", view, {205, 104, 0}, "/", 26, 5, {L::kInk, true, 20});
+    mc->AllFoundCharLabel = Text("All", view, {240, 104, 0}, "0", 26, 5, {L::kInk, true, 60});
 
     for (int d = 1; d <= 3; ++d) {
         GameObject* tab =
             Obj("Tab" + std::to_string(d), view, {-250.f + 125.f * static_cast<float>(d - 1), 115, 0});
         Sprite(tab, "fe_tab_off", 120, 56, 4);
-        GameObject* on = Picture("On", tab, {0, 0, 0}, "fe_tab_on", 120, 56, 5);
-        Text("Label", tab, {0, 0, 0}, "DECK " + std::to_string(d), 24, 6, eng::Color::white(), true, 110);
+        GameObject* on = Picture("On", tab, {}, "fe_tab_on", 120, 56, 5);
+        Text("Label", tab, {}, "DECK " + std::to_string(d), 24, 6, {L::kWhite, true, 110});
         tab->AddComponent<eng::BoxCollider>();
         auto* toggle = tab->AddComponent<eng::UIToggle>();
-        toggle->group = 31;
+        toggle->group = L::kTabGroup;
         toggle->activeSprite = on->GetComponent<eng::UISprite>();
         auto* ct = tab->AddComponent<MainCharTab>();
         ct->uitoggle = toggle;
@@ -172,16 +182,16 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
         for (int k = 0; k < 4; ++k) {
             eng::Vector3 at{-240.f + 160.f * static_cast<float>(k), 0, 0};
             GameObject* slot = Obj("Slot" + std::to_string(k), deck, at);
-            Picture("deck", slot, {0, 0, 0}, "fe_slot_empty", 140, 170, 5);
+            Picture("deck", slot, {}, "fe_slot_empty", 140, 170, 5);
             parents.push_back(slot);
             lock->objDeck.push_back(slot);
             GameObject* cover = Picture("Lock" + std::to_string(k), deck, at, "fe_slot_lock", 140, 170, 12);
             Picture("Icon", cover, {0, 30, 0}, "fe_lock_glyph", 40, 34, 13);
             auto* dl = cover->AddComponent<DeckLockCtrl>();
-            dl->Label = Text("Label", cover, {0, -20, 0}, "", 20, 13, eng::Color::white(), true, 130);
-            Text("LvCaption", cover, {-22, -54, 0}, "LV", 20, 13, Hex("#FFD54A"), true, 40);
+            dl->Label = Text("Label", cover, {0, -20, 0}, "", 20, 13, {L::kWhite, true, 130});
+            Text("LvCaption", cover, {-22, -54, 0}, "LV", 20, 13, {L::kYellow, true, 40});
             lock->Lock_LevelLabel.push_back(
-                Text("Level", cover, {14, -54, 0}, "", 26, 13, Hex("#FFD54A"), true, 60));
+                Text("Level", cover, {14, -54, 0}, "", 26, 13, {L::kYellow, true, 60}));
             lock->objDeck_Black.push_back(cover);
             cover->SetActive(false);
         }
@@ -189,46 +199,33 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
         eng::Ref<GameObject> deckRef = deck;
         eng::Ref<eng::UIToggle> tRef = toggle;
         eng::Ref<MainCharTab> ctRef = ct;
-        eng::EventDelegate::Add(toggle->onChange, eng::EventDelegate(
-                                                      [deckRef, tRef, ctRef] {
-                                                          if (deckRef && tRef)
-                                                              deckRef->SetActive(tRef->value());
-                                                          if (ctRef) ctRef->SelectTab();
-                                                      },
-                                                      "SelectTab"));
+        eng::EventDelegate::Add(toggle->onChange, Call(ct, "SelectTab", [deckRef, tRef, ctRef] {
+                                    if (deckRef && tRef) deckRef->SetActive(tRef->value());
+                                    if (ctRef) ctRef->SelectTab();
+                                }));
         deck->SetActive(d == 1);
     }
-    Button(
-        "CollectionButton", view, {0, -140, 0}, "fe_collection_button", 220, 52, 6, "COLLECTION",
-        "GoCharacterScene",
-        [MC] {
-            if (MC) MC->GoCharacterScene();
-        },
-        24);
+    Button("CollectionButton", view, {0, -140, 0}, L::kCollection, "COLLECTION",
+           Call(mc, "GoCharacterScene", &MainChar::GoCharacterScene));
 }
 
-void BuildStartTurnPopUp(GameObject* root, MainStartTurn* st, eng::Ref<Main> M) {
-    eng::Ref<MainStartTurn> ST = st;
+void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
     GameObject* pop = Obj("StartTurnPopUp", root);
-    pop->AddComponent<eng::UIPanel>()->set_depth(20);
-    GameObject* dim = Picture("Dim", pop, {0, 0, 0}, "fe_dim", 720, 1280, 0);
+    pop->AddComponent<eng::UIPanel>()->set_depth(L::kStartTurnDepth);
+    GameObject* dim = Picture("Dim", pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0);
     dim->AddComponent<eng::BoxCollider>();
-    Picture("Body", pop, {0, 0, 0}, "fe_popup", 600, 860, 1);
+    Picture("Body", pop, {}, "fe_popup", 600, 860, 1);
     Picture("Header", pop, {0, 375, 0}, "fe_popup_header", 600, 110, 2);
     st->StartTurnPopUpModeLabel =
-        Outlined(Text("Mode", pop, {0, 375, 0}, "", 40, 3, eng::Color::white(), true, 400), "#B04A12");
-    st->uiBestScore = Text("BestCaption", pop, {-120, 280, 0}, "", 28, 3, kInk, true, 200);
-    st->StartTurnPopUpBestLabel = Text("Best", pop, {60, 280, 0}, "0", 36, 3, kPink, true, 160);
-    GameObject* bigLock = Obj("BigLock", pop, {220, 280, 0});
-    Sprite(bigLock, "turn_big_unlocked", 96, 96, 3);
-    Clickable(bigLock, "Btn_SetLock", [ST] {
-        if (ST) ST->Btn_SetLock();
-    });
-    st->TurnPopUpLockButton = bigLock->GetComponent<eng::UIButton>();
+        Outlined(Text("Mode", pop, {0, 375, 0}, "", 40, 3, {L::kWhite, true, 400}), Hex("#B04A12"));
+    st->uiBestScore = Text("BestCaption", pop, {-120, 280, 0}, "", 28, 3, {L::kInk, true, 200});
+    st->StartTurnPopUpBestLabel = Text("Best", pop, {60, 280, 0}, "0", 36, 3, {L::kPink, true, 160});
+    GameObject* bigLock = Picture("BigLock", pop, {220, 280, 0}, "turn_big_unlocked", 96, 96, 3);
+    st->TurnPopUpLockButton = Clickable(bigLock, Call(st, "Btn_SetLock", &MainStartTurn::Btn_SetLock));
 
     GameObject* sv = Obj("ScrollView", pop, {0, -20, 0});
     auto* panel = sv->AddComponent<eng::UIPanel>();
-    panel->set_depth(21);
+    panel->set_depth(L::kScrollDepth);
     panel->set_clipping(eng::UIPanel::Clipping::SoftClip);
     panel->SetClipRegion({0, 0}, {540, 520});
     auto* scroll = sv->AddComponent<eng::UIScrollView>();
@@ -240,75 +237,67 @@ void BuildStartTurnPopUp(GameObject* root, MainStartTurn* st, eng::Ref<Main> M) 
     grid->cellWidth = 520;
     st->objStartTurnScrollView = sv;
 
-    Button("OkButton", pop, {-120, -355, 0}, "fe_ok_button", 200, 70, 3, "OK", "StartTurnPopUpOkButton",
-           On(M, &Main::StartTurnPopUpOkButton));
-    Button("CloseButton", pop, {120, -355, 0}, "fe_small_button", 200, 70, 3, "CLOSE",
-           "StartTurnPopUpCloseButton", On(M, &Main::StartTurnPopUpCloseButton));
+    Button("OkButton", pop, {-120, -355, 0}, L::kPopUpOk, "OK",
+           Call(main, "StartTurnPopUpOkButton", &Main::StartTurnPopUpOkButton));
+    Button("CloseButton", pop, {120, -355, 0}, L::kPopUpClose, "CLOSE",
+           Call(main, "StartTurnPopUpCloseButton", &Main::StartTurnPopUpCloseButton));
 
     GameObject* toasts = Obj("PopUpPanel", pop);
-    toasts->AddComponent<eng::UIPanel>()->set_depth(30);
+    toasts->AddComponent<eng::UIPanel>()->set_depth(L::kToastsDepth);
     st->PopUpPanel = toasts;
-    GameObject* block = Picture("TouchBlock", pop, {0, 0, 0}, "fe_clear", 720, 1280, 40);
-    block->AddComponent<eng::BoxCollider>();
+    GameObject* block = Blocker("TouchBlock", pop, 40);
     block->SetActive(false);
     st->objTouchBlock = block;
     st->objStartTurnPopUp = pop;
     pop->SetActive(false);
 }
 
-void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st, eng::Ref<Main> M) {
-    GameObject* block = Obj("Start", root, {0, -400, 0});
-    eng::Ref<MainStartTurn> ST = st;
-    GameObject* plate = Picture("TurnPlate", block, {-150, 0, 0}, "fe_turn_plate", 250, 90, 4);
-    Clickable(plate, "ActiveStartTurnPopUp", On(M, &Main::ActiveStartTurnPopUp));
-    Text("Caption", plate, {-60, 0, 0}, "TURN", 24, 5, kInk, true, 100);
-    st->MainStartTurnLabel = Text("Turn", plate, {40, 0, 0}, "1", 40, 5, Hex("#FF8A3D"), true, 120);
-    GameObject* lock = Obj("LockButton", block, {10, 0, 0});
-    Sprite(lock, "unlock", 56, 56, 5);
-    Clickable(lock, "PressLockButton", [ST] {
-        if (ST) ST->PressLockButton();
-    });
-    st->MainLockButton = lock->GetComponent<eng::UIButton>();
+// One of the two start buttons, with its caption, hint and flash.
+GameObject* StartButton(GameObject* root, const char* name, const char* sprite, eng::EventDelegate handler,
+                        eng::Ref<eng::SkeletonAnimation>& skelOut, bool withTurn) {
+    GameObject* b = Picture(name, root, L::kStartButton, sprite, 420, 130, 6);
+    Clickable(b, std::move(handler));
+    GameObject* caption = Obj("Caption", b, {0, withTurn ? 10.f : 0.f, 0});
+    TwoLanguages(caption, "START", "게임 시작", 52, 8, nullptr, nullptr);
+    if (withTurn) Text("Hint", b, {0, -40, 0}, "with start turn", 22, 8, {Hex("#FFF3B0"), true, 300});
+    GameObject* flash = Obj("StartAni", b);
+    auto* skel = Skeleton(flash, "MainGameStart");
+    skel->set_sortingOrder(20);
+    flash->SetActive(false);
+    skelOut = skel;
+    return b;
+}
 
-    GameObject* store = Obj("StoreButton", block, {150, 0, 0});
-    Sprite(store, "fe_small_button", 160, 80, 4);
-    Clickable(store, "GoBakeryScene", On(M, &Main::GoBakeryScene));
+void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st) {
+    GameObject* block = Obj("Start", root, L::kStart);
+    GameObject* plate = Picture("TurnPlate", block, {-150, 0, 0}, "fe_turn_plate", 250, 90, 4);
+    Clickable(plate, Call(main, "ActiveStartTurnPopUp", &Main::ActiveStartTurnPopUp));
+    Text("Caption", plate, {-60, 0, 0}, "TURN", 24, 5, {L::kInk, true, 100});
+    st->MainStartTurnLabel = Text("Turn", plate, {40, 0, 0}, "1", 40, 5, {L::kOrange, true, 120});
+    GameObject* lock = Picture("LockButton", block, {10, 0, 0}, "unlock", 56, 56, 5);
+    st->MainLockButton = Clickable(lock, Call(st, "PressLockButton", &MainStartTurn::PressLockButton));
+
+    GameObject* store = Picture("StoreButton", block, {150, 0, 0}, "fe_small_button", 160, 80, 4);
+    Clickable(store, Call(main, "GoBakeryScene", &Main::GoBakeryScene));
     TwoLanguages(store, "STORE", "상점", 32, 5, &main->objStore_en, &main->objStore_ko);
 
-    Button("OptionButton", block, {270, 0, 0}, "fe_round_button", 90, 90, 4, "", "MainSetting",
-           On(M, &Main::MainSetting));
-    Picture("Gear", block->transform()->Find("OptionButton")->gameObject(), {0, 0, 0}, "fe_gear", 60, 60, 5);
+    GameObject* option = Button("OptionButton", block, {270, 0, 0}, L::kOption, "",
+                                Call(main, "MainSetting", &Main::MainSetting));
+    Picture("Gear", option, {}, "fe_gear", 60, 60, 5);
 
-    auto startButton = [&](const char* name, const char* sprite, const char* method, std::function<void()> fn,
-                           eng::Ref<eng::SkeletonAnimation>& skelOut, const char* en, const char* ko,
-                           bool withTurn) {
-        GameObject* b = Obj(name, root, {0, -540, 0});
-        Sprite(b, sprite, 420, 130, 6);
-        Clickable(b, method, std::move(fn));
-        GameObject* caption = Obj("Caption", b, {0, withTurn ? 10.f : 0.f, 0});
-        TwoLanguages(caption, en, ko, 52, 8, nullptr, nullptr);
-        if (withTurn) Text("Hint", b, {0, -40, 0}, "with start turn", 22, 8, Hex("#FFF3B0"), true, 300);
-        GameObject* flash = Obj("StartAni", b);
-        auto* skel = flash->AddComponent<eng::SkeletonAnimation>();
-        skel->set_skeletonDataAsset({"MainGameStart"});
-        skel->set_sortingOrder(20);
-        flash->SetActive(false);
-        skelOut = skel;
-        return b;
-    };
     main->objStartTurnStart =
-        startButton("StartTurnStartButton", "fe_start_turn_button", "GoPlayScene", On(M, &Main::GoPlayScene),
-                    main->skelGameStart_StartTurn, "START", "게임 시작", true);
+        StartButton(root, "StartTurnStartButton", "fe_start_turn_button",
+                    Call(main, "GoPlayScene", &Main::GoPlayScene), main->skelGameStart_StartTurn, true);
     main->objStart =
-        startButton("StartButton", "fe_start_button", "GoPlayScene_None", On(M, &Main::GoPlayScene_None),
-                    main->skelGameStart_None, "START", "게임 시작", false);
+        StartButton(root, "StartButton", "fe_start_button",
+                    Call(main, "GoPlayScene_None", &Main::GoPlayScene_None), main->skelGameStart_None, false);
     // The start buttons' language pictures.
     main->objStart_en = main->objStart->transform()->Find("Caption/En")->gameObject();
     main->objStart_ko = main->objStart->transform()->Find("Caption/Ko")->gameObject();
 }
 
-void BuildTopBar(GameObject* root, Main* main, eng::Ref<Main> M) {
-    GameObject* barObj = BuildCurrencyBar(root, {0, 590, 0});
+void BuildTopBar(GameObject* root, Main* main) {
+    GameObject* barObj = BuildCurrencyBar(root, L::kTopBar);
     auto* bar = barObj->GetComponent<CashGoldMgr>();
     main->cashgoldMgr = bar;
     main->objGoldCashReward = barObj;
@@ -321,30 +310,92 @@ void BuildTopBar(GameObject* root, Main* main, eng::Ref<Main> M) {
 
 void BuildEffects(GameObject* root, Main* main) {
     GameObject* fx = Obj("Effects", root);
-    fx->AddComponent<eng::UIPanel>()->set_depth(15);
+    fx->AddComponent<eng::UIPanel>()->set_depth(L::kEffectsDepth);
     main->objJellyBeanAni = Picture("JellyBeanAni", fx, {-200, 560, 0}, "fe_fly_bean", 48, 48, 1);
     main->objJellyBeanAni->SetActive(false);
     main->objGoldAni = Picture("GoldAni", fx, {120, 560, 0}, "fe_fly_gold", 48, 48, 1);
     main->objGoldAni->SetActive(false);
 
     GameObject* reward = Obj("GetReward", root);
-    reward->AddComponent<eng::UIPanel>()->set_depth(25);
-    GameObject* dark = Picture("DarkBG", reward, {0, 0, 0}, "fe_dim", 720, 1280, 0);
-    Clickable(dark, "Close", [] {});
-    Picture("Body", reward, {0, 0, 0}, "fe_toast", 560, 160, 1);
-    Text("UIMessageLabel", reward, {0, 0, 0}, "", 32, 2, eng::Color::white(), true, 520);
+    reward->AddComponent<eng::UIPanel>()->set_depth(L::kRewardDepth);
+    // The dim keeps touches from the screen under the message.
+    Picture("DarkBG", reward, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
+    Picture("Body", reward, {}, "fe_toast", 560, 160, 1);
+    Text("UIMessageLabel", reward, {}, "", 32, 2, {L::kWhite, true, 520});
     reward->SetActive(false);
     main->objGetReward = reward;
 
     GameObject* covers = Obj("Covers", root);
-    covers->AddComponent<eng::UIPanel>()->set_depth(50);
-    GameObject* block = Picture("StartTouchBlock", covers, {0, 0, 0}, "fe_clear", 720, 1280, 0);
-    block->AddComponent<eng::BoxCollider>();
+    covers->AddComponent<eng::UIPanel>()->set_depth(L::kCoversDepth);
+    GameObject* block = Blocker("StartTouchBlock", covers, 0);
     block->SetActive(false);
     main->objStartTouchBlock = block;
-    main->SprFade = Picture("SprFade", covers, {0, 0, 0}, "fe_fade", 720, 1280, 2);
+    main->SprFade = Picture("SprFade", covers, {}, "fe_fade", kScreenWidth, kScreenHeight, 2);
     main->SprFade->SetActive(false);
-    main->FadeInSprite = Picture("FadeInSprite", covers, {0, 0, 0}, "fe_fade", 720, 1280, 3);
+    main->FadeInSprite = Picture("FadeInSprite", covers, {}, "fe_fade", kScreenWidth, kScreenHeight, 3);
+}
+
+void BuildStartLevelItem(GameObject& row) {
+    Sprite(&row, "fe_row", 500, 96, 2);
+    row.AddComponent<eng::BoxCollider>();
+    row.AddComponent<eng::UIDragScrollView>();
+    auto* toggle = row.AddComponent<eng::UIToggle>();
+    toggle->group = L::kStartTurnGroup;
+    GameObject* on = Picture("On", &row, {}, "fe_row_on", 480, 80, 3);
+    toggle->activeSprite = on->GetComponent<eng::UISprite>();
+    auto* item = row.AddComponent<StartLevelItem>();
+    item->toggle = toggle;
+    Text("TurnCaption", &row, {-190, 0, 0}, "TURN", 24, 4, {L::kInk, true, 90});
+    item->turnLabel = Text("TurnLabel", &row, {-100, 0, 0}, "", 40, 4, {L::kOrange, true, 110});
+    Picture("Coin", &row, {80, 0, 0}, "fe_coin", 36, 36, 4);
+    item->turnGoldLabel = Text("GoldNumLabel", &row, {170, 0, 0}, "", 34, 4, {L::kInk, true, 140});
+    GameObject* cover = Picture("Deactive", &row, {}, "fe_row_cover", 500, 96, 6);
+    Picture("Icon", cover, {200, 0, 0}, "locked", 44, 44, 7);
+    cover->SetActive(false);
+    item->objDeactive = cover;
+    GameObject* why = Picture("PopUpButton", &row, {}, "fe_help", 500, 96, 8);
+    Clickable(why, Call(item, "ActiveMessagePopUp", &StartLevelItem::ActiveMessagePopUp));
+    why->SetActive(false);
+    item->objPopUpButton = why;
+    eng::EventDelegate::Add(toggle->onChange, Call(item, "ReduceGold", &StartLevelItem::ReduceGold));
+}
+
+void BuildTabCharItem(GameObject& fig) {
+    auto* item = fig.AddComponent<MainTabCharItem>();
+    item->DeckSpr = Sprite(&fig, "deck", 140, 170, 6);
+    // Under the figure: a plain portrait, so that a character whose art has not come yet still shows.
+    Picture("Portrait", &fig, {0, 16, 0}, "fe_char_figure", 96, 96, 7);
+    GameObject* figure = Obj("Figure", &fig, {0, 16, 0});
+    auto* skel = figure->AddComponent<eng::SkeletonAnimation>();
+    skel->set_sortingOrder(6);
+    item->CharAnimation = skel;
+    GameObject* bar = Obj("Levelbar", &fig, {10, -66, 0});
+    Bar(bar, "fe_level_bar_bg", "ch_level_bar", 110, 20, 8);
+    item->objLevelbar = bar;
+    Picture("CharLevelImage", bar, {-62, 0, 0}, "ch_level_bar", 36, 36, 10);
+    Picture("LevelCircle", bar, {-62, 0, 0}, "fe_level_circle", 28, 28, 11);
+    Text("CharLevelLabel", bar, {-62, 0, 0}, "1", 20, 12, {L::kInk, true, 30});
+    Text("CurrentCharLabel", bar, {-10, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
+    item->objSlash = Obj("Slash", bar, {10, 0, 0});
+    Label(item->objSlash, "/", 16, 12, {L::kWhite, true, 12});
+    Text("AllCharLabel", bar, {30, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
+    item->objMax = Obj("Max", bar, {10, 0, 0});
+    Label(item->objMax, "MAX", 16, 12, {L::kYellow, true, 60});
+    item->objMax->SetActive(false);
+}
+
+void BuildDeckUnlockPopUp(GameObject& pop) {
+    // Made without a parent, so it carries its own panel above the screen.
+    pop.AddComponent<eng::UIPanel>()->set_depth(L::kUnlockDepth);
+    auto* ctrl = pop.AddComponent<DeckUnlockCtrl>();
+    GameObject* dim = Picture("Dim", &pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0);
+    Clickable(dim, Call(ctrl, "TouchPopUp", &DeckUnlockCtrl::TouchPopUp));
+    Picture("Body", &pop, {0, 40, 0}, "fe_unlock_popup", 560, 380, 1);
+    Picture("Star", &pop, {0, 180, 0}, "fe_unlock_star", 100, 100, 2);
+    ctrl->MessageLabel = Text("MessageLabel", &pop, {0, 60, 0}, "", 36, 2, {L::kInk, true, 500});
+    GameObject* btn = Picture("Button", &pop, {0, -60, 0}, "fe_ok_button", 200, 70, 2);
+    ctrl->objBtnEn = Text("En", btn, {}, "OK", 34, 3, {L::kWhite, true, 180})->gameObject();
+    ctrl->objBtnKo = Text("Ko", btn, {}, "확인", 34, 3, {L::kWhite, true, 180})->gameObject();
 }
 
 }  // namespace
@@ -356,22 +407,21 @@ void MainScene::BuildMain() {
     aniMgr->AddComponent<AniMgr>();
     GameObject* mgr = GameObject::Create("MainMgr");
     Main* main = mgr->AddComponent<Main>();
-    eng::Ref<Main> M = main;
     GameObject* turnObj = GameObject::Create("MainStartTurn");
     MainStartTurn* st = turnObj->AddComponent<MainStartTurn>();
     main->mainStartTurn = st;
     GameObject* mainCharObj = GameObject::Create("MainChar");
 
     GameObject* root = ScreenRoot("fe_main_bg");
-    Picture("Top", root, {0, 490, 0}, "fe_main_top", 720, 300, 1);
-    Picture("Floor", root, {0, -430, 0}, "fe_main_floor", 720, 420, 1);
-    BuildTopBar(root, main, M);
-    BuildLevelBlock(root, main, M);
-    BuildTotalBlock(root, main, M);
-    BuildModeBlock(root, main, M);
+    Picture("Top", root, L::kTop, "fe_main_top", 720, 300, 1);
+    Picture("Floor", root, L::kFloor, "fe_main_floor", 720, 420, 1);
+    BuildTopBar(root, main);
+    BuildLevelBlock(root, main);
+    BuildTotalBlock(root, main);
+    BuildModeBlock(root, main);
     BuildDeckView(root, main, mainCharObj);
-    BuildStartBlock(root, main, st, M);
-    BuildStartTurnPopUp(root, st, M);
+    BuildStartBlock(root, main, st);
+    BuildStartTurnPopUp(root, main, st);
     st->objGoldCash = main->objGoldCashReward;
     BuildEffects(root, main);
 }
@@ -379,9 +429,9 @@ void MainScene::BuildMain() {
 void MainScene::BuildCredit() {
     GameObject* script = GameObject::Create("CreditMgr");
     auto* credit = script->AddComponent<Credit>();
-    eng::Ref<Credit> C = credit;
     GameObject* root = ScreenRoot("fe_credit_bg");
-    Outlined(Text("Title", root, {0, 420, 0}, "Mellow Crumb", 72, 3, Hex("#FF9EC4"), true, 600), "#5B2A4A");
+    Outlined(Text("Title", root, L::kCreditTitle, "Mellow Crumb", 72, 3, {Hex("#FF9EC4"), true, 600}),
+             L::kInk);
     const char* lines[] = {"Game design and programming",
                            "The Mellow Crumb team",
                            "",
@@ -392,90 +442,17 @@ void MainScene::BuildCredit() {
                            "Synthesized tones",
                            "",
                            "Thank you for playing!"};
-    float y = 240;
+    float y = L::kCreditFirstLine;
     for (const char* line : lines) {
-        Text("Line", root, {0, y, 0}, line, 34, 3, eng::Color::white(), false, 640);
-        y -= 56;
+        Text("Line", root, {0, y, 0}, line, 34, 3, {L::kWhite, false, 640});
+        y -= L::kCreditLineStep;
     }
-    Button("BackButton", root, {0, -480, 0}, "fe_start_button", 320, 100, 4, "BACK", "GoMainScene", [C] {
-        if (C) C->GoMainScene();
-    });
+    Button("BackButton", root, L::kCreditBack, L::kCreditBackLook, "BACK",
+           Call(credit, "GoMainScene", &Credit::GoMainScene));
 }
 
 void MainScene::RegisterTemplates() {
-    eng::Resources::RegisterTemplate(MainStartTurn::kItemTemplate, [](GameObject& row) {
-        Sprite(&row, "fe_row", 500, 96, 2);
-        row.AddComponent<eng::BoxCollider>();
-        row.AddComponent<eng::UIDragScrollView>();
-        auto* toggle = row.AddComponent<eng::UIToggle>();
-        toggle->group = 32;
-        GameObject* on = Picture("On", &row, {0, 0, 0}, "fe_row_on", 480, 80, 3);
-        toggle->activeSprite = on->GetComponent<eng::UISprite>();
-        auto* item = row.AddComponent<StartLevelItem>();
-        item->toggle = toggle;
-        Text("TurnCaption", &row, {-190, 0, 0}, "TURN", 24, 4, kInk, true, 90);
-        item->turnLabel = Text("TurnLabel", &row, {-100, 0, 0}, "", 40, 4, Hex("#FF8A3D"), true, 110);
-        Picture("Coin", &row, {80, 0, 0}, "fe_coin", 36, 36, 4);
-        item->turnGoldLabel = Text("GoldNumLabel", &row, {170, 0, 0}, "", 34, 4, kInk, true, 140);
-        GameObject* cover = Picture("Deactive", &row, {0, 0, 0}, "fe_row_cover", 500, 96, 6);
-        Picture("Icon", cover, {200, 0, 0}, "locked", 44, 44, 7);
-        cover->SetActive(false);
-        item->objDeactive = cover;
-        GameObject* why = Picture("PopUpButton", &row, {0, 0, 0}, "fe_help", 500, 96, 8);
-        eng::Ref<StartLevelItem> I = item;
-        Clickable(why, "ActiveMessagePopUp", [I] {
-            if (I) I->ActiveMessagePopUp();
-        });
-        why->SetActive(false);
-        item->objPopUpButton = why;
-        eng::EventDelegate::Add(toggle->onChange, eng::EventDelegate(
-                                                      [I] {
-                                                          if (I) I->ReduceGold();
-                                                      },
-                                                      "ReduceGold"));
-    });
-
-    eng::Resources::RegisterTemplate(MainTabCharItem::kTemplate, [](GameObject& fig) {
-        auto* item = fig.AddComponent<MainTabCharItem>();
-        item->DeckSpr = Sprite(&fig, "deck", 140, 170, 6);
-        // Under the figure: a plain portrait, so that a character whose art has not come yet still shows.
-        Picture("Portrait", &fig, {0, 16, 0}, "fe_char_figure", 96, 96, 7);
-        GameObject* figure = Obj("Figure", &fig, {0, 16, 0});
-        auto* skel = figure->AddComponent<eng::SkeletonAnimation>();
-        skel->set_sortingOrder(6);
-        item->CharAnimation = skel;
-        GameObject* bar = Obj("Levelbar", &fig, {10, -66, 0});
-        Bar(bar, "fe_level_bar_bg", "ch_level_bar", 110, 20, 8);
-        item->objLevelbar = bar;
-        GameObject* badge = Picture("CharLevelImage", bar, {-62, 0, 0}, "ch_level_bar", 36, 36, 10);
-        (void)badge;
-        Picture("LevelCircle", bar, {-62, 0, 0}, "fe_level_circle", 28, 28, 11);
-        Text("CharLevelLabel", bar, {-62, 0, 0}, "1", 20, 12, kInk, true, 30);
-        Text("CurrentCharLabel", bar, {-10, 0, 0}, "0", 16, 12, eng::Color::white(), true, 40);
-        item->objSlash = Obj("Slash", bar, {10, 0, 0});
-        Label(item->objSlash, "/", 16, 12, eng::Color::white(), true, 12);
-        Text("AllCharLabel", bar, {30, 0, 0}, "0", 16, 12, eng::Color::white(), true, 40);
-        item->objMax = Obj("Max", bar, {10, 0, 0});
-        Label(item->objMax, "MAX", 16, 12, Hex("#FFD54A"), true, 60);
-        item->objMax->SetActive(false);
-    });
-
-    eng::Resources::RegisterTemplate(MainChar::kUnlockPopUpTemplate, [](GameObject& pop) {
-        // Made without a parent, so it carries its own panel above the screen.
-        pop.AddComponent<eng::UIPanel>()->set_depth(60);
-        auto* ctrl = pop.AddComponent<DeckUnlockCtrl>();
-        eng::Ref<DeckUnlockCtrl> C = ctrl;
-        GameObject* dim = Picture("Dim", &pop, {0, 0, 0}, "fe_dim", 720, 1280, 0);
-        Clickable(dim, "TouchPopUp", [C] {
-            if (C) C->TouchPopUp();
-        });
-        Picture("Body", &pop, {0, 40, 0}, "fe_unlock_popup", 560, 380, 1);
-        Picture("Star", &pop, {0, 180, 0}, "fe_unlock_star", 100, 100, 2);
-        ctrl->MessageLabel = Text("MessageLabel", &pop, {0, 60, 0}, "", 36, 2, kInk, true, 500);
-        GameObject* btn = Picture("Button", &pop, {0, -60, 0}, "fe_ok_button", 200, 70, 2);
-        ctrl->objBtnEn =
-            Text("En", btn, {0, 0, 0}, "OK", 34, 3, eng::Color::white(), true, 180)->gameObject();
-        ctrl->objBtnKo =
-            Text("Ko", btn, {0, 0, 0}, "확인", 34, 3, eng::Color::white(), true, 180)->gameObject();
-    });
+    eng::Resources::RegisterTemplate(MainStartTurn::kItemTemplate, BuildStartLevelItem);
+    eng::Resources::RegisterTemplate(MainTabCharItem::kTemplate, BuildTabCharItem);
+    eng::Resources::RegisterTemplate(MainChar::kUnlockPopUpTemplate, BuildDeckUnlockPopUp);
 }

@@ -99,6 +99,15 @@ void PlayBlocksBuilder::RegisterTemplates() {
         Flash(root, "block_burst", {110, 110}, 0.3f);
     });
     Register("Effect/PipeHitParticle", [](GameObject& root) { Flash(root, "pipe_burst", {110, 110}, 0.3f); });
+    for (int cells = 2; cells <= 6; ++cells) {
+        Register("Effect/LongHitParticle" + std::to_string(cells), [cells](GameObject& root) {
+            Flash(root, "block_burst", {Width(cells) + 15, 110}, 0.3f);
+        });
+        if (cells <= 3)
+            Register("Effect/PipeHitParticle" + std::to_string(cells), [cells](GameObject& root) {
+                Flash(root, "pipe_burst", {Width(cells) + 15, 110}, 0.3f);
+            });
+    }
     Register("Effect/PrizeParticle", [](GameObject& root) { Flash(root, "prize_burst", {120, 120}, 0.4f); });
     Register("Effect/CoinExplode",
              [](GameObject& root) { Burst<Coin_explodeCtrl>(root, "coin_burst", "CoinExplode"); });
@@ -135,6 +144,10 @@ void PlayBlocksBuilder::Setup(AniMgr& ani, GameObject* uiRoot) {
 
     ani.objBlockHitParticle = {"Effect/BlockHitParticle"};
     ani.objBlockHitParticle_Pipe1 = {"Effect/PipeHitParticle"};
+    ani.objBlockHitParticle_Pipe2 = {"Effect/PipeHitParticle2"};
+    ani.objBlockHitParticle_Pipe3 = {"Effect/PipeHitParticle3"};
+    for (size_t i = 0; i < ani.objBlockHitParticle_Long.size(); ++i)
+        ani.objBlockHitParticle_Long[i] = {"Effect/LongHitParticle" + std::to_string(i + 2)};
     ani.objBlockPrizeParticle = {"Effect/PrizeParticle"};
     ani.objCoinExplode = {"Effect/CoinExplode"};
     ani.objSkillExplosion = {"Effect/SkillExplosion"};

@@ -11,7 +11,7 @@ namespace PlayEndParts {
 // The template "Character": a deck slot's character.
 void RegisterTemplates();
 // The slot objects under "CharacterParent", moved under the interface root so that the slots take taps.
-void BuildDeckSlots(eng::GameObject* uiRoot, UIMgr& ui);
+void BuildDeckSlots(eng::GameObject* uiRoot);
 // The on-field character and the full-screen cut-in of a skill use, and the deck figures' skeletons.
 void BuildSkillCutIn(eng::GameObject* uiRoot, AniMgr& ani, UIMgr& ui);
 // The results panel with its three pop-ups, on the given (hidden) panel object.

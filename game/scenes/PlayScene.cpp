@@ -38,13 +38,19 @@
 #include "play/UIMgr.h"
 #include "play/WallCtrl.h"
 #include "play/WallMgr.h"
-#include "qa/PlayAutoplay.h"
 #include "scenes/PlayBlocksBuilder.h"
 #include "scenes/PlayEndParts.h"
+#include "scenes/PlayUiLayout.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SkillArtBuilder.h"
 
 using eng::GameObject;
 using eng::Vector2;
 using eng::Vector3;
+
+using namespace kit;
+namespace P = PlayUi;
+using L = PlayLayout;
 
 namespace {
 
@@ -53,72 +59,14 @@ std::shared_ptr<eng::PhysicsMaterial2D> Bouncy() {
     return material;
 }
 
-GameObject* Make(const char* name, GameObject* parent = nullptr, Vector3 pos = {}) {
-    GameObject* g = GameObject::Create(name, parent);
-    g->transform()->set_localPosition(pos);
-    return g;
-}
-
-eng::UISprite* AddSprite(GameObject* g, const char* sprite, int w, int h, int depth = 0) {
-    auto* s = g->AddComponent<eng::UISprite>();
-    s->set_spriteName(sprite);
-    s->SetDimensions(w, h);
-    s->set_depth(depth);
-    return s;
-}
-
-eng::SpriteRenderer* AddLook(GameObject* g, const char* sprite, Vector2 size, int order = 0) {
-    auto* r = g->AddComponent<eng::SpriteRenderer>(sprite);
-    r->set_size(size);
-    r->set_sortingOrder(order);
-    return r;
-}
-
-eng::SkeletonAnimation* AddSkeleton(GameObject* g, const char* skeleton) {
-    auto* s = g->AddComponent<eng::SkeletonAnimation>();
-    s->set_skeletonDataAsset({skeleton});
-    return s;
-}
-
-eng::UILabel* AddLabel(GameObject* g, const char* text, int size, eng::Color color = eng::Color::white()) {
-    auto* l = g->AddComponent<eng::UILabel>();
-    l->set_text(text);
-    l->set_fontSize(size);
-    l->set_color(color);
-    l->SetDimensions(300, size + 8);
-    l->set_depth(10);
-    return l;
-}
-
-GameObject* AddButton(GameObject* parent, const char* name, Vector3 pos, const char* sprite, const char* text,
-                      std::function<void()> onClick) {
-    GameObject* b = Make(name, parent, pos);
-    b->set_layer(PlayLayout::kUILayer);
-    AddSprite(b, sprite, 130, 64, 5);
-    b->AddComponent<eng::BoxCollider>();
-    auto* button = b->AddComponent<eng::UIButton>();
-    eng::EventDelegate::Add(button->onClick, std::move(onClick));
-    GameObject* label = Make("Label", b);
-    label->set_layer(PlayLayout::kUILayer);
-    AddLabel(label, text, 28);
-    return b;
-}
-
-void SetLayerRecursive(GameObject* g, int layer) {
-    g->VisitHierarchy(true, [layer](GameObject* o) {
-        o->set_layer(layer);
-        return true;
-    });
-}
-
 GameObject* Wall(const char* name, Vector3 pos, Vector2 size, Vector2 offset) {
-    GameObject* w = Make(name, nullptr, pos);
+    GameObject* w = Obj(name, nullptr, pos);
     auto* box = w->AddComponent<eng::BoxCollider2D>();
     box->set_size(size);
     box->set_offset(offset);
     box->set_sharedMaterial(Bouncy());
-    GameObject* look = Make("Look", w, {offset.x, offset.y, 0});
-    AddLook(look, "wall", size, 5);
+    GameObject* look = Obj("Look", w, {offset.x, offset.y, 0});
+    Look(look, "wall", size, 5);
     return w;
 }
 
@@ -136,17 +84,17 @@ void BuildBallTemplate(GameObject& root) {
     auto* circle = root.AddComponent<eng::CircleCollider2D>();
     circle->set_radius(PlayLayout::kBallRadius);
     circle->set_sharedMaterial(Bouncy());
-    AddLook(&root, "ball", {24, 24}, 20);
+    Look(&root, "ball", {24, 24}, 20);
     auto* ball = root.AddComponent<BallCtrl>();
-    GameObject* shine = Make("Shine", &root);
+    GameObject* shine = Obj("Shine", &root);
     shine->set_layer(PlayLayout::kBallLayer);
-    AddLook(shine, "ball_shine", {40, 40}, 19);
-    ball->Shine = AddSkeleton(shine, "BallShine");
+    Look(shine, "ball_shine", {40, 40}, 19);
+    ball->Shine = Skeleton(shine, "BallShine");
 }
 
 void BuildDotTemplate(GameObject& root) {
     root.set_layer(PlayLayout::kBallLayer);
-    AddLook(&root, "dot", {10, 10}, 15);
+    Look(&root, "dot", {10, 10}, 15);
 }
 
 void BuildPlay() {
@@ -154,78 +102,79 @@ void BuildPlay() {
     eng::Physics2D::IgnoreLayerCollision(PlayLayout::kBallLayer, PlayLayout::kBallLayer);
 
     // Cameras: the board, and the interface on its own layer.
-    GameObject* mainCam = Make("Main Camera", nullptr, {0, 0, -800});
+    GameObject* mainCam = Obj("Main Camera", nullptr, {0, 0, -800});
     mainCam->set_tag("MainCamera");
     auto* cam = mainCam->AddComponent<eng::Camera>();
     cam->set_cullingMask(~(1 << PlayLayout::kUILayer));
     cam->set_backgroundColor({0.16f, 0.12f, 0.2f, 1});
     mainCam->AddComponent<CameraShake>();
 
-    GameObject* uiRoot = Make("UI Root");
+    // Everything under the interface root is on the interface layer.
+    GameObject* uiRoot = Obj("UI Root");
+    uiRoot->set_layer(L::kUILayer);
     uiRoot->AddComponent<eng::UIRoot>();
-    uiRoot->AddComponent<eng::UIPanel>()->set_depth(10);
-    GameObject* uiCamObj = Make("UICamera", uiRoot, {0, 0, -100});
+    uiRoot->AddComponent<eng::UIPanel>()->set_depth(P::kRootDepth);
+    GameObject* uiCamObj = Obj("UICamera", uiRoot, {0, 0, -100});
     auto* uiCam = uiCamObj->AddComponent<eng::Camera>();
     uiCam->set_cullingMask(1 << PlayLayout::kUILayer);
     uiCam->set_depth(1);
     uiCamObj->AddComponent<eng::UICamera>()->eventReceiverMask = 1 << PlayLayout::kUILayer;
 
     // Managers.
-    Make("GameMgr")->AddComponent<GameMgr>();
-    Make("BlockMgr")->AddComponent<BlockMgr>();
-    auto* ballMgr = Make("BallMgr")->AddComponent<BallMgr>();
+    Obj("GameMgr")->AddComponent<GameMgr>();
+    Obj("BlockMgr")->AddComponent<BlockMgr>();
+    auto* ballMgr = Obj("BallMgr")->AddComponent<BallMgr>();
     ballMgr->objDot = eng::Prefab{"GuideDot"};
-    Make("CharMgr")->AddComponent<CharMgr>();
-    Make("PoolMgr")->AddComponent<PoolMgr>();
-    Make("SoundMgr")->AddComponent<SoundMgr>();
-    Make("CalcBlock")->AddComponent<CalcBlock>();
-    Make("GameMode");
-    Make("Scripts");
-    Make("WallMgr")->AddComponent<WallMgr>();
+    Obj("CharMgr")->AddComponent<CharMgr>();
+    Obj("PoolMgr")->AddComponent<PoolMgr>();
+    Obj("SoundMgr")->AddComponent<SoundMgr>();
+    Obj("CalcBlock")->AddComponent<CalcBlock>();
+    Obj("GameMode");
+    Obj("Scripts");
+    Obj("WallMgr")->AddComponent<WallMgr>();
 
     // Containers.
-    Make("Prize_reward");
-    Make("AllBall");
-    Make("AllBlock");
-    Make("Freeze_All");
-    Make("CharacterParent");
+    Obj("Prize_reward");
+    Obj("AllBall");
+    Obj("AllBlock");
+    Obj("Freeze_All");
+    Obj("CharacterParent");
 
     // The board's walls: a ball resting on the launch line stays clear of the bottom wall.
-    using L = PlayLayout;
     Wall("LeftWall", {-L::kHalfWidth, 0, 0}, {40, 1400}, {-20, 0})->AddComponent<LeftWallCtrl>();
     Wall("RightWall", {L::kHalfWidth, 0, 0}, {40, 1400}, {20, 0})->AddComponent<RightWallCtrl>();
     Wall("TopWall", {0, L::kTopWallY, 0}, {800, 40}, {0, 20})->AddComponent<TopWallCtrl>();
     Wall("BottomWall", {0, L::kBottomWallY, 0}, {800, 40}, {0, -20})->AddComponent<WallCtrl>();
 
     // Skeletons of the board: background, witch and start animation.
-    auto* ani = Make("AniMgr")->AddComponent<AniMgr>();
+    auto* ani = Obj("AniMgr")->AddComponent<AniMgr>();
     PlayBlocksBuilder::Setup(*ani, uiRoot);
-    GameObject* bgSpr = Make("BG_Spr", nullptr, {0, 0, 10});
-    AddLook(bgSpr, "bg_sugar", {720, 1280}, -100);
-    GameObject* bg = Make("BG_Ani", nullptr, {0, 0, 9});
-    AddSkeleton(bg, "BG");
-    GameObject* witch = Make("Witch", nullptr, {250, 515, 0});
-    AddLook(witch, "witch", {80, 80}, 30);
-    ani->WitchAni = AddSkeleton(witch, "Witch");
+    GameObject* bgSpr = Obj("BG_Spr", nullptr, {0, 0, 10});
+    Look(bgSpr, "bg_sugar", {720, 1280}, -100);
+    GameObject* bg = Obj("BG_Ani", nullptr, {0, 0, 9});
+    Skeleton(bg, "BG");
+    GameObject* witch = Obj("Witch", nullptr, {250, 515, 0});
+    Look(witch, "witch", {80, 80}, 30);
+    ani->WitchAni = Skeleton(witch, "Witch");
     witch->SetActive(false);
-    GameObject* startAni = Make("GameStartAni", nullptr, {0, 100, 0});
-    AddLook(startAni, "game_start", {420, 120}, 40);
-    ani->GameStartAni = AddSkeleton(startAni, "GameStart");
+    GameObject* startAni = Obj("GameStartAni", nullptr, {0, 100, 0});
+    Look(startAni, "game_start", {420, 120}, 40);
+    ani->GameStartAni = Skeleton(startAni, "GameStart");
     startAni->SetActive(false);
-    GameObject* gameOver = Make("GameOver");
+    GameObject* gameOver = Obj("GameOver");
     gameOver->SetActive(false);
     ani->GameOver = gameOver;
-    GameObject* hitEvent = Make("HitEventAni");
-    ani->HitEventAni = AddSkeleton(hitEvent, "HitEvent");
+    GameObject* hitEvent = Obj("HitEventAni");
+    ani->HitEventAni = Skeleton(hitEvent, "HitEvent");
     hitEvent->SetActive(false);
-    GameObject* power = Make("aniPower", nullptr, {0, -380, 0});
-    ani->aniPower = AddSkeleton(power, "Power");
+    GameObject* power = Obj("aniPower", nullptr, {0, -380, 0});
+    ani->aniPower = Skeleton(power, "Power");
     power->SetActive(false);
-    GameObject* bottomLine = Make("BottomLine", nullptr, {0, -419.5f, 0});
-    eng::SpriteRenderer* bottomLook = AddLook(bottomLine, "white", {720, 3}, 4);
+    GameObject* bottomLine = Obj("BottomLine", nullptr, {0, -419.5f, 0});
+    eng::SpriteRenderer* bottomLook = Look(bottomLine, "white", {720, 3}, 4);
 
     // The interface.
-    auto* ui = Make("UIMgr")->AddComponent<UIMgr>();
+    auto* ui = Obj("UIMgr")->AddComponent<UIMgr>();
     PlayBlocksBuilder::SetupPrizePopUp(*ui, uiRoot);
     ui->GameMainCamera = cam;
     ui->objSkillActText = {"UI/SkillActText"};
@@ -243,62 +192,58 @@ void BuildPlay() {
     ui->skelDataArrow = {"BG"};
     ui->skelDataWafer = {"BG"};
 
-    GameObject* top2 = Make("UI_Top2", uiRoot, {0, 590, 0});
-    GameObject* scoreCaption = Make("ScoreCaption", top2, {0, 20, 0});
-    AddLabel(scoreCaption, "TURN", 24);
-    AddLabel(Make("ScoreLabel", top2, {0, -15, 0}), "0", 40);
-    GameObject* goldIcon = Make("GoldIcon", top2, {-250, 0, 0});
-    AddSprite(goldIcon, "coin", 36, 36, 5);
-    ui->UIGetGoldLabel =
-        AddLabel(Make("GoldLabel", top2, {-170, 0, 0}), "0", 32, eng::Color{1, 0.85f, 0.3f, 1});
-    GameObject* top3 = Make("UI_Top3", uiRoot, {0, 520, 0});
-    AddLabel(Make("BestCaption", top3, {200, 40, 0}), "BEST", 22);
-    ui->UIBestScore = AddLabel(Make("BestLabel", top3, {200, 10, 0}), "0", 28);
-    ui->HitLabel = AddLabel(Make("HitLabel", top3, {-200, 10, 0}), "", 30, eng::Color{1, 0.6f, 0.6f, 1});
+    GameObject* top2 = Obj("UI_Top2", uiRoot, P::kTurnBar);
+    Label(Obj("ScoreCaption", top2, {0, 20, 0}), "TURN", 24, 10, P::Hud());
+    Label(Obj("ScoreLabel", top2, {0, -15, 0}), "0", 40, 10, P::Hud());
+    Picture("GoldIcon", top2, {-250, 0, 0}, "coin", 36, 36, 5);
+    ui->UIGetGoldLabel = Text("GoldLabel", top2, {-170, 0, 0}, "0", 32, 10, P::Hud({1, 0.85f, 0.3f, 1}));
+    GameObject* top3 = Obj("UI_Top3", uiRoot, P::kBestBar);
+    Text("BestCaption", top3, {200, 40, 0}, "BEST", 22, 10, P::Hud());
+    ui->UIBestScore = Text("BestLabel", top3, {200, 10, 0}, "0", 28, 10, P::Hud());
+    ui->HitLabel = Text("HitLabel", top3, {-200, 10, 0}, "", 30, 10, P::Hud({1, 0.6f, 0.6f, 1}));
 
-    GameObject* ballImage = Make("UI_Ball_Image", uiRoot, {-300, -470, 0});
-    AddSprite(ballImage, "ball", 30, 30, 5);
-    AddLabel(Make("BallLabel", ballImage, {70, 0, 0}), "1", 30);
-    GameObject* power2 = Make("BallPowerLabel", uiRoot, {-300, -510, 0});
-    AddLabel(Make("PowerLabel", power2), "1", 22);
+    GameObject* ballImage = Picture("UI_Ball_Image", uiRoot, P::kBallCount, "ball", 30, 30, 5);
+    Text("BallLabel", ballImage, {70, 0, 0}, "1", 30, 10, P::Hud());
+    GameObject* power2 = Obj("BallPowerLabel", uiRoot, P::kBallPower);
+    Text("PowerLabel", power2, {}, "1", 22, 10, P::Hud());
     ui->objBallPowerLabel = power2;
 
-    UIMgr* uiRef = ui;
-    ui->objReturnButton = AddButton(uiRoot, "ReturnButton", {250, -560, 0}, "button", "RETURN",
-                                    [uiRef] { uiRef->ReturnBallButton(); });
-    ui->OptionBtn =
-        AddButton(uiRoot, "OptionButton", {300, 590, 0}, "button", "II", [uiRef] { uiRef->ShowSetting(); });
+    ui->objReturnButton = Button("ReturnButton", uiRoot, P::kReturnButton, P::kHudButton, "RETURN",
+                                 Call(ui, "ReturnBallButton", &UIMgr::ReturnBallButton));
+    ui->OptionBtn = Button("OptionButton", uiRoot, P::kOptionButton, P::kHudButton, "II",
+                           Call(ui, "ShowSetting", &UIMgr::ShowSetting));
 
-    GameObject* option = Make("PlayOption", uiRoot);
-    option->AddComponent<eng::UIPanel>()->set_depth(50);
-    GameObject* dim = Make("Dim", option);
-    AddSprite(dim, "dim", 720, 1280, 0);
-    dim->AddComponent<eng::BoxCollider>();
-    AddLabel(Make("PauseLabel", option, {0, 120, 0}), "PAUSE", 56);
-    AddButton(option, "CloseButton", {0, -40, 0}, "button", "PLAY", [uiRef] { uiRef->CloseSetting(); });
+    GameObject* option = Obj("PlayOption", uiRoot);
+    option->AddComponent<eng::UIPanel>()->set_depth(P::kPauseDepth);
+    Picture("Dim", option, {}, "dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
+    Text("PauseLabel", option, {0, 120, 0}, "PAUSE", 56, 10, P::Hud());
+    Button("CloseButton", option, {0, -40, 0}, P::kHudButton, "PLAY",
+           Call(ui, "CloseSetting", &UIMgr::CloseSetting));
     option->SetActive(false);
     ui->objPlayOption = option;
 
-    GameObject* skillBlock = Make("SkillTouchBlock", uiRoot, {0, -560, 0});
+    // Over the skill buttons: takes the deck's taps while it is shown.
+    GameObject* skillBlock = Blocker("SkillTouchBlock", uiRoot, P::kSkillBlockDepth, P::kSkillBlockWidth,
+                                     P::kSkillBlockHeight, P::kDeck + P::kCenterChar);
     skillBlock->SetActive(false);
     ui->objSkillTouchBlock = skillBlock;
 
-    GameObject* touchPanel = Make("TouchControl");
+    GameObject* touchPanel = Obj("TouchControl");
     touchPanel->AddComponent<TouchControlCtrl>();
     touchPanel->SetActive(false);
     ui->objTouchControl = touchPanel;
 
-    GameObject* fade = Make("Fade", uiRoot);
-    ui->sprFade = AddSprite(fade, "dim", 720, 1280, 100);
+    GameObject* fade = Obj("Fade", uiRoot);
+    ui->sprFade = Sprite(fade, "dim", kScreenWidth, kScreenHeight, P::kFadeDepth);
     fade->SetActive(false);
 
-    PlayEndParts::BuildDeckSlots(uiRoot, *ui);
+    PlayEndParts::BuildDeckSlots(uiRoot);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
+    SkillArtBuilder::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
 
-    for (GameObject* g : {ui->objReturnButton.get(), ui->OptionBtn.get()})
-        SetLayerRecursive(g, L::kUILayer);
-    SetLayerRecursive(uiRoot, L::kUILayer);
+    // Parts made elsewhere and moved under the root join its layer.
+    SetLayer(uiRoot, L::kUILayer);
 }
 
 }  // namespace
@@ -308,6 +253,6 @@ void RegisterPlayScene() {
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
+    SkillArtBuilder::RegisterTemplates();
     eng::SceneManager::Register("Play", BuildPlay);
-    PlayAutoplay::Install();
 }

@@ -12,6 +12,7 @@ namespace {
 // title to the main screen, and from there into a game.
 TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
     eng::test::Harness h;
+    FrontendAutoplay::Install();
     fetest::EnsurePlayScene();
     h.engine().config().autoplay = true;
     h.LoadScene("Logo");

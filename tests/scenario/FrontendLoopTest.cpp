@@ -19,6 +19,8 @@ GameMgr* Game() {
 // results panel's chain and home button lead back to the main screen and from there into a second game.
 TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
     eng::test::Harness h;
+    PlayAutoplay::Install();
+    FrontendAutoplay::Install();
     h.engine().config().autoplay = true;
     h.LoadScene("Logo");
     auto drive = [] {

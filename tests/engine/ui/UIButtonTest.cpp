@@ -50,16 +50,14 @@ TEST_F(UIButtonTest, HandlerListCanBeChangedAtRunTime) {
     std::vector<std::string> clicks;
     UIButton* b = Button("B", root, {0, 0}, 100, 100, 1, clicks);
     std::vector<std::string> more;
-    EventDelegate::Add(b->onClick, EventDelegate([&] { more.push_back("once"); }, "Once", true));
-    // A handler that replaces the whole list while it runs.
     EventDelegate::Add(b->onClick, EventDelegate(
-                                       [&, b] {
-                                           EXPECT_EQ(UIButton::current(), b);
-                                           EventDelegate::Set(
-                                               b->onClick,
-                                               EventDelegate([&] { more.push_back("new"); }, "New"));
-                                       },
-                                       "Swap"));
+                                       b, "Once", [&] { more.push_back("once"); }, true));
+    // A handler that replaces the whole list while it runs.
+    EventDelegate::Add(b->onClick, EventDelegate(b, "Swap", [&, b] {
+                           EXPECT_EQ(UIButton::current(), b);
+                           EventDelegate::Set(b->onClick,
+                                              EventDelegate(b, "New", [&] { more.push_back("new"); }));
+                       }));
     h.Step();
     TapWorld({0, 0});
     EXPECT_EQ(clicks, std::vector<std::string>{"B"});

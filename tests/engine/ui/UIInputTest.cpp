@@ -22,9 +22,9 @@ class UIInputTest : public UIFixture {
         label->set_text("Enter a code");
         in->label = label;
         in->characterLimit = 6;
-        EventDelegate::Add(
-            in->onSubmit,
-            EventDelegate([this] { submitted.push_back(UIInput::current()->value()); }, "Submit"));
+        EventDelegate::Add(in->onSubmit, EventDelegate(in, "Submit", [this] {
+                               submitted.push_back(UIInput::current()->value());
+                           }));
         h.Step();
     }
 };

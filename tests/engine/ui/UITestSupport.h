@@ -55,7 +55,7 @@ class UIFixture : public ::testing::Test {
         Sprite(go, w, hgt, depth);
         go->AddComponent<BoxCollider>();
         auto* b = go->AddComponent<UIButton>();
-        EventDelegate::Add(b->onClick, EventDelegate([&log, name] { log.push_back(name); }, "Record"));
+        EventDelegate::Add(b->onClick, EventDelegate(b, "Record", [&log, name] { log.push_back(name); }));
         return b;
     }
     void TapWorld(Vector2 world) { h.Tap(world); }

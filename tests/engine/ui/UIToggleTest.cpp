@@ -16,11 +16,9 @@ class UIToggleTest : public UIFixture {
         t->group = group;
         t->activeSprite = Sprite(Make("Check", go, {0, 0}), 40, 40, 2);
         t->set_value(startsOn);
-        EventDelegate::Add(
-            t->onChange,
-            EventDelegate(
-                [this, name] { log.push_back(name + (UIToggle::current()->value() ? " on" : " off")); },
-                "Changed"));
+        EventDelegate::Add(t->onChange, EventDelegate(t, "Changed", [this, name] {
+                               log.push_back(name + (UIToggle::current()->value() ? " on" : " off"));
+                           }));
         return t;
     }
 };
@@ -62,7 +60,7 @@ TEST_F(UIToggleTest, UngroupedToggleFlipsAndHandlersMayChainToggles) {
     h.Step();
     log.clear();
     // A handler that switches another toggle off with notification: both report.
-    EventDelegate::Add(solo->onChange, EventDelegate([other] { other->Set(false, true); }, "Chain"));
+    EventDelegate::Add(solo->onChange, EventDelegate(solo, "Chain", [other] { other->Set(false, true); }));
     TapWorld({0, 0});
     EXPECT_EQ(log, (std::vector<std::string>{"Solo on", "Other off"}));
     log.clear();

@@ -19,7 +19,7 @@ TEST_F(UITweenerTest, PlaysForwardAndBackWithDelayAndFinishesOnce) {
     ta->duration = 0.5f;
     ta->delay = 0.25f;
     int finished = 0;
-    EventDelegate::Add(ta->onFinished, EventDelegate([&] { ++finished; }, "Done"));
+    EventDelegate::Add(ta->onFinished, EventDelegate(ta, "Done", [&] { ++finished; }));
     ta->ResetToBeginning();
     EXPECT_FLOAT_EQ(s->alpha(), 0);
     ta->PlayForward();

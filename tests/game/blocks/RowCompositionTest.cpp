@@ -72,8 +72,6 @@ TEST_F(RowCompositionTest, CountMultiCellPickPlusBallAndSingles) {
          7, 6},
         // Every multi-cell weight 0: the pick finds nothing and nothing is placed for it.
         {"no multi-cell pick places nothing", [](BlockData& r) { r.over2blocks_nothing = 0; }, 4, 3},
-        // A multi-cell family without its template yet leaves its cells to single blocks.
-        {"a multi-cell kind not built yet", [](BlockData& r) { r.over2blocks_long3 = 1000000; }, 4, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +90,45 @@ TEST_F(RowCompositionTest, CountMultiCellPickPlusBallAndSingles) {
                             0.01f);
                 EXPECT_NEAR(b->transform()->position().y, 419.5f, 0.01f);
             }
+        }
+    }
+}
+
+// A multi-cell pick of c cells leaves n - c single blocks, and nothing overlaps.
+TEST_F(RowCompositionTest, MultiCellPickLeavesTheRestToSingles) {
+    struct Case {
+        int32_t BlockData::*weight;
+        BT kind;
+        int cells;
+        int pieces;
+    };
+    const Case cases[] = {
+        {&BlockData::over2blocks_long3, BT::eLong3Block, 3, 1},
+        {&BlockData::over2blocks_long6, BT::eLong6Block, 6, 1},
+        {&BlockData::over2blocks_pipe2, BT::eLong2PipeBlock, 2, 1},
+        {&BlockData::over2blocks_pipe3, BT::eLong3PipeBlock, 3, 1},
+        {&BlockData::over2blocks_lock2, BT::eLock2Block, 2, 2},
+        {&BlockData::over2blocks_lock4, BT::eLock4Block, 4, 4},
+        {&BlockData::over2blocks_moving3, BT::eMove3Block, 3, 1},
+        {&BlockData::over2blocks_moving5, BT::eMove5Block, 5, 1},
+        {&BlockData::over2blocks_moving6, BT::eMove6Block, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        BlockData r = PlainRow();
+        r.sum1blocks_3 = 0;
+        r.sum1blocks_6 = 1;
+        r.over2blocks_nothing = 0;
+        r.*c.weight = 1;
+        for (int draw = 0; draw < 6; ++draw) {
+            std::vector<BlockBaseCtrl*> blocks = Compose({r}, 1);
+            EXPECT_EQ(Count(blocks, c.kind), c.pieces);
+            EXPECT_EQ(Count(blocks, BT::eBlock), std::max(0, 6 - c.cells));
+            EXPECT_EQ(Count(blocks, BT::ePlusBlock), 1);
+            int marked = 0;
+            for (bool b : board().bCheckBlock)
+                marked += b;
+            EXPECT_EQ(marked, 7);
         }
     }
 }
