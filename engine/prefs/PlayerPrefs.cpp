@@ -337,7 +337,7 @@ void PlayerPrefs::WriteThrough() {
         return fail("close " + tmp, err);
     }
     if (s.crashBeforeRename) return;
-    SafeFile::BeforeReplace();
+    SafeFile::BeforeReplace(file);
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());

@@ -68,7 +68,7 @@ bool ServiceFile::Save(const std::filesystem::path& file, const nlohmann::json& 
         ok = false;
         err = errno;
     }
-    if (ok) SafeFile::BeforeReplace();
+    if (ok) SafeFile::BeforeReplace(file);
     if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) {
         if (ok) err = errno;
         Debug::LogError("Services: cannot write " + file.string() + ": " + std::strerror(err));
