@@ -1,5 +1,8 @@
 // mellowcrumb: the game's executable. Parses the flags, sets up the engine and runs the window or the
 // headless driver.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,14 +46,20 @@ void Usage() {
                  "                   [--assets DIR] [--log debug|info|warning|error|none]\n");
 }
 
-bool ParseNumber(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+// A game-time run of up to a day; anything else (nan, inf, a negative) is refused.
+constexpr double kMaxSeconds = 86400;
+
+bool ParseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc{} && ptr == end && std::isfinite(out) && out >= 0 &&
+           out <= kMaxSeconds;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc{} && ptr == end;
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -67,6 +76,7 @@ std::optional<Options> Parse(int argc, char** argv) {
         };
         std::string v;
         double d = 0;
+        uint64_t n = 0;
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--autoplay") {
@@ -76,17 +86,19 @@ std::optional<Options> Parse(int argc, char** argv) {
         } else if (a == "--debug") {
             o.debug = true;
         } else if (a == "--seconds") {
-            if (!value(v) || !ParseNumber(v, d) || d < 0) {
-                std::fprintf(stderr, "mellowcrumb: --seconds needs a number of seconds\n");
+            if (!value(v) || !ParseSeconds(v, d)) {
+                std::fprintf(stderr, "mellowcrumb: --seconds needs a number of seconds from 0 to %.0f\n",
+                             kMaxSeconds);
                 return std::nullopt;
             }
             o.seconds = static_cast<float>(d);
         } else if (a == "--seed") {
-            if (!value(v) || !ParseNumber(v, d) || d < 0) {
-                std::fprintf(stderr, "mellowcrumb: --seed needs a whole number\n");
+            if (!value(v) || !ParseSeed(v, n)) {
+                std::fprintf(stderr, "mellowcrumb: --seed needs a whole number from 0 to %llu\n",
+                             static_cast<unsigned long long>(UINT64_MAX));
                 return std::nullopt;
             }
-            o.seed = static_cast<uint64_t>(d);
+            o.seed = n;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--data-dir") {

@@ -5,12 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -143,34 +143,14 @@ void RawBox2DStep(benchmark::State& state) {
 BENCHMARK(WrapperStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(RawBox2DStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Prints as usual and keeps each benchmark's time per step for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto wrapper = reporter.times.find("WrapperStep/min_time:1.000");
-    auto raw = reporter.times.find("RawBox2DStep/min_time:1.000");
-    if (wrapper == reporter.times.end() || raw == reporter.times.end() || raw->second <= 0) {
-        std::printf("ratio: not measured (run both benchmarks)\n");
-        return 0;
-    }
-    std::printf(
-        "physics step, 120 balls and 56 blocks: wrapper %.1f us, raw Box2D %.1f us, ratio %.3f (goal <= "
-        "1.2)\n",
-        wrapper->second, raw->second, wrapper->second / raw->second);
-    benchmark::Shutdown();
+    auto r = bench::RunWithRatio(argc, argv, "WrapperStep", "RawBox2DStep", bench::Clock::Real);
+    if (r)
+        std::printf(
+            "physics step, 120 balls and 56 blocks: wrapper %.1f us, raw Box2D %.1f us, ratio %.3f (goal "
+            "<= 1.2)\n",
+            r->numerator, r->denominator, r->value());
     return 0;
 }

@@ -4,11 +4,11 @@
 #include <box2d/box2d.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "blocks/BlockBaseCtrl.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -163,36 +163,15 @@ void RawBox2DStep(benchmark::State& state) {
 BENCHMARK(PlayFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(RawBox2DStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Prints as usual and keeps each benchmark's CPU time per frame or step (the machine is shared) for the
-// ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
+// CPU time: the machine is shared.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto frame = reporter.times.find("PlayFrame/min_time:1.000");
-    auto raw = reporter.times.find("RawBox2DStep/min_time:1.000");
-    if (frame == reporter.times.end() || raw == reporter.times.end() || raw->second <= 0) {
-        std::printf("ratio: not measured (run both benchmarks)\n");
-        return 0;
-    }
-    std::printf(
-        "game frame, 120 balls in flight and %d blocks (CPU time): frame %.1f us, raw Box2D step %.1f us, "
-        "ratio %.3f "
-        "(goal <= 1.5, frame < 1000 us)\n",
-        kRows * 7, frame->second, raw->second, frame->second / raw->second);
-    benchmark::Shutdown();
+    auto r = bench::RunWithRatio(argc, argv, "PlayFrame", "RawBox2DStep", bench::Clock::Cpu);
+    if (r)
+        std::printf(
+            "game frame, 120 balls in flight and %d blocks (CPU time): frame %.1f us, raw Box2D step %.1f "
+            "us, ratio %.3f (goal <= 1.5, frame < 1000 us)\n",
+            kRows * 7, r->numerator, r->denominator, r->value());
     return 0;
 }

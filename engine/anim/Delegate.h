@@ -17,6 +17,17 @@ class Delegate {
         return id;
     }
     int operator+=(Handler h) { return Add(std::move(h)); }
+    // A handler that removes itself before its first call: it runs once, however often the delegate fires.
+    int AddOnce(Handler h) {
+        int id = next_++;
+        std::weak_ptr<std::vector<Entry>> list = handlers_;
+        auto once = [id, list, fn = std::move(h)](Args... args) {
+            if (auto l = list.lock()) std::erase_if(*l, [&](const Entry& e) { return e.id == id; });
+            fn(args...);
+        };
+        handlers_->push_back({id, std::make_shared<Handler>(std::move(once))});
+        return id;
+    }
     void Remove(int id) {
         std::erase_if(*handlers_, [&](const Entry& e) { return e.id == id; });
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/render/RenderModule.h"
 
 namespace eng {
@@ -16,7 +17,7 @@ std::filesystem::path g_screenshot;
 }  // namespace
 
 uint64_t HeadlessDriver::Run(Engine& engine, float seconds) {
-    uint64_t frames = static_cast<uint64_t>(seconds * 60.f + 0.5f);
+    const auto frames = Mathf::SaturatingCast<uint64_t>(seconds * 60.f + 0.5f);
     RenderModule* rm = g_screenshot.empty() ? nullptr : RenderModule::Install(engine);
     for (uint64_t i = 0; i < frames; ++i) {
         if (!engine.failure().empty()) return i;

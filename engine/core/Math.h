@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 
 namespace eng {
 
@@ -142,14 +144,28 @@ inline float Cos(float v) {
 inline float Sqrt(float v) {
     return std::sqrt(v);
 }
+// Toward zero like a plain cast, but a value past the type's range gives its nearest end and NaN gives 0,
+// where the plain cast is undefined.
+template <std::integral Int, std::floating_point F>
+Int SaturatingCast(F v) {
+    if (std::isnan(v)) return 0;
+    // Every whole float or double and every 64-bit limit is exact in a 64-bit mantissa.
+    static_assert(std::numeric_limits<long double>::digits >= 64);
+    const long double t = std::trunc(static_cast<long double>(v));
+    if (t >= static_cast<long double>(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    if (t <= static_cast<long double>(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    return static_cast<Int>(t);
+}
 inline int RoundToInt(float v) {
-    return static_cast<int>(std::nearbyint(v));
+    return SaturatingCast<int>(std::nearbyint(v));
 }  // half to even
 inline int FloorToInt(float v) {
-    return static_cast<int>(std::floor(v));
+    return SaturatingCast<int>(std::floor(v));
 }
 inline int CeilToInt(float v) {
-    return static_cast<int>(std::ceil(v));
+    return SaturatingCast<int>(std::ceil(v));
 }
 inline float Approximately(float a, float b) {
     return std::fabs(a - b) < 1e-5f;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -88,72 +89,6 @@ const KeyMaterial& Keys() {
     return keys;
 }
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string Base64Encode(const unsigned char* data, size_t n) {
-    std::string out;
-    out.reserve((n + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 3 <= n; i += 3) {
-        uint32_t v = (uint32_t(data[i]) << 16) | (uint32_t(data[i + 1]) << 8) | data[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
-    }
-    if (n - i == 1) {
-        uint32_t v = uint32_t(data[i]) << 16;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (n - i == 2) {
-        uint32_t v = (uint32_t(data[i]) << 16) | (uint32_t(data[i + 1]) << 8);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += '=';
-    }
-    return out;
-}
-
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-// Strict: whitespace is skipped (a table file may end in a newline), anything else off the alphabet fails.
-std::optional<std::string> Base64Decode(std::string_view text) {
-    std::string clean;
-    clean.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') clean += c;
-    if (clean.size() % 4 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(clean.size() / 4 * 3);
-    for (size_t i = 0; i < clean.size(); i += 4) {
-        bool last = i + 4 == clean.size();
-        int pad = 0;
-        if (last && clean[i + 3] == '=') pad = clean[i + 2] == '=' ? 2 : 1;
-        uint32_t v = 0;
-        for (int k = 0; k < 4; ++k) {
-            int d = 0;
-            if (k < 4 - pad) {
-                d = Base64Value(clean[i + k]);
-                if (d < 0) return std::nullopt;
-            }
-            v = (v << 6) | uint32_t(d);
-        }
-        out += char((v >> 16) & 0xff);
-        if (pad < 2) out += char((v >> 8) & 0xff);
-        if (pad < 1) out += char(v & 0xff);
-    }
-    return out;
-}
-
 struct CtxFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
@@ -207,13 +142,13 @@ std::string EncryptedPrefs::EncryptString(std::string_view plain) {
         Debug::LogError("EncryptedPrefs: enciphering failed");
         return {};
     }
-    return Base64Encode(out, blob.size());
+    return Base64::Encode({out, blob.size()});
 }
 
 std::optional<std::string> EncryptedPrefs::DecryptString(std::string_view stored) {
     const KeyMaterial& k = Keys();
     if (!k.ready) return std::nullopt;
-    auto blob = Base64Decode(stored);
+    auto blob = Base64::Decode(stored);
     if (!blob || blob->size() < 1 + kNonceSize + kTagSize) return std::nullopt;
     const auto* in = reinterpret_cast<const unsigned char*>(blob->data());
     if (in[0] != kVersion) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
 #include "engine/services/ServiceFile.h"
 #include "engine/services/ServiceOverlays.h"
@@ -226,7 +227,7 @@ LocalGamesService::Slot LocalGamesService::LoadSlot(const std::string& name) {
                 ok = false;
                 break;
             }
-            auto bytes = ServiceFile::FromBase64(v["data"].get<std::string>());
+            auto bytes = Base64::Decode(v["data"].get<std::string>());
             if (!bytes) {
                 ok = false;
                 break;
@@ -259,7 +260,7 @@ bool LocalGamesService::StoreSlot(const std::string& name, const Slot& slot) {
                             {"playedTime", v.playedTime},
                             {"description", v.description},
                             {"modified", v.modified},
-                            {"data", ServiceFile::ToBase64(v.data)}});
+                            {"data", Base64::Encode(v.data)}});
     return ServiceFile::Save(SlotFile(name),
                              nlohmann::json{{"nextRevision", slot.nextRevision}, {"versions", versions}});
 }

@@ -21,9 +21,6 @@ class ServiceFile {
     // then untouched.
     static bool Save(const std::filesystem::path& file, const nlohmann::json& content);
     static bool Remove(const std::filesystem::path& file);
-    // Bytes inside the JSON files. A text that is not Base64 gives nullopt.
-    static std::string ToBase64(const std::vector<uint8_t>& bytes);
-    static std::optional<std::vector<uint8_t>> FromBase64(const std::string& text);
 };
 
 }  // namespace eng

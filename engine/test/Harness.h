@@ -15,7 +15,7 @@ namespace eng::test {
 // A headless engine for tests: null renderer, audio recorder, in-memory preferences, a temporary data dir,
 // a fixed seed and a fixed 1/60 s frame step.
 class Harness {
-public:
+  public:
     struct Options {
         uint64_t seed = 1;
         std::string systemLanguage = "English";
@@ -60,7 +60,7 @@ public:
     // Hooks that other engine parts and the game add (audio recorder, saves, ...).
     static void AddSetupHook(std::function<void(Harness&)> hook);
 
-private:
+  private:
     Options options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Engine> engine_;

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Math.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -163,7 +164,7 @@ void BlockBaseCtrl::initBlockText() {
 }
 
 void BlockBaseCtrl::SetHpMultiple(float m) {
-    blockHp_ = static_cast<int>(static_cast<float>(blockHp_) * m);
+    blockHp_ = eng::Mathf::SaturatingCast<int>(static_cast<float>(blockHp_) * m);
     SetHpText();
 }
 
@@ -201,8 +202,7 @@ void BlockBaseCtrl::HP_Check(eng::GameObject* ball) {
         SetHp(0);
         SetHpText();
         if (UIMgr* ui = Gm().UIMgr()) ui->setHitNum();
-        if (eng::GameObject* walls = eng::GameObject::Find("WallMgr"))
-            if (auto* wm = walls->GetComponent<WallMgr>()) wm->init();
+        if (WallMgr* wm = WallMgr::Find(wallMgr_)) wm->init();
         SetBoxCollider(false);
         MarkBreak();
         StartHpZeorAction();
@@ -228,8 +228,7 @@ void BlockBaseCtrl::ReduceHp(eng::GameObject* ball) {
     // The number may read 0 or below for the moment the block breaks.
     SetHpText();
     if (UIMgr* ui = Gm().UIMgr()) ui->setHitNum();
-    if (eng::GameObject* walls = eng::GameObject::Find("WallMgr"))
-        if (auto* wm = walls->GetComponent<WallMgr>()) wm->init();
+    if (WallMgr* wm = WallMgr::Find(wallMgr_)) wm->init();
     ChameleonHp();
 }
 

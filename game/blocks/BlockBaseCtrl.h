@@ -14,6 +14,7 @@ class Collider2D;
 struct Collision2D;
 }  // namespace eng
 class ChameleonCtrl;
+class WallMgr;
 
 // What every block has, and the row object too: kind, cell, hit points, points, and the flows of
 // placement, pool reset, a ball's hit, a skill's damage, breaking and the end line. Families override hooks.
@@ -123,5 +124,6 @@ class BlockBaseCtrl : public eng::Component {
     int blockHp_ = 0;
     PoolMgr::BlockType blockType_ = PoolMgr::BlockType::eNone;
     eng::Ref<ChameleonCtrl> chamelCtrl_;
+    eng::Ref<WallMgr> wallMgr_;
     bool isBreak_ = false;
 };

@@ -99,11 +99,8 @@ void BlockMgr::NewDownBlock() {
     if (witch) {
         auto entry = witch->state().SetAnimation(0, jump == 0 ? "jump" : "jump2", false);
         if (entry) {
-            auto id = std::make_shared<int>(-1);
             eng::Ref<BlockMgr> self = this;
-            eng::TrackEntry* e = entry.get();
-            *id = entry->Complete.Add([self, id, e](eng::TrackEntry& t) {
-                e->Complete.Remove(*id);
+            entry->Complete.AddOnce([self](eng::TrackEntry& t) {
                 if (self) self->JumpEnd(t);
             });
         }

@@ -60,11 +60,8 @@ void GoldBlockCtrl::CoinGetAnimation() {
         return;
     }
     auto entry = CoinAni->state().SetAnimation(0, "get", false);
-    auto id = std::make_shared<int>(-1);
     eng::Ref<GoldBlockCtrl> self = this;
-    eng::TrackEntry* e = entry.get();
-    *id = entry->Complete.Add([self, id, e](eng::TrackEntry&) {
-        e->Complete.Remove(*id);
+    entry->Complete.AddOnce([self](eng::TrackEntry&) {
         if (self) self->CoinGetEndAnimation();
     });
 }

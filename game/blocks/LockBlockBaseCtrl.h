@@ -34,10 +34,6 @@ class LockBlockBaseCtrl : public BlockBaseCtrl {
     LockState eNumLockState() const { return lockState_; }
     void set_eNumLockState(LockState s) { lockState_ = s; }
     static const char* StateName(LockState s) { return s == LockState::eUnlock ? "eUnlock" : "eLock"; }
-    // After a skill's damage: a cell at 0 opens the next cell of its chain.
-    virtual void AfterHitBomb() {}
-    // The master key: a locked cell plays its unlock and opens.
-    virtual void UnlockAni() {}
 
     void DoinitPop(eng::Transform* parent, PoolMgr::BlockType kind) override;
     void AfterinitPop() override;

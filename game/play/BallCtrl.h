@@ -8,7 +8,7 @@
 namespace eng {
 class Rigidbody2D;
 class SkeletonAnimation;
-}
+}  // namespace eng
 
 // A ball of the player: its damage this turn and its own power, and the timed glide that brings it home.
 class BallCtrl : public eng::Component {

@@ -15,7 +15,7 @@
 #include "play/WallMgr.h"
 
 void BaseWallCtrl::Start() {
-    if (eng::GameObject* obj = eng::GameObject::Find("WallMgr")) wallMgr = obj->GetComponent<WallMgr>();
+    WallMgr::Find(wallMgr);
 }
 
 void BaseWallCtrl::OnCollisionEnter2D(const eng::Collision2D& contact) {

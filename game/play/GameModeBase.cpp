@@ -285,10 +285,7 @@ void GameModeBase::CreateBlockGold(ParentBlockCtrl& row, int cell, bool last) {
     coin->state().AddAnimation(0, "spin", true, 0.5f);
     if (!last) return;
     eng::Ref<GameModeBase> self(this);
-    auto handler = std::make_shared<int>(0);
-    eng::TrackEntry* entry = on.get();
-    *handler = on->Complete.Add([self, entry, handler](eng::TrackEntry&) {
-        entry->Complete.Remove(*handler);
+    on->Complete.AddOnce([self](eng::TrackEntry&) {
         if (self) self->CoinOnAnimation();
     });
 }

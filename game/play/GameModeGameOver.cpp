@@ -14,6 +14,7 @@
 #include "data/GoldLevelData.h"
 #include "data/GoldRatioData.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/BoxCollider.h"
@@ -119,7 +120,7 @@ void GameModeBase::GameResultPopUp() {
         user->SetUserBestScore(score);
     PlayGSMgr::Instance()->GameScoreAchievement();
     PlayGSMgr::Instance()->Android_SetLeaderScore();
-    const auto nGold = static_cast<int32_t>(gold + g.fGetGold());
+    const auto nGold = eng::Mathf::SaturatingCast<int32_t>(gold + g.fGetGold());
     const int32_t bonus = CalcCoinQueen(nGold);
     eng::Debug::Log("nAllGold = " + std::to_string(nGold) + "nCoinQueenGold = " + std::to_string(bonus));
     user->SetCoin(static_cast<int64_t>(nGold) + bonus);
@@ -156,7 +157,7 @@ float GameModeBase::CalcGameOverGold() const {
 }
 
 int32_t GameModeBase::CalcCoinQueen(int32_t a_nGold) const {
-    const auto bonus = static_cast<int32_t>(static_cast<float>(a_nGold) * 0.3f);
+    const auto bonus = eng::Mathf::SaturatingCast<int32_t>(static_cast<float>(a_nGold) * 0.3f);
     if (_CharMgr)
         for (Character* c : _CharMgr->GetCharacter())
             if (c->skill && c->skill->GetComponent<CoinQueenSkill>()) return bonus;
@@ -166,7 +167,7 @@ int32_t GameModeBase::CalcCoinQueen(int32_t a_nGold) const {
 int32_t GameModeBase::CalcGameOverExp() const {
     const GameMgr& g = gm();
     const int32_t start = std::max(g.StartGameLevel, 1);
-    return static_cast<int32_t>(GetExpSum(g.GameLevel) - GetExpSum(start));
+    return eng::Mathf::SaturatingCast<int32_t>(GetExpSum(g.GameLevel) - GetExpSum(start));
 }
 
 float GameModeBase::GetGoldSum(int32_t turn) {

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -109,10 +110,7 @@ void UIMgr::SetBlockPoint(const std::string& animation, const std::string& sound
         combo->gameObject()->SetActive(true);
         auto entry = combo->state().SetAnimation(0, animation, false);
         eng::Ref<eng::SkeletonAnimation> ref(combo);
-        auto id = std::make_shared<int>(0);
-        eng::TrackEntry* e = entry.get();
-        *id = entry->Complete.Add([ref, e, id](eng::TrackEntry&) {
-            e->Complete.Remove(*id);
+        entry->Complete.AddOnce([ref](eng::TrackEntry&) {
             if (ref) ref->gameObject()->SetActive(false);
         });
     }
@@ -120,7 +118,8 @@ void UIMgr::SetBlockPoint(const std::string& animation, const std::string& sound
 }
 
 void UIMgr::SetGetGoldLabel() {
-    SetText(UIGetGoldLabel.get(), std::to_string(static_cast<int>(GameMgr::Instance()->fGetGold())));
+    SetText(UIGetGoldLabel.get(),
+            std::to_string(eng::Mathf::SaturatingCast<int>(GameMgr::Instance()->fGetGold())));
 }
 
 void UIMgr::SetBestScore(int turn) {

@@ -1,15 +1,25 @@
 #include "play/WallMgr.h"
 
+#include <utility>
+
 #include "engine/physics/Collision2D.h"
 #include "play/BaseWallCtrl.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/WallCtrl.h"
 
+WallMgr* WallMgr::Find(eng::Ref<WallMgr>& kept) {
+    if (!kept)
+        if (eng::GameObject* obj = eng::GameObject::Find("WallMgr")) kept = obj->GetComponent<WallMgr>();
+    return kept.get();
+}
+
 void WallMgr::init() {
-    for (const char* name : {"RightWall", "LeftWall"})
-        if (eng::GameObject* obj = eng::GameObject::Find(name))
-            if (auto* wall = obj->GetComponent<BaseWallCtrl>()) wall->set_nCount(0);
+    for (auto [name, wall] : {std::pair{"RightWall", &rightWall_}, std::pair{"LeftWall", &leftWall_}}) {
+        if (!*wall)
+            if (eng::GameObject* obj = eng::GameObject::Find(name)) *wall = obj->GetComponent<BaseWallCtrl>();
+        if (*wall) (*wall)->set_nCount(0);
+    }
     bCheckRightWall = false;
     bCheckLeftWall = false;
 }
@@ -33,6 +43,5 @@ void WallMgr::isFinish() {
 
 void WallCtrl::OnCollisionEnter2D(const eng::Collision2D& contact) {
     if (GameModeBase* mode = GameMgr::Instance()->GameMode()) mode->CheckCount(contact);
-    if (eng::GameObject* obj = eng::GameObject::Find("WallMgr"))
-        if (auto* wm = obj->GetComponent<WallMgr>()) wm->init();
+    if (WallMgr* wm = WallMgr::Find(wallMgr_)) wm->init();
 }

@@ -145,4 +145,19 @@ TEST(SkeletonAnimation, HandlerMayDestroyItsObjectAtOnce) {
     EXPECT_EQ(eng::GameObject::Find("CoinAni"), nullptr);
 }
 
+TEST(SkeletonAnimation, OnceHandlerRunsAtTheFirstLoopEndOnlyAndLeavesTheOthers) {
+    Skeletons s;
+    auto spin = s.coin->state().SetAnimation(0, "spin", true);
+    int once = 0, every = 0;
+    spin->Complete.AddOnce([&](eng::TrackEntry&) { ++once; });
+    spin->Complete += [&](eng::TrackEntry&) { ++every; };
+    // A second once-handler added from inside the first run waits for the next loop end.
+    spin->Complete.AddOnce(
+        [&](eng::TrackEntry& e) { e.Complete.AddOnce([&](eng::TrackEntry&) { once += 10; }); });
+    s.h.RunFor(0.8f * 3 + 0.05f);
+    EXPECT_EQ(every, 3);
+    EXPECT_EQ(once, 11);
+    EXPECT_EQ(spin->Complete.size(), 1u);
+}
+
 }  // namespace

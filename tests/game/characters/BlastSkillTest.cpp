@@ -20,16 +20,14 @@ namespace {
 constexpr int kLollipop = 7;
 constexpr int kIcecream = 9;
 
-// A long block of three cells centred on `cell`, with its picture on "sugar".
+// A long block of three cells, moved so that it is centred on `cell`.
 BlockBaseCtrl* LongBlock(BoardScene& s, ParentBlockCtrl* row, int cell, int hp) {
-    eng::GameObject* obj = eng::GameObject::Create("Long", row->gameObject());
-    auto* b = obj->AddComponent<LongBlockBaseCtrl>();
-    b->set_BlockType(static_cast<BT>(4));
+    BlockMgr::ClearBoolArray(s.board().bCheckBlock);
+    eng::GameObject* obj = s.board().SetLongBlock(BT::eLong3Block, row->transform());
+    auto* b = obj->GetComponent<BlockBaseCtrl>();
     b->set_BlockHp(hp);
-    const eng::Vector3 c = s.board().VecNewBlockPos[static_cast<size_t>(cell)];
-    obj->transform()->set_position({c.x, row->transform()->position().y, 0});
-    eng::GameObject* sugar = eng::GameObject::Create("sugar", obj);
-    sugar->AddComponent<eng::SpriteRenderer>("block_sugar")->set_size({295, 95});
+    const eng::Vector3 at = obj->transform()->position();
+    obj->transform()->set_position({s.board().VecNewBlockPos[static_cast<size_t>(cell)].x, at.y, at.z});
     return b;
 }
 

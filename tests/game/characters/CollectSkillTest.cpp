@@ -20,17 +20,13 @@ GameModeMarshmellow* MarshMode() {
     return obj ? obj->GetComponent<GameModeMarshmellow>() : nullptr;
 }
 
-// A lock cell that records the key's calls.
-struct CountingLock : LockBlockBaseCtrl {
-    int unlocks = 0;
-    void UnlockAni() override { ++unlocks; }
-};
-
-CountingLock* Lock(ParentBlockCtrl* row) {
-    eng::GameObject* obj = eng::GameObject::Create("Lock", row->gameObject());
-    auto* lock = obj->AddComponent<CountingLock>();
-    lock->set_BlockType(static_cast<PoolMgr::BlockType>(8));
-    return lock;
+std::vector<LockBlockBaseCtrl*> LockChain(BoardScene& s, BT kind, ParentBlockCtrl* row) {
+    BlockMgr::ClearBoolArray(s.board().bCheckBlock);
+    s.board().SetLongBlock(kind, row->transform());
+    std::vector<LockBlockBaseCtrl*> out;
+    for (auto* b : row->gameObject()->GetComponentsInChildren<LockBlockBaseCtrl>())
+        out.push_back(b);
+    return out;
 }
 
 }  // namespace
@@ -103,17 +99,25 @@ TEST(Marshmallow, FlightOutsideItsModeIsRefused) {
     EXPECT_EQ(coin->transform()->position().y, at.y);
 }
 
-// The key reaches every lock cell of every row; the use ends 0.7 s later and the turn goes on.
+// The key opens every locked cell of every chain; the use ends 0.7 s after its sound and the turn goes on.
 TEST(MasterKey, OpensEveryLockThenEnds) {
-    for (int locks : {3, 0}) {
+    using LS = LockBlockBaseCtrl::LockState;
+    for (bool withLocks : {true, false}) {
         BoardScene s({kMasterKey});
         s.ClearBoard();
-        std::vector<CountingLock*> cells;
+        std::vector<LockBlockBaseCtrl*> cells;
         ParentBlockCtrl* a = s.Row(3);
         ParentBlockCtrl* b = s.Row(6);
-        for (int i = 0; i < locks; ++i)
-            cells.push_back(Lock(i % 2 ? b : a));
-        s.Place(BT::eBlock, a, 6, 10);
+        if (withLocks) {
+            for (auto* c : LockChain(s, BT::eLock3Block, a))
+                cells.push_back(c);
+            for (auto* c : LockChain(s, BT::eLock5Block, b))
+                cells.push_back(c);
+        }
+        int locked = 0;
+        for (auto* c : cells)
+            if (c->eNumLockState() == LS::eLock) ++locked;
+        EXPECT_EQ(locked, withLocks ? 6 : 0);
         s.Use();
         ASSERT_TRUE(s.h.RunUntil(
             [&] {
@@ -127,9 +131,9 @@ TEST(MasterKey, OpensEveryLockThenEnds) {
             s.h.Step();
             ++frames;
         }
-        EXPECT_NEAR(frames / 60.f, 0.7f, 2 / 60.f) << locks;
+        EXPECT_NEAR(frames / 60.f, 0.7f, 2 / 60.f) << withLocks;
         for (auto* c : cells)
-            EXPECT_EQ(c->unlocks, 1);
+            EXPECT_EQ(c->eNumLockState(), LS::eUnlock);
         EXPECT_TRUE(s.aimOpen());
         EXPECT_FALSE(s.buttonsCovered());
         EXPECT_EQ(s.skill()->SkillTurn, s.skill()->SkillTurnData);
