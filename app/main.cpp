@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/DemoScene.h"
+#include "app/DemoScene.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/Modules.h"
 #include "engine/app/WindowLoop.h"

@@ -4,12 +4,12 @@
 
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
-#include "engine/test/Harness.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
 void BM_LoadStartTables(benchmark::State& state) {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* mgr = DataMgr::CreateWithReaders();
     if (!mgr->LoadData()) {  // the key is derived once per run; keep that out of the figure
         state.SkipWithError(mgr->LoadError().c_str());
@@ -21,7 +21,7 @@ void BM_LoadStartTables(benchmark::State& state) {
 BENCHMARK(BM_LoadStartTables)->Unit(benchmark::kMillisecond);
 
 void BM_LoadStageTable(benchmark::State& state) {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* mgr = DataMgr::CreateWithReaders();
     if (!mgr->LoadData()) {
         state.SkipWithError(mgr->LoadError().c_str());

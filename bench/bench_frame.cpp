@@ -20,7 +20,7 @@ struct Spinner : eng::Component {
 };
 
 void BM_Frame2000Objects(benchmark::State& state) {
-    eng::test::Harness h{eng::test::Harness::Options{.registerGameScenes = false}};
+    eng::test::Harness h;
     const int objects = 2000;
     for (int i = 0; i < objects; ++i) {
         auto* s = eng::GameObject::Create("Obj" + std::to_string(i))->AddComponent<Spinner>();

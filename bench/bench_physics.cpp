@@ -61,7 +61,7 @@ struct Layout {
 };
 
 void WrapperStep(benchmark::State& state) {
-    eng::test::Harness h{eng::test::Harness::Options{.registerGameScenes = false}};
+    eng::test::Harness h;
     eng::PhysicsWorld& world = eng::PhysicsWorld::Install(h.engine());
     auto mat = std::make_shared<eng::PhysicsMaterial2D>("ball", 1.f, 0.f);
     Layout layout;

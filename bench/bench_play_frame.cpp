@@ -17,12 +17,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/test/Harness.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
 #include "play/WallCtrl.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void TakeSnapshot() {
 }
 
 void PlayFrame(benchmark::State& state) {
-    eng::test::Harness h;
+    GameHarness h;
     BuildVolley(h);
     TakeSnapshot();
     int flying = 0;

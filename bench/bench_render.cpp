@@ -44,7 +44,7 @@ void BuildScreen() {
 }
 
 void BM_DrawGeometryOnly(benchmark::State& state) {
-    eng::test::Harness h{eng::test::Harness::Options{.registerGameScenes = false}};
+    eng::test::Harness h;
     BuildScreen();
     auto null = std::make_unique<eng::NullRenderer>();
     null->record = true;
@@ -56,7 +56,7 @@ void BM_DrawGeometryOnly(benchmark::State& state) {
 BENCHMARK(BM_DrawGeometryOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawOffscreenPixels(benchmark::State& state) {
-    eng::test::Harness h{eng::test::Harness::Options{.registerGameScenes = false}};
+    eng::test::Harness h;
     BuildScreen();
     eng::RenderModule::Current()->SetRenderer(std::make_unique<eng::OffscreenRenderer>());
     h.Step();

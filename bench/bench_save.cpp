@@ -28,7 +28,6 @@ struct Player {
     static eng::test::Harness::Options Options(bool online) {
         eng::test::Harness::Options o;
         o.offline = !online;
-        o.registerGameScenes = false;
         return o;
     }
     void Settle() {

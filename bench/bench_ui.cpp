@@ -77,7 +77,7 @@ void BuildScreen() {
 }
 
 void BM_InterfaceFrame(benchmark::State& state) {
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
     BuildScreen();
     auto null = std::make_unique<NullRenderer>();
     null->record = true;
@@ -89,7 +89,7 @@ void BM_InterfaceFrame(benchmark::State& state) {
 BENCHMARK(BM_InterfaceFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_HitTest(benchmark::State& state) {
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
     BuildScreen();
     h.Step(2);
     float y = 0;

@@ -15,7 +15,6 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIWidget.h"
-#include "scenes/GameScenes.h"
 
 namespace eng::test {
 
@@ -57,7 +56,6 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     InstallStandardModules(*engine_);
     engine_->AddSceneLoadedListener([this](const std::string& name) { sceneLoads_.push_back(name); });
     SceneManager::Register("Empty", [] {});
-    if (options_.registerGameScenes) RegisterGameScenes();
     for (auto& hook : Hooks())
         hook(*this);
 }

@@ -13,7 +13,7 @@
 namespace eng::test {
 
 // A headless engine for tests: null renderer, audio recorder, in-memory preferences, a temporary data dir,
-// a fixed seed and a fixed 1/60 s frame step.
+// a fixed seed and a fixed 1/60 s frame step. Engine only: the game's tests add its scenes (GameHarness).
 class Harness {
   public:
     struct Options {
@@ -22,8 +22,6 @@ class Harness {
         bool inMemoryPrefs = true;
         bool offline = false;
         bool debug = false;
-        // Registers the game's scenes and templates (game/scenes) when linked in.
-        bool registerGameScenes = true;
     };
     Harness();
     explicit Harness(Options options);

@@ -1,7 +1,15 @@
 #include "blocks/BlockKinds.h"
 
+#include <cmath>
+#include <vector>
+
+#include "blocks/ArrowBlockCtrl.h"
+#include "blocks/ArrowBlockSugarCtrl.h"
+#include "blocks/BlackHoleBaseCtrl.h"
 #include "blocks/BlockTemplates.h"
 #include "blocks/CoinBlockCtrl.h"
+#include "blocks/FreezeBlockBaseCtrl.h"
+#include "blocks/GhostBlockCtrl.h"
 #include "blocks/GoldBlockCtrl.h"
 #include "blocks/Lock2BlockCtrl.h"
 #include "blocks/Lock3BlockCtrl.h"
@@ -13,6 +21,8 @@
 #include "blocks/Long6BlockCtrl.h"
 #include "blocks/LongPipeBlock2.h"
 #include "blocks/LongPipeBlock3.h"
+#include "blocks/MetalBlockCtrl.h"
+#include "blocks/MetalShieldCtrl.h"
 #include "blocks/Move3BlockCtrl.h"
 #include "blocks/Move4BlockCtrl.h"
 #include "blocks/Move5_1BlockCtrl.h"
@@ -27,10 +37,16 @@
 #include "blocks/PrizeBlockGoldCtrl.h"
 #include "blocks/PrizeBlockRainbowCtrl.h"
 #include "blocks/PrizeBlockSilverCtrl.h"
+#include "blocks/RotationBlockCtrl.h"
 #include "blocks/SkillBlockHighCtrl.h"
 #include "blocks/SkillBlockLowCtrl.h"
 #include "blocks/SkillBlockMidCtrl.h"
+#include "blocks/SlotBlockCtrl.h"
+#include "blocks/SlotBlockMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 
 using namespace BlockTemplates;
 using eng::GameObject;
@@ -79,6 +95,85 @@ void Lock(GameObject& root, int) {
     open->SetActive(false);
 }
 
+void Slot(GameObject& root, int) {
+    auto* slot = root.AddComponent<SlotBlockMgr>();
+    Look(*Child(root, "sugar"), "slot_machine", {Width(3) + 6, kCell + 6});
+    for (int i = 0; i < 3; ++i) {
+        GameObject* reelObj = Child(root, "Reel");
+        reelObj->transform()->set_localPosition({100.f * static_cast<float>(i - 1), 0, 0});
+        Box(*reelObj, {kCell, kCell}, false);
+        auto* skel = reelObj->AddComponent<eng::SkeletonAnimation>();
+        skel->set_skeletonDataAsset({"SlotReel"});
+        GameObject* num = Child(*reelObj, "SlotNum");
+        Number(*num, 40)->set_text("?");
+        auto* reel = reelObj->AddComponent<SlotBlockCtrl>();
+        reel->slotmgr = slot;
+        reel->skelAni = skel;
+        reel->objSlotNum = num;
+        slot->SlotCtrl[static_cast<size_t>(i)] = reel;
+    }
+}
+
+void Metal(GameObject& root, int) {
+    // The body stops short of the shield's side, so balls on that side meet the shield alone.
+    Box(root, {kCell, kCell - 12}, false);
+    root.GetComponent<eng::BoxCollider2D>()->set_offset({0, -6});
+    Look(*Child(root, "sugar"), "metal_block", {kCell, kCell});
+    GameObject* hp = Child(root, "BlockHp");
+    Number(*hp, 34);
+    auto* metal = root.AddComponent<MetalBlockCtrl>();
+    metal->objText = hp;
+    GameObject* shieldObj = Child(root, "Metal");
+    shieldObj->transform()->set_localPosition({0, kCell * 0.5f - 6, 0});
+    Box(*shieldObj, {kCell, 12}, false);
+    Look(*shieldObj, "metal_shield", {kCell + 4, 14}, kTextOrder);
+    shieldObj->AddComponent<MetalShieldCtrl>()->BCtrl = metal;
+}
+
+void Ghost(GameObject& root, int) {
+    Box(root, {kCell, kCell}, true);
+    GameObject* sugar = Child(root, "sugar");
+    auto* skel = sugar->AddComponent<eng::SkeletonAnimation>();
+    skel->set_skeletonDataAsset({"Ghost"});
+    GameObject* hp = Child(root, "BlockHp");
+    Number(*hp, 34);
+    auto* ghost = root.AddComponent<GhostBlockCtrl>();
+    ghost->objText = hp;
+    ghost->ghostAni = skel;
+}
+
+void BlackHole(GameObject& root, int) {
+    Box(root, {kCell - 15, kCell - 15}, true);
+    Look(*Child(root, "sugar"), "black_hole", {kCell, kCell});
+    root.AddComponent<eng::Animator>()->set_controller("BlackHole");
+    root.AddComponent<BlackHoleBaseCtrl>();
+}
+
+// The body stays clear of the eight points a redirected ball is put at, or the ball would meet it again.
+void Arrow(GameObject& root, int) {
+    Look(*Child(root, "sugar"), "arrow_block", {kCell, kCell});
+    GameObject* turn = Child(root, "ParentSugar");
+    GameObject* body = Child(*turn, "Sugar");
+    Look(*body, "arrow_body", {kCell - 10, kCell - 10}, kBlockOrder + 1);
+    std::vector<eng::Vector2> star;
+    for (int i = 0; i < 16; ++i) {
+        float a = static_cast<float>(i) * 3.14159265f / 8.f;
+        float r = i % 2 == 0 ? 15.f : 19.f;
+        star.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    auto* poly = body->AddComponent<eng::PolygonCollider2D>();
+    poly->set_points(std::move(star));
+    poly->set_sharedMaterial(BlockMaterial());
+    GameObject* hp = Child(root, "BlockHp");
+    hp->transform()->set_localPosition({0, -33, 0});
+    Number(*hp, 24);
+    auto* arrow = root.AddComponent<ArrowBlockCtrl>();
+    arrow->objText = hp;
+    arrow->objSugar = body;
+    arrow->objParentSugar = turn;
+    body->AddComponent<ArrowBlockSugarCtrl>()->ParentCtrl = arrow;
+}
+
 template <int kTrump>
 void Card(GameObject& root, int) {
     static constexpr const char* kSprites[] = {"block_spade",   "block_clover",  "block_heart",
@@ -101,8 +196,8 @@ constexpr BlockKind Two(BT kind, std::string_view first, std::string_view second
     return {.kind = kind, .templates = {first, second}, .build = build};
 }
 
-constexpr BlockKind Arrow(BT kind) {
-    return Later(kind, S::Collision_Arrow);
+constexpr BlockKind ArrowKind(BT kind) {
+    return One(kind, "Block/Arrow", Arrow, S::Collision_Arrow);
 }
 
 constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
@@ -131,7 +226,7 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
         MovingPair<Move5_1BlockCtrl, 3, Move5_2BlockCtrl, 4>),
     Two(BT::eMove6Block, "Block/Moving6_1", "Block/Moving6_2",
         MovingPair<Move6_1BlockCtrl, 4, Move6_2BlockCtrl, 5>),
-    Later(BT::eSlot3Block),
+    One(BT::eSlot3Block, "Block/Slot3", Slot),
     Two(BT::eLong2PipeBlock, "Block/PipeLong2_1", "Block/PipeLong2_2", LongPipe<LongPipeBlock2, 2>),
     Two(BT::eLong3PipeBlock, "Block/PipeLong3_1", "Block/PipeLong3_2", LongPipe<LongPipeBlock3, 3>),
     One(
@@ -166,12 +261,17 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
         BT::eCoin, "Block/Coin",
         [](GameObject& root, int) { Pickup<CoinBlockCtrl>(root, "coin_box", "COIN", true); },
         S::GetItem_Coinbox),
-    Later(BT::eShield),
+    One(BT::eShield, "Block/Metal", Metal),
     Later(BT::eChameleon),
-    Later(BT::eGhost),
-    Later(BT::eRotation),
-    Later(BT::eFreeze),
-    Later(BT::eBlackHole, S::Collision_Blackhole),
+    One(BT::eGhost, "Block/Ghost", Ghost),
+    One(BT::eRotation, "Block/Rotation",
+        [](GameObject& root, int) { Numbered<RotationBlockCtrl>(root, "gear_0"); }),
+    One(BT::eFreeze, "Block/Freeze",
+        [](GameObject& root, int) {
+            ItemShake(root);
+            Numbered<FreezeBlockBaseCtrl>(root, "freeze_block");
+        }),
+    One(BT::eBlackHole, "Block/BlackHole", BlackHole, S::Collision_Blackhole),
     One(BT::ePipeHorizon, "Block/PipeHorizon",
         [](GameObject& root, int) { Numbered<PipeBlockCtrl>(root, "pipe_straight", 0); }),
     One(BT::ePipeVertical, "Block/PipeVertical",
@@ -182,14 +282,14 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
         [](GameObject& root, int v) { Numbered<PipeBlockCtrl>(root, "pipe_bend", v == 0 ? 0.f : 180.f); }),
     Two(BT::ePipeBandDown, "Block/PipeDown_1", "Block/PipeDown_2",
         [](GameObject& root, int v) { Numbered<PipeBlockCtrl>(root, "pipe_bend", v == 0 ? 270.f : 90.f); }),
-    Arrow(BT::eArrow_0),
-    Arrow(BT::eArrow_45),
-    Arrow(BT::eArrow_90),
-    Arrow(BT::eArrow_135),
-    Arrow(BT::eArrow_180),
-    Arrow(BT::eArrow_225),
-    Arrow(BT::eArrow_270),
-    Arrow(BT::eArrow_315),
+    ArrowKind(BT::eArrow_0),
+    ArrowKind(BT::eArrow_45),
+    ArrowKind(BT::eArrow_90),
+    ArrowKind(BT::eArrow_135),
+    ArrowKind(BT::eArrow_180),
+    ArrowKind(BT::eArrow_225),
+    ArrowKind(BT::eArrow_270),
+    ArrowKind(BT::eArrow_315),
     One(BT::eSpade, "Block/Trump_0", Card<0>),
     One(BT::eClover, "Block/Trump_1", Card<1>),
     One(BT::eHeart, "Block/Trump_2", Card<2>),

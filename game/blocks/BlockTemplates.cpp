@@ -7,12 +7,12 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace {
+namespace BlockTemplates {
 std::shared_ptr<eng::PhysicsMaterial2D> BlockMaterial() {
     static auto material = std::make_shared<eng::PhysicsMaterial2D>("Block", 1.f, 0.f);
     return material;
 }
-}  // namespace
+}  // namespace BlockTemplates
 
 namespace BlockTemplates {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -6,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 
 namespace eng {
+class PhysicsMaterial2D;
 class SpriteRenderer;
 }  // namespace eng
 
@@ -21,7 +23,9 @@ eng::GameObject* Child(eng::GameObject& parent, const char* name);
 eng::SpriteRenderer* Look(eng::GameObject& g, const std::string& sprite, eng::Vector2 size,
                           int order = kBlockOrder);
 eng::TextMesh* Number(eng::GameObject& g, int size, eng::Color color = eng::Color::white());
-// A box of the blocks' bouncy, frictionless material.
+// The blocks' bouncy, frictionless material.
+std::shared_ptr<eng::PhysicsMaterial2D> BlockMaterial();
+// A box of the blocks' material.
 void Box(eng::GameObject& g, eng::Vector2 size, bool trigger);
 // The shake of an item block, whose end sends it to the marshmallow's collection.
 void ItemShake(eng::GameObject& root);

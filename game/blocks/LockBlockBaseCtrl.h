@@ -50,9 +50,9 @@ class LockBlockBaseCtrl : public BlockBaseCtrl {
 
     void ReleaselockBlock();
     // Completes a blast: a piece at 0 that is still on the board opens the next and breaks.
-    void AfterHitBomb();
+    virtual void AfterHitBomb();
     // The master key's opening of a locked piece.
-    void UnlockAni();
+    virtual void UnlockAni();
     void FinishUnlockAni(eng::TrackEntry& entry);
     void SetImageUnLock(eng::GameObject* obj);
     void SetImageLock(eng::GameObject* obj);

@@ -5,6 +5,10 @@
 #include "engine/core/Random.h"
 #include "play/GameMgr.h"
 
+eng::Prefab LongBlockBaseCtrl::Particle(const AniMgr& ani) const {
+    return ani.objBlockHitParticle;
+}
+
 float LongBlockBaseCtrl::MidX(int a, int b) {
     return (CellPos(a).x + CellPos(b).x) * 0.5f;
 }

@@ -26,13 +26,14 @@ class LongBlockBaseCtrl : public BlockBaseCtrl {
     static float MidX(int a, int b);
 
   protected:
-    virtual int LongNum() const = 0;
-    virtual int MinRange() const = 0;
-    virtual int MaxRange() const = 0;
+    // The class's length and position draw; the base is a one-cell block at cell 0.
+    virtual int LongNum() const { return 1; }
+    virtual int MinRange() const { return 0; }
+    virtual int MaxRange() const { return 1; }
     // The centre's x from the index `CalcPos` answered.
     virtual float CentreX(int r) const { return CellPos(r).x; }
     virtual const char* BlockName() const { return ""; }
-    virtual eng::Prefab Particle(const AniMgr& ani) const = 0;
+    virtual eng::Prefab Particle(const AniMgr& ani) const;
     // Breaking shakes the camera when the block is longer than this.
     virtual int ShakeAbove() const { return 3; }
 };

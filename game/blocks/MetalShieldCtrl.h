@@ -1,8 +1,12 @@
 #pragma once
 #include "blocks/BlockBaseCtrl.h"
 
-// Stand-in for a metal block's shield until that family is built: it stays with the block it guards.
+// A metal block's shield ("Metal"): a ball striking it bounces off with a metal sound and does no damage.
+// It stays with the block it guards.
 class MetalShieldCtrl : public BlockBaseCtrl {
   public:
     eng::Ref<BlockBaseCtrl> BCtrl;
+
+    void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
 };

@@ -7,6 +7,7 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "blocks/SlotBlockCtrl.h"
+#include "blocks/SlotBlockMgr.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
@@ -101,13 +102,11 @@ void IcecreamSkill::doSkill() {
     if (::UIMgr* ui = gm()->UIMgr(); ui && ui->GameMainCamera)
         if (auto* shake = ui->GameMainCamera->GetComponent<CameraShake>()) shake->DoCameraShake();
     // Each machine looks at its reels once, however many of them the blast reached.
-    std::set<const eng::Transform*> machines;
+    std::set<const SlotBlockMgr*> machines;
     for (auto& b : hit) {
         auto* slot = b ? b->GetComponent<SlotBlockCtrl>() : nullptr;
         if (!slot) continue;
-        const eng::Transform* machine = slot->transform()->parent();
-        const bool ownMachine = machine && !machine->gameObject()->GetComponent<ParentBlockCtrl>();
-        if (ownMachine && !machines.insert(machine).second) continue;
+        if (slot->slotmgr && !machines.insert(slot->slotmgr.get()).second) continue;
         slot->CheckCount();
     }
     StartCoroutine(Delay());

@@ -1,8 +1,24 @@
 #include "play/GameModeArrow.h"
 
+#include <cmath>
+
+#include "blocks/ArrowBlockCtrl.h"
+#include "blocks/BlockMgr.h"
+#include "blocks/ParentBlockCtrl.h"
+#include "play/GameMgr.h"
+
 void GameModeArrow::GameStart() {
     if (CheckPrizeList()) return;
-    // The arrows turn here once the arrow blocks are on the board.
+    if (BlockMgr* board = gm().BlockMgr())
+        for (auto& row : board->BlockParent) {
+            if (!row) continue;
+            for (ArrowBlockCtrl* arrow : row->gameObject()->GetComponentsInChildren<ArrowBlockCtrl>()) {
+                if (!arrow->objParentSugar) continue;
+                float a = std::fmod(arrow->objParentSugar->transform()->rotationZ(), 360.f);
+                if (a < 0) a += 360.f;
+                arrow->ChangeBlockAngle(CalcAngle(a + 45));
+            }
+        }
     StartInit();
 }
 

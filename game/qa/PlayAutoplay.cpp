@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "characters/CharMgr.h"
+#include "characters/PretzelSkill.h"
+#include "characters/PuddingBlockCtrl.h"
+#include "characters/PuddingMgr.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/BoxCollider.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
@@ -20,6 +25,11 @@ struct State {
     int firstTurn = -1;
     int lastTurn = 0;
     int volleys = 0;
+    // The one-time rescues that began, and whether one runs now.
+    int rescues = 0;
+    bool rescuing = false;
+    // A skill prompt's tap in progress.
+    bool promptPressed = false;
 };
 State& S() {
     static State s;
@@ -29,6 +39,18 @@ GameMgr* PlayGame() {
     if (!eng::Engine::Exists() || eng::Engine::Get().activeScene().name() != "Play") return nullptr;
     eng::GameObject* obj = eng::GameObject::Find("GameMgr");
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
+}
+// What a skill waiting for a tap offers: the first pudding spot still open.
+eng::GameObject* PromptTarget() {
+    if (eng::GameObject* row = eng::GameObject::Find("PuddingTouchBlock"))
+        if (auto* spots = row->GetComponent<PuddingMgr>())
+            for (auto& spot : spots->objPuddingTouchBlock) {
+                if (!spot || !spot->activeInHierarchy()) continue;
+                auto* box = spot->GetComponent<eng::BoxCollider>();
+                auto* ctrl = spot->GetComponent<PuddingBlockCtrl>();
+                if (box && box->enabled() && ctrl && !ctrl->bTouch) return spot.get();
+            }
+    return nullptr;
 }
 }  // namespace
 
@@ -45,7 +67,28 @@ void PlayAutoplay::Tick() {
         if (s.firstTurn < 0) s.firstTurn = g->GameLevel;
         s.lastTurn = g->GameLevel;
     }
+    bool rescuing = false;
+    if (CharMgr* chars = g->CharMgr())
+        for (Character* c : chars->GetCharacter())
+            if (auto* p = c->skill ? c->skill->GetComponent<PretzelSkill>() : nullptr)
+                rescuing = rescuing || p->bSkillCurrentUse();
+    if (rescuing && !s.rescuing) ++s.rescues;
+    s.rescuing = rescuing;
     if (!eng::Engine::Get().config().autoplay) return;
+    if (s.promptPressed) {
+        eng::Input::FeedTouchUp(kFinger, s.point);
+        s.promptPressed = false;
+        return;
+    }
+    if (eng::GameObject* spot = PromptTarget()) {
+        if (eng::Camera* cam = eng::Camera::main()) {
+            eng::Vector3 screen = cam->WorldToScreenPoint(spot->transform()->position());
+            s.point = {screen.x, screen.y};
+            eng::Input::FeedTouchDown(kFinger, s.point);
+            s.promptPressed = true;
+        }
+        return;
+    }
     if (s.pressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.pressed = false;
@@ -77,5 +120,5 @@ std::string PlayAutoplay::Summary() {
     int played = s.firstTurn < 0 ? 0 : s.lastTurn - s.firstTurn + 1;
     return "turn=" + std::to_string(g->GameLevel) + " balls=" + std::to_string(balls) +
            " score=" + std::to_string(g->GameLevel) + " turns_played=" + std::to_string(played) +
-           " volleys=" + std::to_string(s.volleys);
+           " volleys=" + std::to_string(s.volleys) + " rescue=" + std::to_string(s.rescues);
 }

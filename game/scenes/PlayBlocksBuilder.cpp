@@ -9,15 +9,18 @@
 #include "blocks/Coin_explodeCtrl.h"
 #include "blocks/DoubleEffect_x_Num.h"
 #include "blocks/ExplosionTextCtrl.h"
+#include "blocks/FreezeHoneyCtrl.h"
 #include "blocks/PowerBlockBaseCtrl.h"
 #include "blocks/PowerBlockExplosionCtrl.h"
 #include "blocks/SkillBlockExplosionCtrl.h"
+#include "blocks/SlotAniCtrl.h"
 #include "common/AniMgr.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/UILabel.h"
@@ -108,6 +111,29 @@ void PlayBlocksBuilder::RegisterTemplates() {
                 Flash(root, "pipe_burst", {Width(cells) + 15, 110}, 0.3f);
             });
     }
+    Register("Effect/WaferParticle", [](GameObject& root) { Flash(root, "wafer_burst", {110, 110}, 0.3f); });
+    Register("Effect/SlotParticle", [](GameObject& root) { Flash(root, "slot_burst", {320, 140}, 0.5f); });
+    Register("Effect/Slot3GetAni", [](GameObject& root) {
+        auto* jackpot = root.AddComponent<SlotAniCtrl>();
+        for (int n = 1; n <= 9; ++n)
+            jackpot->sprSlot[static_cast<size_t>(n - 1)] = "slot_num_" + std::to_string(n);
+        for (int i = 0; i < 3; ++i) {
+            GameObject* num = GameObject::Create("Num", &root);
+            num->transform()->set_localPosition({100.f * static_cast<float>(i - 1), 20, 0});
+            jackpot->sprSlotNum.push_back(Look(*num, "slot_num_1", {80, 80}, kMarkOrder));
+        }
+        GameObject* gold = GameObject::Create("Gold", &root);
+        gold->transform()->set_localPosition({0, -50, 0});
+        jackpot->textMesh = Number(*gold, 40, {1, 0.85f, 0.2f, 1});
+        jackpot->textMesh->set_sortingOrder(kMarkOrder + 1);
+        jackpot->slotAni = root.AddComponent<eng::Animator>();
+        jackpot->slotAni->set_controller("SlotScore");
+        jackpot->objParticle = {"Effect/SlotParticle"};
+    });
+    Register("Block/Honey", [](GameObject& root) {
+        auto* honey = root.AddComponent<FreezeHoneyCtrl>();
+        honey->Spr = Look(root, "honey_splat", {321, 291}, kMarkOrder - 5);
+    });
     Register("Effect/PrizeParticle", [](GameObject& root) { Flash(root, "prize_burst", {120, 120}, 0.4f); });
     Register("Effect/CoinExplode",
              [](GameObject& root) { Burst<Coin_explodeCtrl>(root, "coin_burst", "CoinExplode"); });
@@ -145,6 +171,8 @@ void PlayBlocksBuilder::Setup(AniMgr& ani, GameObject* uiRoot) {
     ani.objBlockHitParticle = {"Effect/BlockHitParticle"};
     ani.objBlockHitParticle_Pipe1 = {"Effect/PipeHitParticle"};
     ani.objBlockHitParticle_Pipe2 = {"Effect/PipeHitParticle2"};
+    ani.objWaferParticle = {"Effect/WaferParticle"};
+    ani.objSlot3GetAni = {"Effect/Slot3GetAni"};
     ani.objBlockHitParticle_Pipe3 = {"Effect/PipeHitParticle3"};
     for (size_t i = 0; i < ani.objBlockHitParticle_Long.size(); ++i)
         ani.objBlockHitParticle_Long[i] = {"Effect/LongHitParticle" + std::to_string(i + 2)};

@@ -5,12 +5,17 @@
 #include "characters/LollipopExplosionCtrl.h"
 #include "characters/LollipopSkill.h"
 #include "characters/LollipopSkillAni.h"
+#include "characters/PuddingBlockCtrl.h"
+#include "characters/PuddingMgr.h"
+#include "characters/PuddingSkill.h"
 #include "characters/RollCakeStrawCtrl.h"
 #include "common/AniMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/BoxCollider.h"
+#include "play/PlayLayout.h"
 
 using eng::GameObject;
 
@@ -20,6 +25,11 @@ constexpr const char* kStrawBerry = "Skill_Resource/RollCake/StrawBerry";
 constexpr const char* kPretzelAct = "Skill_Resource/Pretzel/PretzelActAni";
 constexpr const char* kLolliExplosion = "Skill_Resource/Lollipop/LollipopExplosion";
 constexpr const char* kIcecream = "Skill_Resource/Icecream/IcecreamSkill";
+constexpr const char* kPuddingAni = "Skill_Resource/Pudding/PuddingAni";
+// The pudding's spots along the bottom of the board, and the reach of a tap on one.
+constexpr float kFirstSpotX = -306.25f;
+constexpr float kSpotGap = 87.5f;
+constexpr float kSpotSize = 85.f;
 // Over the blocks and the balls.
 constexpr int kSkillOrder = 40;
 // The roulette's marks stand over the columns, above the line where new rows come in.
@@ -83,6 +93,27 @@ void BuildIcecream(GameObject& root) {
     Skeleton(root, "IcecreamSkill");
 }
 
+// The spots take touches through the interface camera, which sees the board at the same scale.
+void BuildPuddingRow(GameObject& root) {
+    auto* row = root.AddComponent<PuddingMgr>();
+    for (int i = 0; i < PuddingMgr::kSpots; ++i) {
+        GameObject* spot = GameObject::Create("Spot_" + std::to_string(i), &root);
+        spot->set_layer(PlayLayout::kUILayer);
+        spot->transform()->set_localPosition({kFirstSpotX + kSpotGap * static_cast<float>(i), 0, 0});
+        Look(*spot, "pudding_spot")->set_size({kSpotSize, kSpotSize});
+        auto* box = spot->AddComponent<eng::BoxCollider>();
+        box->size = {kSpotSize, kSpotSize, 1};
+        spot->AddComponent<PuddingBlockCtrl>()->AniPudding = {kPuddingAni};
+        spot->SetActive(false);
+        row->objPuddingTouchBlock[static_cast<size_t>(i)] = spot;
+    }
+}
+
+void BuildPuddingAni(GameObject& root) {
+    Look(root, "char_pudding");
+    Skeleton(root, "PuddingAni");
+}
+
 }  // namespace
 
 void SkillArtBuilder::RegisterTemplates() {
@@ -91,6 +122,8 @@ void SkillArtBuilder::RegisterTemplates() {
     eng::Resources::RegisterTemplate(LollipopSkill::kArtPath, BuildLollipop);
     eng::Resources::RegisterTemplate(kLolliExplosion, BuildLolliExplosion);
     eng::Resources::RegisterTemplate(kIcecream, BuildIcecream);
+    eng::Resources::RegisterTemplate(PuddingSkill::kRowPath, BuildPuddingRow);
+    eng::Resources::RegisterTemplate(kPuddingAni, BuildPuddingAni);
 }
 
 void SkillArtBuilder::Assign(AniMgr& ani) {

@@ -10,12 +10,12 @@
 #include "data/DataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/test/Harness.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
 #include "rewards/GameOverCtrl.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 namespace endtest {
 
@@ -48,7 +48,7 @@ inline void SetCooldown(int id, int cooldown) {
 }
 
 struct EndScene {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* data = nullptr;
 
     EndScene() {

@@ -2,16 +2,16 @@
 
 #include "../game/screens/FrontendTestSupport.h"
 #include "engine/core/SceneManager.h"
-#include "engine/test/Harness.h"
 #include "qa/FrontendAutoplay.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
 // The autoplay driver takes a first run from the first scene through sign-in, a new player and the
 // title to the main screen, and from there into a game.
 TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
-    eng::test::Harness h;
+    GameHarness h;
     FrontendAutoplay::Install();
     fetest::EnsurePlayScene();
     h.engine().config().autoplay = true;

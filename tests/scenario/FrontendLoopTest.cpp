@@ -7,6 +7,7 @@
 #include "play/GameMgr.h"
 #include "qa/FrontendAutoplay.h"
 #include "qa/PlayAutoplay.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ GameMgr* Game() {
 // Both drivers together, as a headless autoplay run has them: a game is played, its end brought about, the
 // results panel's chain and home button lead back to the main screen and from there into a second game.
 TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
-    eng::test::Harness h;
+    GameHarness h;
     PlayAutoplay::Install();
     FrontendAutoplay::Install();
     h.engine().config().autoplay = true;

@@ -1,4 +1,4 @@
-#include "engine/app/DemoScene.h"
+#include "app/DemoScene.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ bool Near(const uint8_t* p, const char* hex) {
 }
 
 TEST(DemoSceneTest, ScreenshotShowsTheWidgetsClippedListAndBall) {
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
     DemoScene::Register();
     h.LoadScene("Demo");
     h.Tap("UI Root/Button");

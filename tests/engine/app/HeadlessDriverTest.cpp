@@ -11,7 +11,7 @@
 using namespace eng;
 
 TEST(HeadlessDriverTest, ScreenshotIsTheLastFrame) {
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
     auto* cam = GameObject::Create("Main Camera");
     cam->set_tag("MainCamera");
     cam->AddComponent<Camera>();

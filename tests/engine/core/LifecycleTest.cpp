@@ -36,7 +36,7 @@ class CoreTest : public ::testing::Test {
     void SetUp() override { g_events = &events; }
     void TearDown() override { g_events = nullptr; }
     std::vector<std::string> events;
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
 };
 
 TEST_F(CoreTest, HooksFollowActivationAndDestroy) {
@@ -166,7 +166,7 @@ namespace {
 struct Solo : eng::Component {};
 
 TEST(SingletonTest, FindsOrCreatesAndForgetsTheDestroyedOne) {
-    eng::test::Harness h{eng::test::Harness::Options{.registerGameScenes = false}};
+    eng::test::Harness h;
     Solo* a = eng::SingletonInstance<Solo>("Solo", true);
     EXPECT_EQ(a->gameObject()->name(), "Solo");
     EXPECT_EQ(eng::SingletonInstance<Solo>("Solo", true), a);

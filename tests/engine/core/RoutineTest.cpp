@@ -39,7 +39,7 @@ struct Runner : Component {
 
 class RoutineTest : public ::testing::Test {
   protected:
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
 };
 
 TEST_F(RoutineTest, RunsToFirstSuspensionThenWaitsScaledTime) {

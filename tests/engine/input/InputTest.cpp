@@ -12,7 +12,7 @@ namespace {
 
 class InputTest : public ::testing::Test {
   protected:
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
 };
 
 std::vector<TouchPhase> PhasesOf(test::Harness& h, int frames) {

@@ -105,7 +105,7 @@ inline void MakeBox(float w, float h, std::shared_ptr<PhysicsMaterial2D> mat = B
 
 class PhysicsTest : public ::testing::Test {
   protected:
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
     PhysicsWorld& world = PhysicsWorld::Install(h.engine());
 
     // Exactly one fixed step, as the frame loop runs it.

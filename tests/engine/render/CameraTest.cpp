@@ -17,7 +17,7 @@ void ExpectNear(Vector3 got, Vector3 want) {
 
 class CameraTest : public ::testing::Test {
   protected:
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
 };
 
 TEST_F(CameraTest, ConversionsTable) {

@@ -23,7 +23,7 @@ namespace {
 
 class RenderTest : public ::testing::Test {
   protected:
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
     RenderModule& rm() { return *RenderModule::Current(); }
     Camera* MakeCamera() {
         auto* go = GameObject::Create("Main Camera");

@@ -25,7 +25,7 @@ struct Tinted : Component, IColorTarget {
 class TweenTest : public ::testing::Test {
   protected:
     void TearDown() override { Time::set_timeScale(1); }
-    test::Harness h{test::Harness::Options{.registerGameScenes = false}};
+    test::Harness h;
     std::vector<std::string> order;
     std::function<void()> Note(std::string what) {
         return [this, what] { order.push_back(what); };

@@ -15,10 +15,10 @@
 #include "characters/Skill.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
-#include "engine/test/Harness.h"
 #include "play/BallCtrl.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "tests/game/GameHarness.h"
 
 // The real game scene, started and waiting for the first aim, with helpers to lay out rows by hand.
 class BlocksTest : public ::testing::Test {
@@ -26,7 +26,7 @@ class BlocksTest : public ::testing::Test {
     using BT = PoolMgr::BlockType;
 
     void SetUp() override {
-        h = std::make_unique<eng::test::Harness>();
+        h = std::make_unique<GameHarness>();
         h->LoadScene("Play");
         ASSERT_TRUE(h->RunUntil([] { return GameMgr::Instance()->GameLevel >= 1; }, 600));
         ASSERT_TRUE(h->RunUntil([this] { return h->HasLog("Logic TouchPossible"); }, 600));
@@ -94,5 +94,5 @@ class BlocksTest : public ::testing::Test {
         return n == 1;
     }
 
-    std::unique_ptr<eng::test::Harness> h;
+    std::unique_ptr<GameHarness> h;
 };

@@ -8,6 +8,7 @@
 #include "data/DataMgr.h"
 #include "play/BallMgr.h"
 #include "rewards/PrizeBox_Base.h"
+#include "tests/game/GameHarness.h"
 #include "tests/game/blocks/BlocksFixture.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(PickupTest, PrizeBoxesFillThePrizeLists) {
 }
 
 TEST(PowerQueue, ANewGameSceneStartsWithoutTheLastOnesPower) {
-    eng::test::Harness h;
+    GameHarness h;
     h.LoadScene("Play");
     PowerBlockBaseCtrl::ListPower.push_back(eng::GameObject::Create("PowerBlockSkillObject"));
     h.LoadScene("Play");

@@ -4,6 +4,7 @@
 
 #include "blocks/DoubleEffect_x_Num.h"
 #include "blocks/NomalBlockCtrl.h"
+#include "tests/game/GameHarness.h"
 #include "tests/game/blocks/BlocksFixture.h"
 
 namespace {
@@ -204,7 +205,7 @@ TEST(DoubleMark, ReadsTheShortestDecimal) {
 }
 
 TEST(CalcBlockPick, WeightedPickAndWarning) {
-    eng::test::Harness h;
+    GameHarness h;
     EXPECT_EQ(CalcBlock::CalcPercent({0, 0, 0}, 0), -1);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(CalcBlock::CalcPercent({0, 5, 0}, 5), 1);

@@ -41,7 +41,7 @@ TEST(ComMethodTest, SkillPercentWidensAndRoundsHalfToEven) {
 }
 
 TEST(ComMethodTest, WeightedPickSkipsZeroWeightsAndEmptyTotals) {
-    eng::test::Harness h{eng::test::Harness::Options{.registerGameScenes = false}};
+    eng::test::Harness h;
     int counts[4] = {};
     for (int i = 0; i < 2000; ++i) {
         int32_t k = ComMethod::CalcPercent({0, 5, 0, 5}, 10);
@@ -56,7 +56,7 @@ TEST(ComMethodTest, WeightedPickSkipsZeroWeightsAndEmptyTotals) {
 }
 
 TEST(ComMethodTest, CreateGameModeReusesTheNamedObject) {
-    eng::test::Harness h{eng::test::Harness::Options{.registerGameScenes = false}};
+    eng::test::Harness h;
     eng::GameObject::Create("Scripts");
     struct ModeX : eng::Component {};
     auto* a = ComMethod::Instance()->CreateGameMode<ModeX>("ModeX");

@@ -10,12 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
-#include "engine/test/Harness.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "save/UserData.h"
 #include "scenes/CommonTemplates.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int BrightPixels(const eng::Image& img, int x0, int x1, int y0, int y1) {
 class ToastAndBarScreenshot : public testing::TestWithParam<const char*> {};
 
 TEST_P(ToastAndBarScreenshot, ShowsTheToastAndTheCurrencyBar) {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* d = DataMgr::CreateWithReaders();
     ASSERT_TRUE(d->LoadData()) << d->LoadError();
     UserData::Instance()->LoadData();

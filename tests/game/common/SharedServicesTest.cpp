@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/GamesService.h"
-#include "engine/test/Harness.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class SharedServicesTest : public testing::Test {
         l->set_text(text);
         return l;
     }
-    eng::test::Harness h;
+    GameHarness h;
 };
 
 TEST_F(SharedServicesTest, LanguageLookupsFillLabelsWithTheLanguagesFonts) {
@@ -170,7 +170,7 @@ TEST_F(SharedServicesTest, RollingNumbersEndExactlyOnLargeTargets) {
 
 namespace {
 TEST(SharedServicesPlayTest, SkillAnnouncementAndBallPowerNeedTheGameScene) {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* d = DataMgr::CreateWithReaders();
     ASSERT_TRUE(d->LoadData()) << d->LoadError();
     UserData::Instance()->LoadData();

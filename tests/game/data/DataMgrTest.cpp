@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/res/Resources.h"
-#include "engine/test/Harness.h"
+#include "tests/game/GameHarness.h"
 #include "tests/game/data/DataTestSupport.h"
 
 using data_test::Rows;
@@ -17,7 +17,7 @@ namespace {
 
 // Every shipped table through the loader, as "Login" does it, then every stage table.
 TEST(DataMgrTest, LoadsEveryShippedTable) {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* mgr = DataMgr::CreateWithReaders();
     ASSERT_TRUE(mgr->LoadData()) << mgr->LoadError();
     EXPECT_EQ(DataMgr::Instance(), mgr);
@@ -46,7 +46,7 @@ TEST(DataMgrTest, LoadsEveryShippedTable) {
 }
 
 TEST(DataMgrTest, InstanceWithoutReadersFailsToLoad) {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* mgr = DataMgr::Instance();
     EXPECT_EQ(mgr->gameObject()->name(), "DataMgr");
     EXPECT_EQ(mgr->DataCharInfo.get(), nullptr);
@@ -56,7 +56,7 @@ TEST(DataMgrTest, InstanceWithoutReadersFailsToLoad) {
 }
 
 TEST(DataMgrTest, LevelLookups) {
-    eng::test::Harness h;
+    GameHarness h;
     DataMgr* mgr = DataMgr::CreateWithReaders();
     json levels = SourceTable("char_skill_up");
     Rows(levels)[0]["level"] = "7";  // the position is the level, whatever the label says
@@ -131,7 +131,7 @@ TEST(DataMgrTest, BrokenStartTableStopsTheLoad) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        eng::test::Harness h;
+        GameHarness h;
         const std::filesystem::path built = eng::Resources::assetsDir();
         TempDir assets;
         std::filesystem::copy(built / "JsonData", assets / "JsonData");
@@ -150,7 +150,7 @@ TEST(DataMgrTest, BrokenStartTableStopsTheLoad) {
 }
 
 TEST(DataMgrTest, UnsoundStageTableIsRefused) {
-    eng::test::Harness h;
+    GameHarness h;
     const std::filesystem::path built = eng::Resources::assetsDir();
     DataMgr* mgr = DataMgr::CreateWithReaders();
     ASSERT_TRUE(mgr->LoadData());

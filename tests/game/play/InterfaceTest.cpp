@@ -4,12 +4,13 @@
 #include "common/AniMgr.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
 // The game scene with the data tables loaded, as after the start-up scene.
 struct TabledPlay {
-    eng::test::Harness h;
+    GameHarness h;
     TabledPlay() {
         DataMgr* data = DataMgr::CreateWithReaders();
         eng::DontDestroyOnLoad(data->gameObject());

@@ -5,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/test/Harness.h"
 #include "engine/ui/UILabel.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
@@ -14,10 +13,11 @@
 #include "play/TouchControlCtrl.h"
 #include "play/UIMgr.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 // The real "Play" scene, headless, started at a chosen turn and run up to the first aim.
 struct PlayScene {
-    eng::test::Harness h;
+    GameHarness h;
 
     explicit PlayScene(const std::string& startTurn = "1", bool toFirstAim = true) {
         UserData::set_StartStage("Sugar");

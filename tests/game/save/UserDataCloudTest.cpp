@@ -90,7 +90,6 @@ class UserDataCloudTest : public testing::Test {
 
     eng::test::Harness harness{[] {
         eng::test::Harness::Options o;
-        o.registerGameScenes = false;
         return o;
     }()};
     UserData* ud = nullptr;
@@ -456,7 +455,6 @@ TEST_F(UserDataCloudTest, DeleteEmptiesTheSlot) {
 TEST(UserDataCloudSwitch, WithTheBuildSwitchNothingGoesToTheCloud) {
     eng::test::Harness::Options o;
     o.offline = true;
-    o.registerGameScenes = false;
     eng::test::Harness harness(o);
     eng::PlayerPrefs::UseMemory();
     savetest::LoadTables();

@@ -39,7 +39,6 @@ class UserDataCollectionTest : public testing::Test {
     eng::test::Harness harness{[] {
         eng::test::Harness::Options o;
         o.offline = true;
-        o.registerGameScenes = false;
         return o;
     }()};
     DataMgr* tables = nullptr;

@@ -14,7 +14,6 @@ namespace {
 eng::test::Harness::Options Offline(std::string language = "English") {
     eng::test::Harness::Options o;
     o.offline = true;
-    o.registerGameScenes = false;
     o.systemLanguage = std::move(language);
     return o;
 }

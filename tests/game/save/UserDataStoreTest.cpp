@@ -18,7 +18,7 @@ class UserDataStoreTest : public testing::Test {
         eng::PlayerPrefs::UseMemory();
         UserData::Instance()->LoadData();
     }
-    eng::test::Harness harness{eng::test::Harness::Options{.offline = true, .registerGameScenes = false}};
+    eng::test::Harness harness{eng::test::Harness::Options{.offline = true}};
 };
 
 // Each value as the getter shows it, for the tables below.

@@ -16,6 +16,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::vector<std::string> ControlsOffScreen() {
 }
 
 TEST(ControlsOnScreen, EveryControlOfEveryScreenLiesInsideTheDesignScreen) {
-    eng::test::Harness h{eng::test::Harness::Options{.debug = true}};
+    GameHarness h{eng::test::Harness::Options{.debug = true}};
     fetest::NewPlayer(h);
     EXPECT_EQ(ControlsOffScreen(), std::vector<std::string>{}) << "Login";
     for (const char* scene : {"Main", "Credit", "Play"}) {

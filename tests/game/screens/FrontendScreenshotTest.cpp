@@ -11,8 +11,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
-#include "engine/test/Harness.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void Shoot(eng::test::Harness& h, const std::string& name) {
 }
 
 TEST(FrontendScreenshotTest, LoginAndMainDrawEveryPartFromTheArt) {
-    eng::test::Harness h{eng::test::Harness::Options{.systemLanguage = "Korean"}};
+    GameHarness h{eng::test::Harness::Options{.systemLanguage = "Korean"}};
     fetest::NewPlayer(h);
     Shoot(h, "login");
 

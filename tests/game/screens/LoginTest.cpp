@@ -7,13 +7,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/ServicesModule.h"
-#include "engine/test/Harness.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
-using eng::test::Harness;
+using Harness = GameHarness;
 using fetest::LoginOf;
 
 std::string Prompt(Harness& h) {

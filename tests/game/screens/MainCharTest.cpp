@@ -2,17 +2,17 @@
 
 #include "FrontendTestSupport.h"
 #include "data/DataMgr.h"
-#include "engine/test/Harness.h"
 #include "engine/ui/UIProgressBar.h"
 #include "save/UserData.h"
 #include "screens/DeckUnlockCtrl.h"
 #include "screens/MainChar.h"
 #include "screens/MainTabCharItem.h"
 #include "screens/MainTabDeckCtrl.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
-using eng::test::Harness;
+using Harness = GameHarness;
 
 class MainCharTest : public testing::Test {
   protected:

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FrontendTestSupport.h"
-#include "engine/test/Harness.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
@@ -9,10 +8,11 @@
 #include "screens/Main.h"
 #include "screens/MainStartTurn.h"
 #include "screens/StartLevelItem.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
-using eng::test::Harness;
+using Harness = GameHarness;
 
 TEST(MainStartTurnUsableTest, Cases) {
     struct Case {

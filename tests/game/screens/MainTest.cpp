@@ -2,15 +2,15 @@
 
 #include "FrontendTestSupport.h"
 #include "data/DataMgr.h"
-#include "engine/test/Harness.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
 #include "screens/Main.h"
 #include "screens/MainStartTurn.h"
+#include "tests/game/GameHarness.h"
 
 namespace {
 
-using eng::test::Harness;
+using Harness = GameHarness;
 
 Main* MainOf(Harness& h) {
     eng::GameObject* g = h.Find("MainMgr");

@@ -1,4 +1,4 @@
-#include "engine/app/DemoScene.h"
+#include "app/DemoScene.h"
 
 #include <string>
 

@@ -1,0 +1,8 @@
+#pragma once
+#include "screens/CollectionSwap.h"
+
+// A list character takes a deck character's slot; the deck character goes to the list.
+class CollectionSwapDeckScroll : public CollectionSwap {
+  public:
+    static void ChangeDeck(std::vector<TabUser>& deck, const UserChar& inDeck, const UserChar& fromList);
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "screens/CollectionSwap.h"
+
+// A deck character leaves the deck for the list.
+class CollectionSwapLeave : public CollectionSwap {
+  public:
+    static void ChangeDeck(std::vector<TabUser>& deck, int32_t nTabPos);
+};

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "../game/characters/BoardSkillSupport.h"
+#include "play/BallMgr.h"
+#include "qa/PlayAutoplay.h"
+
+using boardtest::BoardScene;
+using boardtest::BT;
+
+namespace {
+
+int Rescues() {
+    const std::string s = PlayAutoplay::Summary();
+    const auto at = s.find("rescue=");
+    return at == std::string::npos ? -1 : std::stoi(s.substr(at + 7));
+}
+
+}  // namespace
+
+// The driver answers the pudding's prompt: it taps an open spot, and the aim comes back from there.
+TEST(BoardSkillAutoplay, TapsAPuddingSpot) {
+    BoardScene s({12});
+    PlayAutoplay::Install();
+    s.h.engine().config().autoplay = true;
+    s.Use();
+    ASSERT_TRUE(s.h.RunUntil(
+        [&] {
+            PlayAutoplay::Tick();
+            return !s.skill()->bSkillCurrentUse();
+        },
+        600));
+    const float x = s.gm()->ObjFirstDownBall()->transform()->position().x;
+    EXPECT_NE(x, 0.f);
+    for (auto& b : s.gm()->BallMgr()->ListBall())
+        EXPECT_FLOAT_EQ(b->transform()->position().x, x);
+}
+
+// A rescue at game over counts once in the summary, and play goes on after it.
+TEST(BoardSkillAutoplay, CountsTheRescue) {
+    BoardScene s({15});
+    PlayAutoplay::Install();
+    const int before = Rescues();
+    ASSERT_GE(before, 0);
+    ParentBlockCtrl* row = s.Row(0);
+    s.Place(BT::eBlock, row, 3, 10);
+    auto& rows = s.board().BlockParent;
+    std::rotate(rows.begin(), rows.end() - 1, rows.end());
+    s.mode()->GameOverCheck();
+    ASSERT_TRUE(s.h.RunUntil(
+        [&] {
+            PlayAutoplay::Tick();
+            return !s.skill()->bSkillCurrentUse();
+        },
+        600));
+    PlayAutoplay::Tick();
+    EXPECT_EQ(Rescues(), before + 1);
+    EXPECT_TRUE(s.aimOpen());
+    EXPECT_FALSE(s.gm()->ObjGameOver->activeSelf());
+}
