@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int32_t kMaxBoxDraws = 100;
+
 // Every text key the game asks for by name; the character keys of "char_Info" are checked with it.
 const char* const kTextKeys[] = {
     "BestScore_text",
@@ -461,6 +463,14 @@ void CheckRewards(const DataTables& t, Faults& f) {
                          {"Need_GorgeousCount", r.Need_GorgeousCount}});
             if (r.Reward_Count < 1)
                 f.Row("randombox_Prob", i, key, "Reward_Count", "a box gives at least one draw");
+            // Every draw is one reveal and one touch: a roll and its opening must end.
+            for (const auto& [column, count] :
+                 {std::pair{"Reward_Count", r.Reward_Count}, std::pair{"Goldbox", r.Goldbox},
+                  std::pair{"Need_SavoryCount", r.Need_SavoryCount},
+                  std::pair{"Need_GorgeousCount", r.Need_GorgeousCount}})
+                if (count > kMaxBoxDraws)
+                    f.Row("randombox_Prob", i, key, column,
+                          "is over " + std::to_string(kMaxBoxDraws) + " draws");
             if (r.Tasty + r.Savory + r.Gorgeous + r.Gold <= 0)
                 f.Row("randombox_Prob", i, key, "Gold", "the draw weights sum to 0: the box would be empty");
             if (r.Box.rfind("shop_cashbox", 0) == 0 && r.Cost_Cash <= 0)
