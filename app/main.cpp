@@ -17,6 +17,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/Resources.h"
+#include "engine/services/LocalAdverts.h"
+#include "engine/services/LocalPurchasing.h"
+#include "engine/services/ServicesModule.h"
 #include "qa/FrontendAutoplay.h"
 #include "qa/PlayAutoplay.h"
 #include "scenes/GameScenes.h"
@@ -37,13 +40,16 @@ struct Options {
     bool debug = false;
     std::string assets;
     std::string log;
+    std::string purchases;
+    std::string adverts;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: mellowcrumb [--headless --seconds S] [--scene NAME] [--autoplay] [--seed N]\n"
                  "                   [--data-dir DIR] [--screenshot FILE.png] [--offline] [--debug]\n"
-                 "                   [--assets DIR] [--log debug|info|warning|error|none]\n");
+                 "                   [--assets DIR] [--log debug|info|warning|error|none]\n"
+                 "                   [--purchases buy|cancel|fail] [--adverts finish|skip|fail]\n");
 }
 
 // A game-time run of up to a day; anything else (nan, inf, a negative) is refused.
@@ -109,6 +115,18 @@ std::optional<Options> Parse(int argc, char** argv) {
             if (!value(o.assets)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(o.log)) return std::nullopt;
+        } else if (a == "--purchases") {
+            if (!value(o.purchases)) return std::nullopt;
+            if (o.purchases != "buy" && o.purchases != "cancel" && o.purchases != "fail") {
+                std::fprintf(stderr, "mellowcrumb: --purchases needs buy, cancel or fail\n");
+                return std::nullopt;
+            }
+        } else if (a == "--adverts") {
+            if (!value(o.adverts)) return std::nullopt;
+            if (o.adverts != "finish" && o.adverts != "skip" && o.adverts != "fail") {
+                std::fprintf(stderr, "mellowcrumb: --adverts needs finish, skip or fail\n");
+                return std::nullopt;
+            }
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -143,6 +161,20 @@ bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (d && *d) || (w && *w);
+}
+
+// Every purchase and advert of the run answers as the flags say, instead of asking in the window (or failing
+// headless).
+void ScriptServices(const Options& o) {
+    auto& services = eng::ServicesModule::Get();
+    using R = eng::PurchaseFailureReason;
+    if (o.purchases == "buy") services.localPurchasing().set_defaultOutcome({{true, R::Unknown}});
+    if (o.purchases == "cancel") services.localPurchasing().set_defaultOutcome({{false, R::UserCancelled}});
+    if (o.purchases == "fail") services.localPurchasing().set_defaultOutcome({{false, R::PaymentDeclined}});
+    using A = eng::ShowResult;
+    if (o.adverts == "finish") services.localAdverts().set_defaultResult(A::Finished);
+    if (o.adverts == "skip") services.localAdverts().set_defaultResult(A::Skipped);
+    if (o.adverts == "fail") services.localAdverts().set_defaultResult(A::Failed);
 }
 
 }  // namespace
@@ -201,6 +233,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mellowcrumb: %s\n", engine.failure().c_str());
         return 1;
     }
+    ScriptServices(o);
     eng::SceneManager::Register("Empty", [] {});
     eng::DemoScene::Register();
     RegisterGameScenes();

@@ -46,6 +46,10 @@ void LocalAdverts::Show(const std::string& placement, std::function<void(ShowRes
         Answer(std::move(done), r);
         return;
     }
+    if (defaultResult_) {
+        Answer(std::move(done), *defaultResult_);
+        return;
+    }
     if (!overlays_.interactive()) {
         Debug::LogWarning("Adverts: no scripted result for \"" + placement + "\"");
         Answer(std::move(done), ShowResult::Failed);

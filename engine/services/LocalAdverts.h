@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/services/Adverts.h"
@@ -25,6 +26,8 @@ class LocalAdverts : public Adverts {
     // Every placement is ready unless set otherwise.
     void set_ready(const std::string& placement, bool ready) { ready_[placement] = ready; }
     void ScriptResult(ShowResult r) { script_.push_back(r); }
+    // The answer of every show with nothing scripted (headless runs that script the whole run).
+    void set_defaultResult(std::optional<ShowResult> r) { defaultResult_ = r; }
 
   private:
     void Answer(std::function<void(ShowResult)> done, ShowResult r);
@@ -33,6 +36,7 @@ class LocalAdverts : public Adverts {
     ServiceOverlays& overlays_;
     std::map<std::string, bool> ready_;
     std::deque<ShowResult> script_;
+    std::optional<ShowResult> defaultResult_;
     bool showing_ = false;
 };
 

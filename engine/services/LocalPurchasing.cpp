@@ -147,6 +147,8 @@ void LocalPurchasing::InitiatePurchase(const Product& product) {
         Outcome o = script_.front();
         script_.pop_front();
         Finish(id, o);
+    } else if (defaultOutcome_) {
+        Finish(id, *defaultOutcome_);
     } else if (overlays_.interactive()) {
         overlays_.Show({"Purchase",
                         "Buy \"" + id + "\"?\n(local store: no money is spent)",

@@ -40,6 +40,8 @@ class LocalPurchasing : public Purchasing, public PurchaseController, public Pur
     void ScriptSuccess() { ScriptPurchase({true, PurchaseFailureReason::Unknown}); }
     void ScriptFailure(PurchaseFailureReason reason) { ScriptPurchase({false, reason}); }
     void ScriptInitializeFailure(InitializationFailureReason reason) { initFailure_ = reason; }
+    // The outcome of every purchase with nothing scripted (headless runs that script the whole run).
+    void set_defaultOutcome(std::optional<Outcome> o) { defaultOutcome_ = o; }
     bool initialized() const { return initialized_; }
     // Transactions bought and not yet acknowledged.
     std::vector<std::string> UnacknowledgedProducts() const;
@@ -66,6 +68,7 @@ class LocalPurchasing : public Purchasing, public PurchaseController, public Pur
     bool inFlight_ = false;
     std::optional<InitializationFailureReason> initFailure_;
     std::deque<Outcome> script_;
+    std::optional<Outcome> defaultOutcome_;
     std::vector<Pending> pending_;
     uint64_t nextTransaction_ = 1;
     std::vector<std::string> delivering_;  // transactions handed over and not yet answered this frame

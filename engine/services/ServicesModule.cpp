@@ -45,4 +45,12 @@ GamesService& GamesService::Instance() {
     return ServicesModule::Get().localGames();
 }
 
+Purchasing& Purchasing::Instance() {
+    return ServicesModule::Get().localPurchasing();
+}
+
+Adverts& Adverts::Instance() {
+    return ServicesModule::Get().localAdverts();
+}
+
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "characters/RollCakeSkill.h"
 
 #include "blocks/BlockMgr.h"
-#include "blocks/ChameleonCtrl.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "characters/OnFieldChar.h"
 #include "characters/RollCakeStrawCtrl.h"
@@ -13,13 +12,9 @@
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "play/RowPush.h"
 
 namespace {
-constexpr float kFirstDelay = 0.2f;
-constexpr float kDelayStep = 0.05f;
-constexpr float kMoveSeconds = 0.5f;
-// A row this close below the new-row line, or above it, has left the board.
-constexpr float kTopSlack = 10.f;
 constexpr float kStrawFirstX = -259.f;
 constexpr float kStrawGap = 100.f;
 constexpr float kStrawY = -288.f;
@@ -85,59 +80,28 @@ void RollCakeSkill::Push(int n) {
     nUpNum = n;
     nCount = 0;
     ::BlockMgr* board = gm()->BlockMgr();
-    std::vector<ParentBlockCtrl*> rows = Rows();
-    rowsMoving_ = static_cast<int>(rows.size());
-    if (!board || rows.empty()) {
-        // Nothing to wait for: the push is over at once.
-        ClearTop();
+    rowsMoving_ = static_cast<int>(Rows().size());
+    eng::Ref<RollCakeSkill> self(this);
+    if (!board) {
+        PushDone();
         return;
     }
-    const float height = board->DownMoveHeight * static_cast<float>(n);
-    float delay = kFirstDelay;
-    eng::Ref<RollCakeSkill> self(this);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        ParentBlockCtrl* row = *it;
-        row->ParentNum += n;
-        delay += kDelayStep;
-        eng::Tween::MoveBy(row->gameObject(), {0, height}, kMoveSeconds)
-            .Delay(delay)
-            .Ease(eng::Ease::OutQuad)
-            .OnComplete(this, [self] {
-                if (self) self->MoveEnd();
-            });
-    }
+    RowPush::Options push;
+    push.lines = n;
+    push.afterMoveEnd = [self] {
+        if (self) self->MoveEnd();
+    };
+    push.done = [self] {
+        if (self) self->PushDone();
+    };
+    RowPush::Start(*this, *board, std::move(push));
 }
 
 void RollCakeSkill::MoveEnd() {
-    ++nCount;
-    if (nCount < rowsMoving_) return;
-    nCount = 0;
-    ClearTop();
+    if (++nCount >= rowsMoving_) nCount = 0;
 }
 
-void RollCakeSkill::ClearTop() {
-    if (::BlockMgr* board = gm()->BlockMgr(); board && !board->VecNewBlockPos.empty()) {
-        const float top = board->VecNewBlockPos[0].y - kTopSlack;
-        std::vector<ParentBlockCtrl*> rows = Rows();
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-            if ((*it)->transform()->position().y >= top) board->PushOneLine((*it)->gameObject());
-    }
-    // Only the chameleons on show change; a hidden one would never finish.
-    for (ParentBlockCtrl* row : Rows())
-        for (ChameleonCtrl* c : row->gameObject()->GetComponentsInChildren<ChameleonCtrl>(false))
-            c->DoChameleon(row);
-    StartCoroutine(CRChameleon());
-}
-
-eng::Routine RollCakeSkill::CRChameleon() {
-    for (;;) {
-        bool busy = false;
-        for (ParentBlockCtrl* row : Rows())
-            for (ChameleonCtrl* c : row->gameObject()->GetComponentsInChildren<ChameleonCtrl>(false))
-                if (!c->isCreateFinish) busy = true;
-        if (!busy) break;
-        co_await eng::NextFrame{};
-    }
+void RollCakeSkill::PushDone() {
     ShowLaunchBall(true);
     SkillEnd();
     if (GameModeBase* mode = gm()->GameMode()) mode->TouchPossible();

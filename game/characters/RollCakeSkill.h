@@ -39,8 +39,7 @@ class RollCakeSkill : public Skill {
 
   private:
     void ActiveEnd();
-    void ClearTop();
-    eng::Routine CRChameleon();
+    void PushDone();
     // Rows moving in the current push.
     int rowsMoving_ = 0;
 };

@@ -509,8 +509,13 @@ void CheckRewards(const DataTables& t, Faults& f) {
                                      " (the store's jellybean slots)");
         for (const char* p : {"package_cotton", "package_candycorn", "package_coinqueen"})
             if (!t.DataInapp->dicData.ContainsKey(p)) f.Table("Inapp", std::string("has no row ") + p);
-        for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t i = 0; i < rows.size(); ++i) {
             if (rows[i].JellyBean < 0) f.Row("Inapp", i, Q(rows[i].ID), "JellyBean", "must not be negative");
+            if (rows[i].JellyBean == 0 && rows[i].ID.rfind("jellybean_", 0) == 0)
+                f.Row("Inapp", i, Q(rows[i].ID), "JellyBean", "is 0: the bundle would sell nothing");
+            if (rows[i].PriceUSD.empty()) f.Row("Inapp", i, Q(rows[i].ID), "PriceUSD", "is empty");
+            if (rows[i].PriceKRW.empty()) f.Row("Inapp", i, Q(rows[i].ID), "PriceKRW", "is empty");
+        }
     }
 }
 

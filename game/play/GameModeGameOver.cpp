@@ -19,7 +19,9 @@
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/BoxCollider.h"
 #include "play/GameModeBase.h"
+#include "play/PlayOptionCtrl.h"
 #include "play/UIMgr.h"
+#include "rewards/AdsCtrl.h"
 #include "rewards/GameOverCtrl.h"
 #include "save/UserData.h"
 
@@ -88,11 +90,18 @@ bool GameModeBase::isTutorialPlay() {
 // ---------------------------------------------------------------- game over and payout
 
 void GameModeBase::GameOver() {
+    // A rescue that does not fire falls through to the continue offer.
     if (TryRescue()) return;
-    // The continue offer will stand here; until then a lost game pays out at once.
     TouchNotPossible();
     SkillTouchBlock(true);
-    GameResultPopUp();
+    GameMgr& g = gm();
+    eng::GameObject* panel = g.UIMgr() ? g.UIMgr()->ObjAdsPopUp.get() : nullptr;
+    AdsCtrl* offer = panel ? panel->GetComponent<AdsCtrl>() : nullptr;
+    if (!UserData::Tutorial().isTutorial() || !offer || offer->bOnce()) {
+        GameResultPopUp();
+        return;
+    }
+    panel->SetActive(true);
 }
 
 bool GameModeBase::TryRescue() {
@@ -211,9 +220,9 @@ void GameModeBase::ActiveOption() {
         return;
     }
     // The quit question closes alone, and the game stays paused behind the panel.
-    if (eng::Transform* question = panel->transform()->Find("YesNoPopUp");
-        question && question->gameObject()->activeSelf()) {
-        question->gameObject()->SetActive(false);
+    if (auto* option = panel->GetComponent<PlayOptionCtrl>();
+        option && option->objYesNoPopUp && option->objYesNoPopUp->activeSelf()) {
+        option->objYesNoPopUp->SetActive(false);
         return;
     }
     panel->SetActive(false);

@@ -1,5 +1,7 @@
 #include "qa/FrontendAutoplay.h"
 
+#include <algorithm>
+
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -9,9 +11,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIToggle.h"
+#include "qa/PlayAutoplay.h"
 #include "save/UserData.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
+#include "screens/Tutorial.h"
 
 namespace {
 constexpr long long kFinger = 5151;
@@ -26,6 +30,11 @@ struct State {
     int wait = kPause;
     bool pressed = false;
     eng::Vector2 point;
+    // The furthest tutorial step reached (12: the tutorial's end).
+    int tutorial = 0;
+    int storeVisits = 0;
+    size_t storeStep = 0;
+    int storeTries = 0;
 };
 State& S() {
     static State s;
@@ -77,6 +86,10 @@ void OnLoaded(const std::string& name) {
     if (name == "Play") {
         ++s.games;
         s.inGame = true;
+    } else if (name == "Store") {
+        ++s.storeVisits;
+        s.storeStep = 0;
+        s.storeTries = 0;
     } else if (name == "Main" && s.inGame) {
         ++s.returns;
         s.inGame = false;
@@ -88,11 +101,6 @@ void DriveLogin() {
     if (!login) return;
     switch (login->state()) {
         case Login::State::Ready:
-            // The tutorial is a later screen: Skip marks it done, as a developer would.
-            if (!UserData::Tutorial().isTutorial()) {
-                if (!Press(FrontendAutoplay::FindControl("Skip"))) login->Skip();
-                return;
-            }
             Press(FrontendAutoplay::FindControl("GoMainScene"));
             return;
         case Login::State::Story1:
@@ -116,6 +124,10 @@ void DriveMain() {
         Press(pop);
         return;
     }
+    // Once, before the first game: a look into the store.
+    if (S().storeVisits == 0 && S().games == 0) {
+        if (Press(FrontendAutoplay::FindControl("GoBakeryScene"))) return;
+    }
     if (eng::GameObject* b = FrontendAutoplay::FindControl("GoPlayScene")) {
         Press(b);
         return;
@@ -123,9 +135,46 @@ void DriveMain() {
     Press(FrontendAutoplay::FindControl("GoPlayScene_None"));
 }
 
+// The store visit: the advert, the first bundle, the first jellybean house, the first exchange, then home.
+// Each answer is the local services' (scripted by the run's flags, else the default).
+void DriveStore() {
+    State& s = S();
+    // What a grant shows is acknowledged first.
+    for (const char* ok : {"GetJellyBean", "GetCharacter"})
+        if (Press(FrontendAutoplay::FindControl(ok))) return;
+    if (eng::GameObject* block = eng::GameObject::Find("AdsTouchBlock"); block && block->activeInHierarchy())
+        return;
+    static const char* const steps[] = {"ShowRewardedAd", "BuyProduct_1",      "ClickCash_1",
+                                        "BuyButton",      "ClosePreviewPopUp", "ClickCoin1",
+                                        "StoreOk",        "StoreCancel",       "GoMainScene"};
+    constexpr size_t kSteps = sizeof(steps) / sizeof(steps[0]);
+    if (s.storeStep >= kSteps) return;
+    if (Press(FrontendAutoplay::FindControl(steps[s.storeStep])) || ++s.storeTries > 6) {
+        // A control that is not there (a pop-up that closed by itself) is passed over.
+        ++s.storeStep;
+        s.storeTries = 0;
+    }
+}
+
 void DriveGameEnd() {
     for (const std::string& m : FrontendAutoplay::endHandlers())
         if (Press(FrontendAutoplay::FindControl(m))) return;
+}
+
+// The tutorial: each guide's button as it comes, the character while the hand points at it, and the results
+// as after any game.
+void DriveTutorial() {
+    Tutorial* t = OnObject<Tutorial>("Tutorial");
+    if (!t) return;
+    State& s = S();
+    s.tutorial = std::max(s.tutorial, static_cast<int>(t->TutoState));
+    for (const char* m : {"PushButton_intro", "PushButton_Touch", "PushButton_Map", "PushButton_Skill",
+                          "PushButton_Skip", "PushButton_GameOver", "PushButton_TutorialEnd"})
+        if (Press(FrontendAutoplay::FindControl(m))) return;
+    if (t->objSkillHand && t->objSkillHand->activeSelf() &&
+        Press(FrontendAutoplay::FindControl("ActiveSkill")))
+        return;
+    DriveGameEnd();
 }
 }  // namespace
 
@@ -186,6 +235,10 @@ void FrontendAutoplay::Tick() {
         DriveMain();
     else if (scene == "Play")
         DriveGameEnd();
+    else if (scene == "Tutorial")
+        DriveTutorial();
+    else if (scene == "Store")
+        DriveStore();
 }
 
 std::string FrontendAutoplay::Summary() {
@@ -193,7 +246,10 @@ std::string FrontendAutoplay::Summary() {
     std::string road;
     for (const std::string& p : s.path)
         road += (road.empty() ? "" : ">") + p;
-    return "games=" + std::to_string(s.games) + " home=" + std::to_string(s.returns) + " road=" + road;
+    return "games=" + std::to_string(s.games) + " home=" + std::to_string(s.returns) + " road=" + road +
+           " store=" + std::to_string(s.storeVisits) +
+           " continues=" + std::to_string(PlayAutoplay::continues()) +
+           " tutorial=" + std::to_string(s.tutorial);
 }
 
 const std::vector<std::string>& FrontendAutoplay::path() {

@@ -16,6 +16,7 @@
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
+#include "rewards/AdsIngame.h"
 
 namespace {
 constexpr long long kFinger = 4242;
@@ -25,6 +26,9 @@ struct State {
     int firstTurn = -1;
     int lastTurn = 0;
     int volleys = 0;
+    int offerFrames = 0;  // frames the continue offer has been up
+    int continues = 0;    // continue pushes seen
+    bool pushSeen = false;
     // The one-time rescues that began, and whether one runs now.
     int rescues = 0;
     bool rescuing = false;
@@ -36,10 +40,29 @@ State& S() {
     return s;
 }
 GameMgr* PlayGame() {
-    if (!eng::Engine::Exists() || eng::Engine::Get().activeScene().name() != "Play") return nullptr;
+    if (!eng::Engine::Exists()) return nullptr;
+    const std::string& scene = eng::Engine::Get().activeScene().name();
+    if (scene != "Play" && scene != "Tutorial") return nullptr;
     eng::GameObject* obj = eng::GameObject::Find("GameMgr");
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
 }
+// Takes the continue offer a second into its countdown, as a player would; true while it is up.
+bool WatchTheOffer(GameMgr& g, State& s) {
+    auto* watch = eng::GameObject::Find("AdsIngame");
+    auto* ads = watch ? watch->GetComponent<AdsIngame>() : nullptr;
+    if (ads && ads->pushing() != s.pushSeen) {
+        s.pushSeen = ads->pushing();
+        if (s.pushSeen) ++s.continues;
+    }
+    UIMgr* ui = g.UIMgr();
+    if (!ui || !ui->ObjAdsPopUp || !ui->ObjAdsPopUp->activeInHierarchy()) {
+        s.offerFrames = 0;
+        return false;
+    }
+    if (++s.offerFrames == 60 && ads) ads->ShowRewardedAd();
+    return true;
+}
+
 // What a skill waiting for a tap offers: the first pudding spot still open.
 eng::GameObject* PromptTarget() {
     if (eng::GameObject* row = eng::GameObject::Find("PuddingTouchBlock"))
@@ -75,6 +98,7 @@ void PlayAutoplay::Tick() {
     if (rescuing && !s.rescuing) ++s.rescues;
     s.rescuing = rescuing;
     if (!eng::Engine::Get().config().autoplay) return;
+    if (WatchTheOffer(*g, s)) return;
     if (s.promptPressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.promptPressed = false;
@@ -107,6 +131,10 @@ void PlayAutoplay::Tick() {
     s.point = {screen.x, screen.y};
     eng::Input::FeedTouchDown(kFinger, s.point);
     s.pressed = true;
+}
+
+int PlayAutoplay::continues() {
+    return S().continues;
 }
 
 std::string PlayAutoplay::Summary() {

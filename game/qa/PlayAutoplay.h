@@ -9,4 +9,6 @@ class PlayAutoplay {
     // One frame of the driver (the headless loop calls it before each frame).
     static void Tick();
     static std::string Summary();
+    // Continue offers taken (pushes seen) in this run.
+    static int continues();
 };

@@ -39,6 +39,7 @@ constexpr std::array<const char*, UserData::kPrefCount> kKeyNames = {
     "Tutorial",
     "IngameBox",
     "Deck",
+    "PurchaseLedger",
 };
 
 constexpr const char* kRevisionKey = "SaveRevision";
@@ -100,6 +101,8 @@ std::optional<std::string> UserDataClass::*UserData::MirrorField(ePlayerPref pre
             return &UserDataClass::strIngameBox;
         case Pref::Deck:
             return &UserDataClass::strDeck;
+        case Pref::PurchaseLedger:
+            return &UserDataClass::strPurchaseLedger;
         case Pref::Sfx:
         case Pref::Music:
             return nullptr;
@@ -338,6 +341,12 @@ UserDeck UserData::Deck() {
 }
 void UserData::set_Deck(const UserDeck& value) {
     StoreRecord(Pref::Deck, value);
+}
+::cPurchaseLedger UserData::PurchaseLedger() {
+    return ReadRecord<::cPurchaseLedger>(Pref::PurchaseLedger);
+}
+void UserData::set_PurchaseLedger(const ::cPurchaseLedger& value) {
+    StoreRecord(Pref::PurchaseLedger, value);
 }
 
 // The sound switches stay plain integers outside the cipher; only 1 mutes.

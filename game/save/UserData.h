@@ -12,6 +12,7 @@
 #include "save/UserDeck.h"
 #include "save/cCharList.h"
 #include "save/cEvent.h"
+#include "save/cPurchaseLedger.h"
 #include "save/cStageMode.h"
 #include "save/cTabCharList.h"
 #include "save/cTotalReward.h"
@@ -45,8 +46,9 @@ class UserData : public eng::Component {
         Tutorial = 19,
         IngameBox = 20,
         Deck = 21,
+        PurchaseLedger = 22,
     };
-    static constexpr int kPrefCount = 22;
+    static constexpr int kPrefCount = 23;
 
     static constexpr const char* strGetFirst = "GetFirst";
     static constexpr const char* strLock = "Lock";
@@ -108,6 +110,8 @@ class UserData : public eng::Component {
     static void set_IngameBox(const InGameBoxDescribe& value);
     static UserDeck Deck();
     static void set_Deck(const UserDeck& value);
+    static ::cPurchaseLedger PurchaseLedger();
+    static void set_PurchaseLedger(const ::cPurchaseLedger& value);
 
     // The mirror: made by LoadData (or by the first set that needs it), replaced whole by a restore.
     UserDataClass& data();

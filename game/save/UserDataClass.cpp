@@ -28,6 +28,7 @@ constexpr TextMember kTexts[] = {
     {"strCharList", &UserDataClass::strCharList},
     {"strTabCharList", &UserDataClass::strTabCharList},
     {"strEvent", &UserDataClass::strEvent},
+    {"strPurchaseLedger", &UserDataClass::strPurchaseLedger},
 };
 
 }  // namespace

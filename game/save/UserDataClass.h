@@ -8,7 +8,7 @@
 #include "save/TabUser.h"
 #include "save/UserChar.h"
 
-// The in-memory mirror of the saved state and the body of the cloud saved game: the twenty stored texts as
+// The in-memory mirror of the saved state and the body of the cloud saved game: the stored texts as
 // the encrypted store keeps them (none while a key has not been set since the mirror was made), plus the
 // working copies of the character list and the decks.
 class UserDataClass {
@@ -17,6 +17,8 @@ class UserDataClass {
         strUserCurrentLevelExp, strUserJellyBean, strUserCoin, strUserLanguage, strUserStartStage,
         strUserStartStageTurnLock, strStartStageTurn, strCStageMode, strStartStageBestLevel,
         strStartStageTurnIDX, strUserReward, strTotalReward, strCharList, strTabCharList, strEvent;
+    // Absent from bodies written before purchases were recorded: reads as none granted.
+    std::optional<std::string> strPurchaseLedger;
     std::vector<UserChar> Charlist;
     int32_t UserStartCharListNum = 0;
     std::vector<TabUser> TabUserChar1;

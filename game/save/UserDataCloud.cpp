@@ -112,6 +112,7 @@ void UserDataCloud::OnSavedGameOpenedToSave(eng::SavedGameStatus status, const e
     pending_.erase(std::remove(pending_.begin(), pending_.end(), uploadName_), pending_.end());
     const std::string text = SaveJson::Dump(UserData::BodyFromStore().ToJson());
     std::vector<uint8_t> body(text.begin(), text.end());
+    uploadBody_ = ++bodiesTaken_;
 
     // Strictly longer than the version the open saw, so the conflict rule keeps this newest save.
     double played = PlayedTime();
@@ -130,7 +131,20 @@ void UserDataCloud::OnSavedGameOpenedToSave(eng::SavedGameStatus status, const e
 void UserDataCloud::OnSavedGameWritten(eng::SavedGameStatus status, const eng::SavedGameMetadata& slot) {
     eng::Debug::Log(status == eng::SavedGameStatus::Success ? "OnSavedGame Save success  "
                                                             : "OnSavedGame Save fail  ");
+    if (status == eng::SavedGameStatus::Success) {
+        std::vector<std::function<void()>> due;
+        auto carried = [this](const Waiter& w) { return w.after < uploadBody_; };
+        for (auto& w : waiters_)
+            if (carried(w)) due.push_back(std::move(w.done));
+        waiters_.erase(std::remove_if(waiters_.begin(), waiters_.end(), carried), waiters_.end());
+        for (auto& fn : due)
+            fn();
+    }
     FinishUpload();
+}
+
+void UserDataCloud::WhenCommitted(std::function<void()> done) {
+    waiters_.push_back({bodiesTaken_, std::move(done)});
 }
 
 void UserDataCloud::FinishUpload() {

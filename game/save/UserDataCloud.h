@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class UserDataCloud : public eng::Component {
     static constexpr int64_t kMaxBalance = 1'000'000'000'000;
 
     bool uploading() const { return uploading_; }
+    // Runs `done` once a body taken after this call (so holding every change made until now) has been
+    // committed to the slot. Never inside the call.
+    void WhenCommitted(std::function<void()> done);
     bool reading() const { return reading_ || readPending_; }
     // Play time summed over every run of this installation (seconds), as sent with each commit.
     double PlayedTime();
@@ -56,4 +60,11 @@ class UserDataCloud : public eng::Component {
     bool playedLoaded_ = false;
     double playedBase_ = 0;
     double playedSince_ = 0;
+    uint64_t bodiesTaken_ = 0;
+    uint64_t uploadBody_ = 0;
+    struct Waiter {
+        uint64_t after;
+        std::function<void()> done;
+    };
+    std::vector<Waiter> waiters_;
 };

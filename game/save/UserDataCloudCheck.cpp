@@ -135,6 +135,7 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
         {"strCharList", body.strCharList, true, {}},
         {"strTabCharList", body.strTabCharList, true, {}},
         {"strEvent", body.strEvent, false, {}},
+        {"strPurchaseLedger", body.strPurchaseLedger, false, {}},
     };
     for (auto& t : texts) {
         if (!t.stored || t.stored->empty()) {
@@ -178,6 +179,7 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
     TutorialClass tutorial;
     InGameBoxDescribe boxes;
     UserDeck deckFlags;
+    cPurchaseLedger ledger;
     if ((why = CheckRecordText("strCStageMode", plainOf("strCStageMode"), stages)) ||
         (why = CheckRecordText("strUserReward", plainOf("strUserReward"), userReward)) ||
         (why = CheckRecordText("strTotalReward", plainOf("strTotalReward"), totalReward)) ||
@@ -186,7 +188,8 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
         (why = CheckRecordText("strEvent", plainOf("strEvent"), event)) ||
         (why = CheckRecordText("strTutorial", plainOf("strTutorial"), tutorial)) ||
         (why = CheckRecordText("strIngameBox", plainOf("strIngameBox"), boxes)) ||
-        (why = CheckRecordText("strDeck", plainOf("strDeck"), deckFlags)))
+        (why = CheckRecordText("strDeck", plainOf("strDeck"), deckFlags)) ||
+        (why = CheckRecordText("strPurchaseLedger", plainOf("strPurchaseLedger"), ledger)))
         return why;
 
     // Stages: every name one the tables know; the start stage one of them and not locked.

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/StoreScene.h"
 
 void RegisterFrontendScenes() {
     eng::SceneManager::Register("Logo", &LoginScene::BuildLogo);
@@ -10,4 +11,5 @@ void RegisterFrontendScenes() {
     eng::SceneManager::Register("Main", &MainScene::BuildMain);
     eng::SceneManager::Register("Credit", &MainScene::BuildCredit);
     MainScene::RegisterTemplates();
+    StoreScene::Register();
 }

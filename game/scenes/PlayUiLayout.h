@@ -9,6 +9,7 @@ namespace PlayUi {
 constexpr int kRootDepth = 10;
 constexpr int kPauseDepth = 50;
 constexpr int kCutInDepth = 60;
+constexpr int kAdsDepth = 70;
 constexpr int kResultsDepth = 80;
 constexpr int kFadeDepth = 100;
 
@@ -18,6 +19,14 @@ constexpr eng::Vector3 kBallCount{-300, -470, 0};
 constexpr eng::Vector3 kBallPower{-300, -510, 0};
 constexpr eng::Vector3 kCutIn{0, 100, 0};
 constexpr eng::Vector3 kResultsBody{0, 40, 0};
+// The continue offer: title, turn reached, watch and its button.
+constexpr eng::Vector3 kAdsTitle{0, 330, 0};
+constexpr eng::Vector3 kAdsTurn{0, 170, 0};
+constexpr int kAdsTurnWidths[] = {120, 180, 240, 300};
+constexpr int kAdsTurnHeight = 110;
+constexpr eng::Vector3 kAdsWatch{0, -40, 0};
+constexpr int kAdsWatchSize = 260, kAdsGaugeSize = 220;
+constexpr eng::Vector3 kAdsWatchButton{0, -300, 0};
 // The deck row along the bottom, its four slots and the middle of the skill buttons (the blocker's place).
 constexpr eng::Vector3 kDeck{0, -560, 0};
 constexpr float kSlotX[] = {-285, -155, -25, 105};

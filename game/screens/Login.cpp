@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIWidget.h"
+#include "rewards/InAppPurchaser.h"
 #include "save/UserData.h"
 #include "save/UserDataCloud.h"
 
@@ -93,6 +94,8 @@ eng::Routine Login::WatchCloudRead() {
 void Login::TouchActive() {
     eng::Debug::Log("Login Language " + UserData::Language());
     if (state_ == State::Loading) state_ = State::Ready;
+    // The saved state is settled now, so a purchase delivered at once lands on the right one.
+    InAppPurchaser::Instance()->InitializePurchasing();
     if (objTouch && objTouch->activeSelf()) objTouch->SetActive(false);
     if (labelTouchScreen)
         LanguageMgr::Instance()->GetLanguage("Intro_TouchScreen_Text", labelTouchScreen,

@@ -13,6 +13,7 @@
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
+#include "rewards/AdsCtrl.h"
 #include "rewards/GameOverCtrl.h"
 #include "save/UserData.h"
 #include "tests/game/GameHarness.h"
@@ -87,6 +88,8 @@ struct EndScene {
     GameModeBase* mode() const { return gm()->GameMode(); }
     std::vector<Character*> chars() const { return gm()->CharMgr()->GetCharacter(); }
     GameOverCtrl* panel() const { return gm()->ObjGameOver->GetComponent<GameOverCtrl>(); }
+    // Marks this game's continue as used, so that a loss goes straight to the payout.
+    void ContinueUsed() const { ui()->ObjAdsPopUp->GetComponent<AdsCtrl>()->set_bOnce(true); }
 };
 
 }  // namespace endtest

@@ -127,10 +127,13 @@ TEST(Pretzel, RescuesOncePerGame) {
     EXPECT_FALSE(s.buttonsCovered());
     EXPECT_EQ(s.gm()->GameLevel, turn);
 
-    // The next game over of this game pays out.
+    // The next game over of this game goes on without the rescue: to the continue offer, and once its watch
+    // runs out to the payout.
     oldest->ParentNum = 0;
     s.mode()->GameOverCheck();
     EXPECT_FALSE(k->bSkillCurrentUse());
+    EXPECT_TRUE(s.ui()->ObjAdsPopUp->activeSelf());
+    s.h.RunFor(5.2f);
     ASSERT_TRUE(s.gm()->ObjGameOver->activeSelf());
 
     s.panel()->GameOverRestart();
@@ -141,7 +144,8 @@ TEST(Pretzel, RescuesOncePerGame) {
     EXPECT_FALSE(s.gm()->ObjGameOver->activeSelf());
 }
 
-// A rescue whose counter is not 0 is refused, and the game over goes on to the payout.
+// A rescue whose counter is not 0 is refused, and the game over goes on as without it (here, with this
+// game's continue already used, to the payout).
 TEST(Pretzel, RefusedRescueGoesOnToThePayout) {
     endtest::EndScene probe;
     endtest::SetCooldown(kPretzel, 5);
@@ -154,6 +158,7 @@ TEST(Pretzel, RefusedRescueGoesOnToThePayout) {
     row->ParentNum = 0;
     eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
     probe.gm()->BlockMgr()->BlockParent.insert(probe.gm()->BlockMgr()->BlockParent.begin(), row);
+    probe.ContinueUsed();
     probe.mode()->GameOverCheck();
     EXPECT_FALSE(k->bSkillCurrentUse());
     EXPECT_TRUE(probe.gm()->ObjGameOver->activeSelf());

@@ -26,6 +26,7 @@ void EndTheGame(EndScene& s) {
     row->ParentNum = 0;
     eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
     s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.ContinueUsed();
     s.mode()->GameOverCheck();
 }
 

@@ -32,6 +32,7 @@ TEST(Restart, FromTheResultsPanelBeginsANewGameInTheSameScene) {
         ->AddComponent<BlockBaseCtrl>()
         ->set_BlockType(PoolMgr::BlockType::eBlock);
     s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.ContinueUsed();
     s.mode()->GameOverCheck();
     ASSERT_TRUE(s.gm()->ObjGameOver->activeSelf());
     const int64_t afterPayout = UserData::Coin();

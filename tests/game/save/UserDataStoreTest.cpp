@@ -183,6 +183,20 @@ std::vector<KeyCase> Cases() {
              auto d = U::Deck();
              return B(d.nDeck_2) + " " + B(d.nDeck_3) + " " + B(d.nDeck_4);
          }},
+        {Pref::PurchaseLedger, "0",
+         [] {
+             cPurchaseLedger l;
+             l.Add("local-3");
+             U::set_PurchaseLedger(l);
+         },
+         "1 local-3",
+         [] {
+             auto l = U::PurchaseLedger();
+             std::string s = std::to_string(l.listTransaction.size());
+             for (auto& t : l.listTransaction)
+                 s += " " + t;
+             return s;
+         }},
     };
 }
 

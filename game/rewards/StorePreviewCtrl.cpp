@@ -1,0 +1,134 @@
+#include "rewards/StorePreviewCtrl.h"
+
+#include "common/ComMethod.h"
+#include "common/LanguageMgr.h"
+#include "data/DataMgr.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "rewards/BakeryMgr.h"
+#include "save/UserData.h"
+
+namespace {
+
+void SetNum(eng::GameObject* panel, const char* child, int32_t value) {
+    if (!panel) return;
+    if (eng::Transform* t = panel->transform()->Find(std::string(child) + "/NumLabel"))
+        if (auto* l = t->gameObject()->GetComponent<eng::UILabel>()) l->set_text(std::to_string(value));
+}
+
+void SetPrice(eng::GameObject* button, int64_t price) {
+    if (!button) return;
+    button->SetActive(true);
+    if (eng::Transform* t = button->transform()->Find("PriceLabel"))
+        if (auto* l = t->gameObject()->GetComponent<eng::UILabel>())
+            l->set_text(ComMethod::GetThousandCommaText(price));
+}
+
+void Show(eng::GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+}  // namespace
+
+bool StorePreviewCtrl::initUI(const std::string& box, const std::string&, const std::string&) {
+    return Fill(box, true);
+}
+
+bool StorePreviewCtrl::initGoldUI(const std::string& box, const std::string&, const std::string&) {
+    return Fill(box, false);
+}
+
+bool StorePreviewCtrl::Fill(const std::string& box, bool guarantee) {
+    RandomProbData* table = DataMgr::Instance()->DataRandomProb.get();
+    const RadomBoxData* row = table ? table->dicData.Find(box) : nullptr;
+    if (!row) {
+        eng::Debug::LogWarning("Store: no box row \"" + box + "\"; the house stays closed");
+        return false;
+    }
+    randomBoxdata = *row;
+    LanguageMgr* lang = LanguageMgr::Instance();
+    if (guarantee) {
+        for (auto* g : {objGuaranteeTwo_eng.get(), objGuaranteeOne_eng.get(), objGuaranteeTwo_kor.get(),
+                        objGuaranteeOne_kor.get()})
+            Show(g, false);
+        const bool en = lang->isEnglish();
+        if (row->Need_GorgeousCount <= 0) {
+            eng::GameObject* one = en ? objGuaranteeOne_eng.get() : objGuaranteeOne_kor.get();
+            Show(one, true);
+            SetNum(one, "Savory", row->Need_SavoryCount);
+        } else {
+            eng::GameObject* two = en ? objGuaranteeTwo_eng.get() : objGuaranteeTwo_kor.get();
+            Show(two, true);
+            SetNum(two, "Savory", row->Need_SavoryCount);
+            SetNum(two, "Gorgeous", row->Need_GorgeousCount);
+        }
+    }
+    if (sprBox) {
+        if (box == "shop_goldbox1")
+            sprBox->set_spriteName(strGoldWaferHouse);
+        else if (box == "shop_goldbox2")
+            sprBox->set_spriteName(strGoldCakeHouse);
+        else if (box == "shop_cashbox1")
+            sprBox->set_spriteName(strCashOreoHouse);
+        else if (box == "shop_cashbox2")
+            sprBox->set_spriteName(strCashMacaronHouse);
+        else
+            sprBox->set_spriteName("");
+    }
+    Show(obj_jellyBtn.get(), false);
+    Show(obj_GoldBtn.get(), false);
+    if (box == "shop_goldbox1" || box == "shop_goldbox2") SetPrice(obj_GoldBtn.get(), row->Cost_Gold);
+    if (box == "shop_cashbox1" || box == "shop_cashbox2") SetPrice(obj_jellyBtn.get(), row->Cost_Cash);
+    const char* title = box == "shop_cashbox1"   ? "StoreGatcha_Cash1"
+                        : box == "shop_cashbox2" ? "StoreGatcha_Cash2"
+                        : box == "shop_goldbox1" ? "StoreGatcha_Coin1"
+                        : box == "shop_goldbox2" ? "StoreGatcha_Coin2"
+                                                 : nullptr;
+    if (title && uiTitleLabelBox)
+        lang->GetLanguage(title, uiTitleLabelBox.get(), LanguageMgr::typeFont::typeFontNomal);
+    if (labelCharCount) {
+        labelCharCount->set_text(std::to_string(row->Reward_Count));
+        if (labelCharCaption)
+            lang->GetLanguage("Store_DessertBox_numbers", labelCharCaption.get(),
+                              LanguageMgr::typeFont::typeFontBold);
+    }
+    if (guarantee && labelGoldCount) {
+        labelGoldCount->set_text(std::to_string(row->Goldbox));
+        if (labelGoldCaption)
+            lang->GetLanguage("Store_CoinBox_numbers", labelGoldCaption.get(),
+                              LanguageMgr::typeFont::typeFontNomal);
+    }
+    // The box opener (the prize-box pop-up) takes the box's name and animations here once it is built.
+    if (guarantee && LabelGuarantee)
+        lang->GetLanguage("Preview_Guaranteed", LabelGuarantee.get(), LanguageMgr::typeFont::typeFontBold);
+    return true;
+}
+
+void StorePreviewCtrl::ShowPopUp() {
+    if (ani_PopUp) ani_PopUp->SetTrigger("Enable");
+}
+
+void StorePreviewCtrl::ClosePreviewPopUp() {
+    gameObject()->SetActive(false);
+}
+
+void StorePreviewCtrl::BuyButton() {
+    Buy(randomBoxdata.Cost_Cash, UserData::JellyBean(), "NotEnough_JellyBean");
+}
+
+void StorePreviewCtrl::BuyGoldButton() {
+    Buy(randomBoxdata.Cost_Gold, UserData::Coin(), "NotEnough_Coin");
+}
+
+void StorePreviewCtrl::Buy(int64_t price, int64_t balance, const char* notEnoughKey) {
+    if (balance < price) {
+        if (bakeryMgr) bakeryMgr->ShowNotEnoughMoney(notEnoughKey);
+        return;
+    }
+    if (!objGetReward) {
+        eng::Debug::Log("Store: box " + randomBoxdata.Box + " not opened: no box opener in this build");
+        return;
+    }
+    gameObject()->SetActive(false);
+    objGetReward->SetActive(true);
+}

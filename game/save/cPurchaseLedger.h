@@ -1,0 +1,50 @@
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "save/SaveJson.h"
+
+// The purchase transactions already granted (key "PurchaseLedger"), oldest first. A transaction the store
+// delivers again (after a kill before its acknowledgement, or at the next start) is found here and never
+// granted twice. Only the newest kLimit are kept: the store redelivers only what is not yet acknowledged,
+// which is a handful at most.
+class cPurchaseLedger {
+  public:
+    static constexpr size_t kLimit = 200;
+    static constexpr size_t kIdLimit = 128;
+
+    std::vector<std::string> listTransaction;
+
+    bool Contains(const std::string& id) const {
+        return std::find(listTransaction.begin(), listTransaction.end(), id) != listTransaction.end();
+    }
+    void Add(const std::string& id) {
+        if (Contains(id)) return;
+        listTransaction.push_back(id);
+        if (listTransaction.size() > kLimit)
+            listTransaction.erase(
+                listTransaction.begin(),
+                listTransaction.begin() + static_cast<std::ptrdiff_t>(listTransaction.size() - kLimit));
+    }
+
+    SaveJson::Json ToJson() const {
+        SaveJson::Json j = SaveJson::Json::object();
+        j["listTransaction"] = listTransaction;
+        return j;
+    }
+    static bool FromJson(const SaveJson::Json& j, cPurchaseLedger& out) {
+        if (!j.is_object()) return false;
+        auto it = j.find("listTransaction");
+        if (it == j.end() || it->is_null()) return true;
+        if (!it->is_array() || it->size() > kLimit) return false;
+        std::vector<std::string> list;
+        for (const auto& e : *it) {
+            if (!e.is_string() || e.get_ref<const std::string&>().size() > kIdLimit) return false;
+            list.push_back(e.get<std::string>());
+        }
+        out.listTransaction = std::move(list);
+        return true;
+    }
+};

@@ -1,0 +1,71 @@
+#include "scenes/PlayAdsPanel.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/CameraBlur.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIPanel.h"
+#include "play/UIMgr.h"
+#include "rewards/AdsCtrl.h"
+#include "rewards/AdsIngame.h"
+#include "scenes/PlayUiLayout.h"
+#include "scenes/SceneKit.h"
+
+using eng::GameObject;
+namespace P = PlayUi;
+
+namespace PlayAdsPanel {
+
+void Build(GameObject* uiRoot, GameObject* boardCamera, UIMgr& ui) {
+    const int depth = P::kAdsDepth;
+    GameObject* panel = kit::Obj("AdsPopUp", uiRoot);
+    panel->AddComponent<eng::UIPanel>()->set_depth(depth);
+    auto* offer = panel->AddComponent<AdsCtrl>();
+    kit::Picture("Dim", panel, {}, "dim", kit::kScreenWidth, kit::kScreenHeight, 0)
+        ->AddComponent<eng::BoxCollider>();
+
+    offer->GetMore_En = kit::Text("GetMore_En", panel, P::kAdsTitle, "Keep playing?", 52, 5)->gameObject();
+    offer->GetMore_Ko = kit::Text("GetMore_Ko", panel, P::kAdsTitle, "계속하기?", 52, 5)->gameObject();
+
+    GameObject* turn = kit::Obj("Turn", panel, P::kAdsTurn);
+    offer->objTurn = turn->AddComponent<eng::Animator>();
+    offer->objTurn->set_controller("AdsTurn");
+    const char* names[] = {"1_turn", "10_turn", "100_turn", "1000_turn"};
+    eng::Ref<GameObject>* slots[] = {&offer->obj_1_turn, &offer->obj_10_turn, &offer->obj_100_turn,
+                                     &offer->obj_1000_turn};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* d =
+            kit::Picture(names[i], turn, {}, "button", P::kAdsTurnWidths[i], P::kAdsTurnHeight, 4);
+        kit::Text("Label", d, {}, "0", 72, 6);
+        d->SetActive(false);
+        *slots[i] = d;
+    }
+
+    GameObject* watch =
+        kit::Picture("Watch", panel, P::kAdsWatch, "button", P::kAdsWatchSize, P::kAdsWatchSize, 3);
+    offer->objWatch = watch->AddComponent<eng::Animator>();
+    offer->objWatch->set_controller("AdsWatch");
+    GameObject* gauge = kit::Picture("Gauge", watch, {}, "coin", P::kAdsGaugeSize, P::kAdsGaugeSize, 4);
+    offer->sprWatchgauge = gauge->GetComponent<eng::UISprite>();
+    offer->sprWatchgauge->set_fillAmount(0);
+
+    if (boardCamera) {
+        boardCamera->AddComponent<eng::CameraBlur>()->set_enabled(false);
+        offer->ObjectCamera = boardCamera;
+    }
+
+    // Outside the panel: the push after the advert runs on it while the panel is hidden.
+    GameObject* holder = kit::Obj("AdsIngame", uiRoot);
+    auto* watchAd = holder->AddComponent<AdsIngame>();
+    watchAd->adsCtrl = offer;
+    watchAd->ObjectCamera = offer->ObjectCamera;
+    kit::Button("WatchButton", panel, P::kAdsWatchButton, P::PanelButton(8), "Watch an advert",
+                kit::Call(watchAd, "ShowRewardedAd", &AdsIngame::ShowRewardedAd));
+
+    panel->SetActive(false);
+    ui.ObjAdsPopUp = panel;
+}
+
+}  // namespace PlayAdsPanel

@@ -1,0 +1,360 @@
+#include "scenes/StoreScene.h"
+
+#include <array>
+#include <string>
+
+#include "common/CashGoldMgr.h"
+#include "common/CashGoldRolling.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
+#include "rewards/AdsStore.h"
+#include "rewards/BakeryMgr.h"
+#include "rewards/BuyJellyBean.h"
+#include "rewards/InAppPurchaser.h"
+#include "rewards/LimitPackCtrl.h"
+#include "rewards/StoreCoinPopUp.h"
+#include "rewards/StoreGetPopUpCtrl.h"
+#include "rewards/StoreJellyGold.h"
+#include "rewards/StorePreviewCtrl.h"
+#include "scenes/CommonTemplates.h"
+#include "scenes/SceneKit.h"
+
+using namespace kit;
+using eng::GameObject;
+using eng::Vector3;
+
+namespace {
+
+// The store's layout. The two layouts share their rows; the package layout puts the carousel on top and
+// the rows lower and tighter.
+namespace L {
+constexpr Vector3 kTopBar{0, 590, 0};
+constexpr Vector3 kTitle{0, 515, 0};
+constexpr Vector3 kBack{-270, -585, 0};
+constexpr float kHouseX[] = {-255, -85, 85, 255};
+constexpr float kSlotX[] = {-220, 0, 220};
+constexpr int kHouseW = 150, kHouseH = 140;
+constexpr int kSlotW = 200, kSlotH = 110;
+struct Rows {
+    float houseCaption, houses, bundleCaption, bundles1, bundles2, exchangeCaption, exchange;
+};
+constexpr Rows kPlain{430, 320, 170, 90, -40, -190, -290};
+constexpr Rows kPackage{175, 95, -20, -85, -195, -290, -375};
+constexpr Vector3 kCarousel{0, 345, 0};
+constexpr int kCardW = 640, kCardH = 180;
+constexpr Vector3 kCarouselTitle{0, 455, 0};
+constexpr float kDotsY = 232, kDotGap = 40;
+constexpr int kRowsDepth = 5, kCarouselDepth = 8, kPopUpDepth = 40, kGotDepth = 50, kFlyDepth = 60,
+              kBlockDepth = 70;
+const ButtonLook kBackLook{"fe_small_button", 150, 64, 6, 26};
+const ButtonLook kOkLook{"fe_ok_button", 200, 70, 3, 30};
+const ButtonLook kCloseLook{"fe_small_button", 200, 70, 3, 30};
+const eng::Color kInk = Hex("#5B2A4A");
+const eng::Color kPink = Hex("#E0447A");
+const Ink kCaption{kInk, true, 420, 12};
+const Ink kSmall{kInk, false, 200, 8};
+const Ink kPrice{kPink, true, 180, 8};
+}  // namespace L
+
+// An English and a Korean caption at one place.
+void Captions(GameObject* parent, const std::string& name, Vector3 at, const std::string& en,
+              const std::string& ko, eng::Ref<GameObject>& outEn, eng::Ref<GameObject>& outKo) {
+    outEn = Text(name + "_En", parent, at, en, 30, L::kRowsDepth + 1, L::kCaption)->gameObject();
+    outKo = Text(name + "_Ko", parent, at, ko, 30, L::kRowsDepth + 1, L::kCaption)->gameObject();
+}
+
+eng::UILabel* Slot(GameObject* parent, const std::string& name, Vector3 at, eng::EventDelegate handler,
+                   const std::string& top, eng::UILabel** bottom) {
+    GameObject* slot = Picture(name, parent, at, "store_slot", L::kSlotW, L::kSlotH, L::kRowsDepth);
+    Clickable(slot, std::move(handler));
+    eng::UILabel* first = Text("Top", slot, {0, 20, 0}, top, 26, L::kRowsDepth + 1, L::kSmall);
+    *bottom = Text("Bottom", slot, {0, -22, 0}, "", 26, L::kRowsDepth + 1, L::kPrice);
+    return first;
+}
+
+// One layout's rows: the four houses, the five bundles with the advert, the three exchange offers.
+void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsStore*& advertOut) {
+    const auto i = static_cast<size_t>(n);
+    Captions(view, "HousePack", {0, y.houseCaption, 0}, "Dessert houses", "디저트 하우스",
+             mgr->objHousePackEn[i], mgr->objHousePackKo[i]);
+    auto* prices = view->AddComponent<Store_PackCtrl>();
+    using H = void (BakeryMgr::*)();
+    const std::array<std::pair<const char*, H>, 4> houses = {
+        std::pair<const char*, H>{"House_Cash1", &BakeryMgr::ClickCash_1},
+        {"House_Cash2", &BakeryMgr::ClickCash_2},
+        {"House_Gold1", &BakeryMgr::ClickGold_1},
+        {"House_Gold2", &BakeryMgr::ClickGold_2}};
+    const char* art[] = {"store_house_2", "store_house_1", "store_house_4", "store_house_3"};
+    const char* methods[] = {"ClickCash_1", "ClickCash_2", "ClickGold_1", "ClickGold_2"};
+    std::array<eng::Ref<eng::UILabel>*, 4> titles = {&mgr->labelHeartOreo[i], &mgr->labelMacaron[i],
+                                                     &mgr->labelWafer[i], &mgr->labelCake[i]};
+    std::array<eng::Ref<eng::UILabel>*, 4> priceLabels = {&prices->labelCash_1, &prices->labelCash_2,
+                                                          &prices->labelCoin_1, &prices->labelCoin_2};
+    for (size_t h = 0; h < 4; ++h) {
+        GameObject* house = Picture(houses[h].first, view, {L::kHouseX[h], y.houses, 0}, art[h], L::kHouseW,
+                                    L::kHouseH, L::kRowsDepth);
+        Clickable(house, Call(mgr, methods[h], houses[h].second));
+        *titles[h] = Text("Title", house, {0, 40, 0}, "", 20, L::kRowsDepth + 1, {L::kInk, true, 150, 8});
+        *priceLabels[h] = Text("Price", house, {0, -45, 0}, "", 26, L::kRowsDepth + 1, L::kPrice);
+    }
+
+    Captions(view, "JellyBean", {0, y.bundleCaption, 0}, "Jelly beans", "젤리빈", mgr->objJellyBeanEn[i],
+             mgr->objJellyBeanKo[i]);
+    auto* list = view->AddComponent<BuyJellyBean>();
+    InAppPurchaser* buyer = InAppPurchaser::Instance();
+    using B = void (InAppPurchaser::*)();
+    const B buys[] = {&InAppPurchaser::BuyProduct_1, &InAppPurchaser::BuyProduct_2,
+                      &InAppPurchaser::BuyProduct_3, &InAppPurchaser::BuyProduct_4,
+                      &InAppPurchaser::BuyProduct_5};
+    for (int b = 0; b < BuyJellyBean::kBundles; ++b) {
+        const Vector3 at{L::kSlotX[b % 3], b < 3 ? y.bundles1 : y.bundles2, 0};
+        eng::UILabel* bottom = nullptr;
+        const std::string name = "Bundle" + std::to_string(b + 1);
+        list->labelJellyCount[static_cast<size_t>(b)] =
+            Slot(view, name, at, Call(buyer, "BuyProduct_" + std::to_string(b + 1), buys[b]), "0", &bottom);
+        list->labelPrice[static_cast<size_t>(b)] = bottom;
+        bottom->transform()->set_localPosition({12, -22, 0});
+        list->labelPriceMark[static_cast<size_t>(b)] = Text("Mark", bottom->gameObject(), {-48, 0, 0}, "", 26,
+                                                            L::kRowsDepth + 1, {L::kPink, true, 30, 8});
+    }
+    GameObject* free = Picture("FreeJellyBean", view, {L::kSlotX[2], y.bundles2, 0}, "store_slot", L::kSlotW,
+                               L::kSlotH, L::kRowsDepth);
+    auto* advert = free->AddComponent<AdsStore>();
+    advert->bakeryMgr = mgr;
+    Clickable(free, Call(advert, "ShowRewardedAd", &AdsStore::ShowRewardedAd));
+    Text("Top", free, {0, 20, 0}, "+10", 26, L::kRowsDepth + 1, L::kSmall);
+    Text("Bottom", free, {0, -22, 0}, "FREE", 26, L::kRowsDepth + 1, L::kPrice);
+    advertOut = advert;
+
+    Captions(view, "Coin", {0, y.exchangeCaption, 0}, "Gold for jelly beans", "젤리빈으로 골드",
+             mgr->objCoinEn[i], mgr->objCoinKo[i]);
+    auto* exchange = view->AddComponent<Store_CoinCtrl>();
+    const H offers[] = {&BakeryMgr::ClickCoin1, &BakeryMgr::ClickCoin2, &BakeryMgr::ClickCoin3};
+    std::array<eng::Ref<eng::UILabel>*, 3> coins = {&exchange->labelCoin_1, &exchange->labelCoin_2,
+                                                    &exchange->labelCoin_3};
+    std::array<eng::Ref<eng::UILabel>*, 3> beans = {&exchange->labelJellyBean_1, &exchange->labelJellyBean_2,
+                                                    &exchange->labelJellyBean_3};
+    for (size_t o = 0; o < 3; ++o) {
+        eng::UILabel* bottom = nullptr;
+        *coins[o] = Slot(view, "Coin" + std::to_string(o + 1), {L::kSlotX[o], y.exchange, 0},
+                         Call(mgr, "ClickCoin" + std::to_string(o + 1), offers[o]), "", &bottom);
+        *beans[o] = bottom;
+    }
+}
+
+void BuildCarousel(GameObject* view, BakeryMgr* mgr) {
+    mgr->objLimitEn =
+        Text("LimitTitle_En", view, L::kCarouselTitle, "Limited packages", 30, L::kCarouselDepth, L::kCaption)
+            ->gameObject();
+    mgr->objLimitKo =
+        Text("LimitTitle_Ko", view, L::kCarouselTitle, "한정 패키지", 30, L::kCarouselDepth, L::kCaption)
+            ->gameObject();
+    GameObject* scroll = Obj("LimitScroll", view, L::kCarousel);
+    auto* panel = scroll->AddComponent<eng::UIPanel>();
+    panel->set_depth(L::kCarouselDepth);
+    panel->set_clipping(eng::UIPanel::Clipping::SoftClip);
+    panel->SetClipRegion({0, 0}, {static_cast<float>(L::kCardW + 40), static_cast<float>(L::kCardH + 20)});
+    mgr->objLimitScroll = panel;
+    mgr->objLimitScrollParent = Obj("LimitScrollParent", scroll);
+    mgr->objCandyCorn = {"Store/LimitCandyCorn"};
+    mgr->objCoinQueen = {"Store/LimitCoinQueen"};
+    mgr->objCottonCandy = {"Store/LimitCotton"};
+
+    using D = void (BakeryMgr::*)();
+    auto dots = [&](const char* name, int count, auto& images, const D* handlers,
+                    const char* const* methods) {
+        GameObject* row = Obj(name, view, {0, L::kDotsY, 0});
+        for (int d = 0; d < count; ++d) {
+            const float x = L::kDotGap * (static_cast<float>(d) - static_cast<float>(count - 1) / 2);
+            GameObject* dot = Picture("Dot" + std::to_string(d + 1), row, {x, 0, 0}, "store_dot_off", 30, 30,
+                                      L::kCarouselDepth + 1);
+            Clickable(dot, Call(mgr, methods[d], handlers[d]));
+            GameObject* on = Picture("On", dot, {}, "store_dot_on", 22, 22, L::kCarouselDepth + 2);
+            on->SetActive(false);
+            images[static_cast<size_t>(d)] = on;
+        }
+        row->SetActive(false);
+        return row;
+    };
+    const D three[] = {&BakeryMgr::Limit3_Button_1, &BakeryMgr::Limit3_Button_2, &BakeryMgr::Limit3_Button_3};
+    const char* threeNames[] = {"Limit3_Button_1", "Limit3_Button_2", "Limit3_Button_3"};
+    const D two[] = {&BakeryMgr::Limit2_Button_1, &BakeryMgr::Limit2_Button_2};
+    const char* twoNames[] = {"Limit2_Button_1", "Limit2_Button_2"};
+    mgr->objDot_3 = dots("Dot_3", 3, mgr->objDot_3_Image, three, threeNames);
+    mgr->objDot_2 = dots("Dot_2", 2, mgr->objDot_2_Image, two, twoNames);
+}
+
+GameObject* Panel(const char* name, GameObject* root, int depth) {
+    GameObject* p = Obj(name, root);
+    p->AddComponent<eng::UIPanel>()->set_depth(depth);
+    Picture("Dim", p, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
+    p->SetActive(false);
+    return p;
+}
+
+// A guarantee panel: "Savory" (and "Gorgeous") with their counts.
+GameObject* Guarantee(GameObject* parent, const char* name, bool two, bool english) {
+    GameObject* g = Obj(name, parent, {0, -60, 0});
+    const std::pair<const char*, const char*> grades[] = {{"Savory", english ? "Savory" : "세이보리"},
+                                                          {"Gorgeous", english ? "Gorgeous" : "고저스"}};
+    for (int k = 0; k < (two ? 2 : 1); ++k) {
+        GameObject* grade = Obj(grades[k].first, g, {two ? (k == 0 ? -120.f : 120.f) : 0.f, 0, 0});
+        Text("Caption", grade, {-30, 0, 0}, grades[k].second, 26, 4, {L::kInk, true, 160, 8});
+        Text("NumLabel", grade, {70, 0, 0}, "0", 30, 4, L::kPrice);
+    }
+    g->SetActive(false);
+    return g;
+}
+
+void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, eng::Ref<GameObject>& out) {
+    GameObject* p = Panel(name, root, L::kPopUpDepth);
+    GameObject* body = Picture("Body", p, {}, "fe_popup", 600, 760, 1);
+    auto* preview = p->AddComponent<StorePreviewCtrl>();
+    preview->ani_PopUp = body->AddComponent<eng::Animator>();
+    preview->ani_PopUp->set_controller("StorePopIn");
+    preview->uiTitleLabelBox = Text("Title", body, {0, 320, 0}, "", 38, 3, {L::kPink, true, 520, 12});
+    preview->sprBox =
+        Picture("House", body, {0, 170, 0}, "store_house_1", 220, 200, 2)->GetComponent<eng::UISprite>();
+    preview->labelCharCaption = Text("CharCaption", body, {-80, 30, 0}, "", 26, 3, L::kSmall);
+    preview->labelCharCount = Text("CharCount", body, {80, 30, 0}, "0", 30, 3, L::kPrice);
+    preview->labelGoldCaption = Text("GoldCaption", body, {-80, -10, 0}, "", 26, 3, L::kSmall);
+    preview->labelGoldCount = Text("GoldCount", body, {80, -10, 0}, "0", 30, 3, L::kPrice);
+    preview->LabelGuarantee = Text("Guarantee", body, {0, -40, 0}, "", 26, 3, {L::kInk, true, 300, 8});
+    preview->objGuaranteeTwo_eng = Guarantee(body, "GuaranteeTwo_eng", true, true);
+    preview->objGuaranteeOne_eng = Guarantee(body, "GuaranteeOne_eng", false, true);
+    preview->objGuaranteeTwo_kor = Guarantee(body, "GuaranteeTwo_kor", true, false);
+    preview->objGuaranteeOne_kor = Guarantee(body, "GuaranteeOne_kor", false, false);
+    auto buy = [&](const char* n, const char* icon, eng::EventDelegate handler) {
+        GameObject* b = Button(n, body, {0, -200, 0}, L::kOkLook, "", std::move(handler));
+        Picture("Icon", b, {-60, 0, 0}, icon, 40, 40, 4);
+        Text("PriceLabel", b, {20, 0, 0}, "0", 30, 4, {eng::Color::white(), true, 120, 8});
+        b->SetActive(false);
+        return b;
+    };
+    preview->obj_jellyBtn =
+        buy("JellyButton", "icon_jellybean", Call(preview, "BuyButton", &StorePreviewCtrl::BuyButton));
+    preview->obj_GoldBtn =
+        buy("GoldButton", "icon_coin", Call(preview, "BuyGoldButton", &StorePreviewCtrl::BuyGoldButton));
+    Button("CloseButton", body, {0, -300, 0}, L::kCloseLook, "Close",
+           Call(preview, "ClosePreviewPopUp", &StorePreviewCtrl::ClosePreviewPopUp));
+    preview->bakeryMgr = mgr;
+    out = p;
+}
+
+void BuildExchange(GameObject* root, BakeryMgr* mgr) {
+    GameObject* p = Panel("StoreCoinPopUp", root, L::kPopUpDepth);
+    Picture("Body", p, {}, "fe_popup", 560, 420, 1);
+    auto* ex = p->AddComponent<StoreCoinPopUp>();
+    ex->Mgrbakery = mgr;
+    ex->goldLabel = Text("Question", p, {0, 80, 0}, "", 32, 3, {L::kInk, true, 480, 12});
+    const Vector3 yes{-120, -90, 0}, no{120, -90, 0};
+    ex->objYes_En =
+        Button("Yes_En", p, yes, L::kOkLook, "Yes", Call(ex, "StoreOk", &StoreCoinPopUp::StoreOk));
+    ex->objYes_Ko = Button("Yes_Ko", p, yes, L::kOkLook, "예", Call(ex, "StoreOk", &StoreCoinPopUp::StoreOk));
+    ex->objNo_En =
+        Button("No_En", p, no, L::kCloseLook, "No", Call(ex, "StoreCancel", &StoreCoinPopUp::StoreCancel));
+    ex->objNo_Ko = Button("No_Ko", p, no, L::kCloseLook, "아니오",
+                          Call(ex, "StoreCancel", &StoreCoinPopUp::StoreCancel));
+    mgr->coinYesNoPopUp = ex;
+}
+
+void BuildRewards(GameObject* root, CashGoldRolling* rolling) {
+    GameObject* got = Panel("StoreGetPopUp", root, L::kGotDepth);
+    Picture("Body", got, {}, "fe_popup", 560, 380, 1);
+    auto* ctrl = got->AddComponent<StoreGetPopUpCtrl>();
+    ctrl->mgLabel = Text("Message", got, {0, 60, 0}, "", 32, 3, {L::kInk, true, 480, 12});
+    // The opener sets the OK button's one action each time.
+    GameObject* ok = Button("OkButton", got, {0, -90, 0}, L::kOkLook, "OK", Call(ctrl, "OkButton", [] {}));
+    ctrl->btn = ok->GetComponent<eng::UIButton>();
+
+    GameObject* fly = Obj(StoreJellyGold::kObjectName, root);
+    fly->AddComponent<eng::UIPanel>()->set_depth(L::kFlyDepth);
+    auto* jelly = fly->AddComponent<StoreJellyGold>();
+    jelly->objGetPopUp = got;
+    GameObject* bean = Picture("JellyBeanAni", fly, {-200, 560, 0}, "fe_fly_bean", 48, 48, 1);
+    jelly->AniJellyBean = bean->AddComponent<eng::Animator>();
+    jelly->AniJellyBean->set_controller("StoreFlyIn");
+    bean->SetActive(false);
+    GameObject* gold = Picture("GoldAni", fly, {120, 560, 0}, "fe_fly_gold", 48, 48, 1);
+    jelly->AniGold = gold->AddComponent<eng::Animator>();
+    jelly->AniGold->set_controller("StoreFlyIn");
+    gold->SetActive(false);
+    jelly->cashgoldMgr = rolling;
+}
+
+void RegisterCards() {
+    auto card = [](const char* path, auto make) {
+        eng::Resources::RegisterTemplate(path, [make](GameObject& root) {
+            Sprite(&root, "store_card", L::kCardW, L::kCardH, L::kCarouselDepth + 1);
+            root.AddComponent<eng::BoxCollider>();
+            LimitPackCtrl* ctrl = make(root);
+            const Ink big{L::kPink, true, 360, 12};
+            ctrl->labelName = Text("Name", &root, {-80, 40, 0}, "", 38, L::kCarouselDepth + 2, big);
+            ctrl->labelReward =
+                Text("Reward", &root, {-80, -10, 0}, "", 26, L::kCarouselDepth + 2, L::kSmall);
+            ctrl->labelPrice = Text("Price", &root, {200, -50, 0}, "", 32, L::kCarouselDepth + 2, L::kPrice);
+        });
+    };
+    card("Store/LimitCandyCorn",
+         [](GameObject& r) -> LimitPackCtrl* { return r.AddComponent<LimitCandyCornCtrl>(); });
+    card("Store/LimitCoinQueen",
+         [](GameObject& r) -> LimitPackCtrl* { return r.AddComponent<LimitCoinQueenCtrl>(); });
+    card("Store/LimitCotton",
+         [](GameObject& r) -> LimitPackCtrl* { return r.AddComponent<LimitCottonCtrl>(); });
+}
+
+}  // namespace
+
+namespace StoreScene {
+
+void Register() {
+    RegisterCards();
+    eng::SceneManager::Register("Store", &BuildStore);
+}
+
+void BuildStore() {
+    GameObject* script = GameObject::Create(BakeryMgr::kObjectName);
+    auto* mgr = script->AddComponent<BakeryMgr>();
+    GameObject* root = ScreenRoot("store_bg");
+
+    GameObject* barObj = BuildCurrencyBar(root, L::kTopBar);
+    auto* bar = barObj->GetComponent<CashGoldMgr>();
+    mgr->cashgoldMgr = bar;
+    auto* rolling = barObj->AddComponent<CashGoldRolling>();
+    rolling->m_Label = {nullptr, nullptr, bar->CashLabel, bar->GoldLabel};
+    // In the store itself the bar's store button does nothing more.
+    if (eng::Transform* plus = barObj->transform()->Find("StoreButton")) plus->gameObject()->SetActive(false);
+
+    mgr->objTitleEn =
+        Text("Title_En", root, L::kTitle, "Bakery", 48, 4, {L::kPink, true, 400, 12})->gameObject();
+    mgr->objTitleKo =
+        Text("Title_Ko", root, L::kTitle, "베이커리", 48, 4, {L::kPink, true, 400, 12})->gameObject();
+    Button("BackButton", root, L::kBack, L::kBackLook, "Back",
+           Call(mgr, "GoMainScene", &BakeryMgr::GoMainScene));
+
+    AdsStore* advert = nullptr;
+    GameObject* plain = Obj("StoreScrollView", root);
+    BuildRows(plain, 0, L::kPlain, mgr, advert);
+    mgr->objStoreScrollView = plain;
+    GameObject* packs = Obj("Store_LimitScrollView", root);
+    BuildRows(packs, 1, L::kPackage, mgr, advert);
+    BuildCarousel(packs, mgr);
+    mgr->objStore_LimitScrollView = packs;
+    mgr->objCashButton = Obj("CashButton", root);
+    mgr->objGoldButton = Obj("GoldButton", root);
+
+    BuildPreview(root, mgr, "StorePreview", mgr->objStorePreview);
+    BuildPreview(root, mgr, "StoreGoldPreview", mgr->objStoreGoldPreview);
+    BuildExchange(root, mgr);
+    BuildRewards(root, rolling);
+    mgr->AdsTouchBlock = Blocker("AdsTouchBlock", root, L::kBlockDepth);
+    mgr->AdsTouchBlock->AddComponent<eng::UIPanel>()->set_depth(L::kBlockDepth);
+    mgr->AdsTouchBlock->SetActive(false);
+}
+
+}  // namespace StoreScene

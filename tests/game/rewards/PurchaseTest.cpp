@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/DataMgr.h"
+#include "engine/services/LocalPurchasing.h"
+#include "engine/services/ServicesModule.h"
+#include "engine/test/Harness.h"
+#include "rewards/InAppPurchaser.h"
+#include "save/UserData.h"
+#include "save/UserDataClass.h"
+#include "save/UserDataCloud.h"
+
+namespace {
+
+using Outcome = eng::LocalPurchasing::Outcome;
+using R = eng::PurchaseFailureReason;
+
+struct Shop {
+    eng::test::Harness h;
+    InAppPurchaser* buyer = nullptr;
+
+    explicit Shop(bool offline) : h(Options(offline)) {
+        DataMgr* data = DataMgr::CreateWithReaders();
+        EXPECT_TRUE(data->LoadData()) << data->LoadError();
+        UserData::CreateUserData();
+        h.Step(5);
+        buyer = InAppPurchaser::Instance();
+        buyer->InitializePurchasing();
+        EXPECT_TRUE(h.RunUntil([this] { return buyer->IsInitialized(); }, 60));
+    }
+    static eng::test::Harness::Options Options(bool offline) {
+        eng::test::Harness::Options o;
+        o.offline = offline;
+        return o;
+    }
+    eng::LocalPurchasing& store() { return eng::ServicesModule::Get().localPurchasing(); }
+    void Buy(const std::string& id, Outcome outcome) {
+        store().ScriptPurchase(outcome);
+        buyer->BuyProductID(id);
+        h.Step(3);
+    }
+    // Lets the cloud upload (if any) run to its end.
+    void Settle() { h.Step(30); }
+};
+
+void SetCharState(const std::string& key, const std::string& state) {
+    const int32_t id = UserData::Instance()->FindCharID(key);
+    cCharList list = UserData::CharList();
+    for (auto& c : list.ListChar)
+        if (c.CharData && c.CharData->char_id == id) c.strCharType = state;
+    UserData::set_CharList(list);
+}
+
+std::string CharState(const std::string& key) {
+    const int32_t id = UserData::Instance()->FindCharID(key);
+    for (auto& c : UserData::CharList().ListChar)
+        if (c.CharData && c.CharData->char_id == id) return c.strCharType;
+    return "";
+}
+
+struct PurchaseCase {
+    const char* name;
+    const char* product;
+    Outcome outcome;
+    const char* coinQueenBefore;
+    int64_t jellybeans;  // expected rise
+    const char* coinQueenAfter;
+    int grants;  // "Grant" lines
+};
+
+class Purchases : public ::testing::TestWithParam<PurchaseCase> {};
+
+// What a delivered (or failed) purchase credits, online and without the cloud; every grant is acknowledged
+// once durable.
+TEST_P(Purchases, CreditOnceAndAcknowledge) {
+    const PurchaseCase& c = GetParam();
+    for (bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        Shop s(offline);
+        SetCharState("CharName_Coin_queen", c.coinQueenBefore);
+        UserData::set_JellyBean(5);
+        s.Settle();
+        s.h.ClearLog();
+        s.Buy(c.product, c.outcome);
+        s.Settle();
+        EXPECT_EQ(UserData::JellyBean(), 5 + c.jellybeans);
+        EXPECT_EQ(CharState("CharName_Coin_queen"), c.coinQueenAfter);
+        EXPECT_EQ(s.h.CountLog("Grant "), c.grants);
+        if (!offline) {
+            EXPECT_EQ(s.h.CountLog("OnSavedGame Save success"), c.grants);
+        }
+        EXPECT_TRUE(s.store().UnacknowledgedProducts().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, Purchases,
+                         ::testing::Values(PurchaseCase{"third_bundle",
+                                                        "jellybean_03",
+                                                        {true, R::Unknown},
+                                                        UserChar::stUnLock,
+                                                        700,
+                                                        UserChar::stUnLock,
+                                                        1},
+                                           PurchaseCase{"package_on_offer",
+                                                        "package_coinqueen",
+                                                        {true, R::Unknown},
+                                                        UserChar::stUnLock,
+                                                        300,
+                                                        UserChar::stGet,
+                                                        1},
+                                           PurchaseCase{"package_owned",
+                                                        "package_coinqueen",
+                                                        {true, R::Unknown},
+                                                        UserChar::stGet,
+                                                        300,
+                                                        UserChar::stGet,
+                                                        1},
+                                           PurchaseCase{"cancelled",
+                                                        "jellybean_05",
+                                                        {false, R::UserCancelled},
+                                                        UserChar::stUnLock,
+                                                        0,
+                                                        UserChar::stUnLock,
+                                                        0},
+                                           PurchaseCase{"declined",
+                                                        "package_coinqueen",
+                                                        {false, R::PaymentDeclined},
+                                                        UserChar::stUnLock,
+                                                        0,
+                                                        UserChar::stUnLock,
+                                                        0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Purchase, TheGrantLogLineNamesProductTransactionAndAmounts) {
+    Shop s(true);
+    SetCharState("CharName_Coin_queen", UserChar::stUnLock);
+    s.Buy("package_coinqueen", {true, R::Unknown});
+    EXPECT_TRUE(s.h.HasLog("Grant package_coinqueen id=local-1: jellybeans +300, CharName_Coin_queen Get"))
+        << testing::PrintToString(s.h.logLines());
+}
+
+// Online, the store hears of the grant only once the cloud save that carries it is committed.
+TEST(Purchase, OnlineTheAcknowledgementWaitsForTheCloudCommit) {
+    Shop s(false);
+    s.Settle();
+    s.store().ScriptSuccess();
+    s.buyer->BuyProductID("jellybean_01");
+    ASSERT_TRUE(s.h.RunUntil([] { return UserData::JellyBean() == 60; }, 10));
+    EXPECT_EQ(s.store().UnacknowledgedProducts(), std::vector<std::string>{"jellybean_01"});
+    s.Settle();
+    EXPECT_TRUE(s.store().UnacknowledgedProducts().empty());
+    EXPECT_TRUE(s.h.HasLog("is in the cloud save: acknowledged"));
+}
+
+// A transaction delivered again (a kill before its acknowledgement) finds its ledger entry.
+TEST(Purchase, OneTransactionDeliveredTwiceIsGrantedOnce) {
+    Shop s(true);
+    eng::Product p{{"jellybean_02", "jellybean_02", eng::ProductType::Consumable}, true, "local-77"};
+    s.buyer->ProcessPurchase(p);
+    EXPECT_EQ(s.buyer->ProcessPurchase(p), eng::PurchaseProcessingResult::Complete);
+    EXPECT_EQ(UserData::JellyBean(), 330);
+    EXPECT_EQ(s.h.CountLog("Grant jellybean_02"), 1);
+    EXPECT_TRUE(s.h.HasLog("Purchase jellybean_02 id=local-77 already granted"));
+}
+
+// The ledger travels with the balance: restoring a body restores both.
+TEST(Purchase, TheLedgerIsInTheCloudBodyAndAnOldBodyReadsAsNoneGranted) {
+    Shop s(true);
+    eng::Product p{{"jellybean_01", "jellybean_01", eng::ProductType::Consumable}, true, "t-1"};
+    s.buyer->ProcessPurchase(p);
+    SaveJson::Json body = UserData::Instance()->data().ToJson();
+    EXPECT_TRUE(body.contains("strPurchaseLedger"));
+    body.erase("strPurchaseLedger");
+    UserDataClass old;
+    ASSERT_TRUE(UserDataClass::FromJson(body, old));
+    EXPECT_FALSE(old.strPurchaseLedger.has_value());
+    const std::string text = SaveJson::Dump(body);
+    UserDataClass checked;
+    EXPECT_EQ(UserDataCloud::CheckBody(std::vector<uint8_t>(text.begin(), text.end()), checked),
+              std::nullopt);
+}
+
+TEST(Purchase, AnUnknownProductGrantsNothingAndStaysOpen) {
+    Shop s(true);
+    eng::Product p{{"jellybean_99", "jellybean_99", eng::ProductType::Consumable}, true, "t-9"};
+    EXPECT_EQ(s.buyer->ProcessPurchase(p), eng::PurchaseProcessingResult::Pending);
+    EXPECT_EQ(UserData::JellyBean(), 0);
+    EXPECT_FALSE(UserData::PurchaseLedger().Contains("t-9"));
+    EXPECT_TRUE(s.h.HasLog("Purchase of an unknown product 'jellybean_99'"));
+}
+
+TEST(Purchase, ServiceLinesBeforeAndAfterInitialisation) {
+    eng::test::Harness h;
+    DataMgr* data = DataMgr::CreateWithReaders();
+    ASSERT_TRUE(data->LoadData());
+    InAppPurchaser* buyer = InAppPurchaser::Instance();
+    buyer->BuyProductID("jellybean_01");
+    buyer->RestorePurchase();
+    EXPECT_TRUE(h.HasLog("BuyProductID FAIL. Not initialized."));
+    EXPECT_TRUE(h.HasLog("RestorePurchases FAIL. Not initialized."));
+    buyer->InitializePurchasing();
+    buyer->InitializePurchasing();
+    ASSERT_TRUE(h.RunUntil([buyer] { return buyer->IsInitialized(); }, 60));
+    EXPECT_EQ(h.CountLog("OnInitialized : PASS"), 1);
+    buyer->RestorePurchase();
+    EXPECT_TRUE(h.HasLog("RestorePurchases FAIL. Not supported on this platform. Current = "));
+    buyer->BuyProductID("jellybean_42");
+    EXPECT_TRUE(h.HasLog("BuyProductID: FAIL. Not purchasing product"));
+}
+
+TEST(PurchaseLedger, KeepsTheNewestEntriesOnlyAndRefusesOversizedText) {
+    cPurchaseLedger ledger;
+    for (size_t i = 0; i < cPurchaseLedger::kLimit + 5; ++i)
+        ledger.Add("t" + std::to_string(i));
+    EXPECT_EQ(ledger.listTransaction.size(), cPurchaseLedger::kLimit);
+    EXPECT_FALSE(ledger.Contains("t4"));
+    EXPECT_TRUE(ledger.Contains("t5"));
+    cPurchaseLedger read;
+    EXPECT_FALSE(
+        cPurchaseLedger::FromJson(SaveJson::Json{{"listTransaction", {std::string(200, 'x')}}}, read));
+    EXPECT_FALSE(cPurchaseLedger::FromJson(SaveJson::Json{{"listTransaction", {1, 2}}}, read));
+    EXPECT_TRUE(cPurchaseLedger::FromJson(SaveJson::Json::object(), read));
+}
+
+}  // namespace
