@@ -1,6 +1,9 @@
 #include "rewards/PrizeBox_Base.h"
 
+#include "data/CharInfoData.h"
 #include "data/DataMgr.h"
+#include "data/RandomGoldData.h"
+#include "data/RandomProbData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "save/SaveTables.h"

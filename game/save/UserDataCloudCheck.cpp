@@ -1,4 +1,5 @@
 // The check of a body read from the cloud, before anything of it reaches the store.
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/prefs/EncryptedPrefs.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -145,6 +146,7 @@ class KillRestart : public ::testing::TestWithParam<bool> {
         return a;
     }
     fs::path root;
+    eng::Engine engine{eng::EngineConfig{}};  // reads the stores the runs leave
 };
 
 TEST_P(KillRestart, ARestartKeepsTheLastCompletedWrite) {

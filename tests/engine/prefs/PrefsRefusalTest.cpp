@@ -6,6 +6,7 @@
 #include <csignal>
 #include <functional>
 
+#include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
@@ -17,6 +18,7 @@ namespace {
 class PrefsRefusalTest : public ::testing::Test {
   protected:
     void TearDown() override { PlayerPrefs::Close(); }
+    eng::Engine engine{eng::EngineConfig{}};  // the store and the log are an engine's
     TempDir dir;
 };
 

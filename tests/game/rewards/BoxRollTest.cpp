@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "data/CharInfoData.h"
 #include "data/DataMgr.h"
+#include "data/RandomGoldData.h"
+#include "data/RandomProbData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
