@@ -233,6 +233,10 @@ int main(int argc, char** argv) {
     eng::Engine engine(cfg);
     eng::Resources::SetAssetsDir(cfg.assetsDir);
     eng::InstallStandardModules(engine);
+    if (!engine.failure().empty()) {
+        std::fprintf(stderr, "mellowcrumb: %s\n", engine.failure().c_str());
+        return 1;
+    }
     ScriptServices(o);
     eng::SceneManager::Register("Empty", [] {});
     eng::DemoScene::Register();

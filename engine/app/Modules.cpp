@@ -17,8 +17,9 @@ void InstallStandardModules(Engine& engine) {
     // Tests keep preferences in memory; a run writes them through to its data folder.
     if (engine.config().inMemoryPrefs || engine.config().dataDir.empty())
         PlayerPrefs::UseMemory();
-    else
-        PlayerPrefs::OpenFile(engine.config().dataDir / "prefs.json");
+    else if (!PlayerPrefs::OpenFile(engine.config().dataDir / "prefs.json"))
+        // Going on would start a new player over the one that could not be read.
+        engine.Fail(PlayerPrefs::openError());
     InputModule::Install(engine);
     ServicesModule::Install(engine);
     AudioModule::Install(engine);

@@ -7,7 +7,8 @@
 
 namespace eng {
 
-// The silent back end of tests and headless runs: remembers what was played, in order.
+// The silent back end of tests and headless runs: remembers what was played, in order. A long run keeps
+// only the newest kMaxEvents or so: past that the oldest half is dropped, so memory stays flat.
 class AudioRecorder : public AudioBackend {
   public:
     struct Event {
@@ -27,8 +28,10 @@ class AudioRecorder : public AudioBackend {
     // Ids started, in order; `audibleOnly` leaves out those started at volume 0 (muted).
     std::vector<std::string> played(bool audibleOnly = false) const;
     void Clear() { events_.clear(); }
+    static constexpr size_t kMaxEvents = 16384;
 
   private:
+    void Add(Event e);
     std::vector<Event> events_;
     std::map<int, std::string> voices_;
 };

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -52,18 +53,22 @@ bool SafeFile::SyncDir(const std::filesystem::path& dir) {
     return ok;
 }
 
-void SafeFile::BeforeReplace() {
+void SafeFile::BeforeReplace(const std::filesystem::path& file) {
     struct Hook {
         long killAt = 0;
+        bool trace = false;
         long count = 0;
     };
     static Hook hook = [] {
         Hook h;
         if (const char* v = std::getenv("MELLOW_KILL_AT_WRITE"); v && *v)
             h.killAt = std::strtol(v, nullptr, 10);
+        if (const char* v = std::getenv("MELLOW_TRACE_WRITES"); v && *v == '1') h.trace = true;
         return h;
     }();
-    if (hook.killAt > 0 && ++hook.count == hook.killAt) ::_exit(86);
+    ++hook.count;
+    if (hook.trace) std::fprintf(stderr, "replace %ld %s\n", hook.count, file.filename().c_str());
+    if (hook.killAt > 0 && hook.count == hook.killAt) ::_exit(86);
 }
 
 }  // namespace eng

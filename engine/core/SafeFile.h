@@ -16,8 +16,9 @@ class SafeFile {
     static bool SyncDir(const std::filesystem::path& dir);
     // Called right before every rename that replaces a saved file. Test hook: with MELLOW_KILL_AT_WRITE=N in
     // the environment the process ends at once (exit code 86, nothing flushed) before the N-th replacement,
-    // as a kill would leave it: the temporary file written, the real one untouched.
-    static void BeforeReplace();
+    // as a kill would leave it: the temporary file written, the real one untouched. With
+    // MELLOW_TRACE_WRITES=1 each replacement is numbered on stderr.
+    static void BeforeReplace(const std::filesystem::path& file);
 };
 
 }  // namespace eng

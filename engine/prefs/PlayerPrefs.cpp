@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,7 @@ struct Store {
     std::filesystem::path file;  // empty: memory only
     bool saved = true;
     bool crashBeforeRename = false;
+    std::string openError;
     int batchDepth = 0;
     bool batchChanged = false;  // a change was held back by an open batch
 };
@@ -72,7 +74,7 @@ bool Parse(const std::string& text, Store& s, std::vector<std::string>& dropped)
                 s.values[it.key()] = static_cast<int32_t>(i);
                 continue;
             }
-        } else if (v.is_string()) {
+        } else if (v.is_string() && v.get_ref<const std::string&>().size() <= PlayerPrefs::kMaxValueBytes) {
             s.values[it.key()] = v.get<std::string>();
             continue;
         }
@@ -83,82 +85,121 @@ bool Parse(const std::string& text, Store& s, std::vector<std::string>& dropped)
 
 }  // namespace
 
-void PlayerPrefs::OpenFile(const std::filesystem::path& file) {
+namespace {
+
+enum class ReadResult { Ok, Missing, Failed };
+
+// The whole file, telling a file that is not there from one that cannot be read.
+ReadResult ReadWhole(const std::filesystem::path& file, std::string& text, std::string& error) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        error = ErrnoText(errno);
+        return ReadResult::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (static_cast<uint64_t>(st.st_size) > PlayerPrefs::kMaxFileBytes) {
+        error = "it is " + std::to_string(st.st_size) + " bytes, over the limit of " +
+                std::to_string(PlayerPrefs::kMaxFileBytes);
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    text.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = ErrnoText(errno);
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+}  // namespace
+
+bool PlayerPrefs::OpenFile(const std::filesystem::path& file) {
     Store& s = store();
     s.values.clear();
     s.file.clear();
     s.saved = true;
+    s.openError.clear();
+    auto refuse = [&](const std::string& why) {
+        s.openError = "PlayerPrefs: " + why + "; nothing was changed";
+        Debug::LogError(s.openError);
+        return false;
+    };
 
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) {
-        Debug::LogError("PlayerPrefs: cannot create " + file.parent_path().string() + ": " + ec.message() +
-                        "; preferences are kept in memory only");
-        return;
-    }
+    if (ec) return refuse("cannot create " + file.parent_path().string() + ": " + ec.message());
     // A temporary file left by a crash never replaced the real one; it is dropped.
     std::filesystem::remove(file.string() + ".tmp", ec);
 
-    if (!std::filesystem::exists(file, ec)) {
-        s.file = file;
-        return;
-    }
-
-    std::string text;
-    bool readOk = false;
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (in) {
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            readOk = !in.bad();
-            text = ss.str();
-        }
+    std::string text, error;
+    switch (ReadWhole(file, text, error)) {
+        case ReadResult::Missing:
+            s.file = file;
+            return true;
+        case ReadResult::Failed:
+            return refuse("cannot read " + file.string() + ": " + error);
+        case ReadResult::Ok:
+            break;
     }
     std::vector<std::string> dropped;
     Store loaded;
-    bool parsed = readOk && !text.empty() && Parse(text, loaded, dropped);
+    bool parsed = !text.empty() && Parse(text, loaded, dropped);
 
     if (parsed && dropped.empty()) {
         s.values = std::move(loaded.values);
         s.file = file;
-        return;
+        return true;
     }
 
     std::filesystem::path bad = SafeFile::FreeBadName(file);
     if (!parsed) {
         // Nothing of it can be used: set it aside whole and start empty.
         std::filesystem::rename(file, bad, ec);
-        if (ec) {
-            Debug::LogError("PlayerPrefs: " + file.string() +
-                            " is not a valid preference file and cannot be " + "moved aside (" +
-                            ec.message() + "); preferences are kept in memory only");
-            return;
-        }
+        if (ec)
+            return refuse(file.string() + " is not a valid preference file and cannot be moved aside (" +
+                          ec.message() + ")");
         SafeFile::SyncDir(file.parent_path());
         Debug::LogError("PlayerPrefs: " + file.string() + " is " +
                         (text.empty() ? "empty" : "not valid JSON") + "; moved to " + bad.string() +
                         ", starting with empty preferences");
         s.file = file;
-        return;
+        return true;
     }
 
     // Readable, but with entries of a kind this store never writes: keep a copy, use the rest.
     std::filesystem::copy_file(file, bad, ec);
-    if (ec) {
-        Debug::LogError("PlayerPrefs: " + file.string() +
-                        " has unreadable entries and cannot be copied aside (" + ec.message() +
-                        "); preferences are kept in memory only");
-        s.values = std::move(loaded.values);
-        return;
-    }
+    if (ec)
+        return refuse(file.string() + " has unusable entries and cannot be copied aside (" + ec.message() +
+                      ")");
     std::string names;
     for (const auto& k : dropped)
-        names += (names.empty() ? "" : ", ") + k;
-    Debug::LogError("PlayerPrefs: " + file.string() + " has entries that are neither integer nor text (" +
-                    names + "); copied to " + bad.string() + ", those entries dropped");
+        names += (names.empty() ? "" : ", ") + k.substr(0, 80);
+    Debug::LogError("PlayerPrefs: " + file.string() +
+                    " has entries that are neither integer nor text or are over " +
+                    std::to_string(kMaxValueBytes) + " bytes (" + names + "); copied to " + bad.string() +
+                    ", those entries dropped");
     s.values = std::move(loaded.values);
     s.file = file;
+    return true;
+}
+
+const std::string& PlayerPrefs::openError() {
+    return store().openError;
 }
 
 void PlayerPrefs::UseMemory() {
@@ -297,7 +338,7 @@ void PlayerPrefs::WriteThrough() {
         return fail("close " + tmp, err);
     }
     if (s.crashBeforeRename) return;
-    SafeFile::BeforeReplace();
+    SafeFile::BeforeReplace(file);
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());

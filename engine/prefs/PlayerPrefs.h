@@ -15,8 +15,13 @@ class PlayerPrefs {
   public:
     // Loads `file` (a missing file is an empty store) and writes every later change through to it. A file
     // that is torn, empty or not a JSON object is moved aside as <file>.bad-<UTC time>, one error is
-    // logged, and the store starts empty.
-    static void OpenFile(const std::filesystem::path& file);
+    // logged, and the store starts empty; entries over kMaxValueBytes are dropped after a copy is kept.
+    // A folder or file that exists but cannot be read (or a file over kMaxFileBytes) is refused: false,
+    // openError() says why, nothing on disk is touched and the store stays empty and in memory.
+    static bool OpenFile(const std::filesystem::path& file);
+    static const std::string& openError();
+    static constexpr uint64_t kMaxFileBytes = 64ull << 20;
+    static constexpr size_t kMaxValueBytes = 1 << 20;
     // An empty store in memory; nothing is written.
     static void UseMemory();
     // Drops the store (unsaved changes cannot exist: every change is already written) and goes back to

@@ -209,8 +209,13 @@ LocalGamesService::Slot LocalGamesService::LoadSlot(const std::string& name) {
         return it == memorySlots_.end() ? Slot{} : it->second;
     }
     auto file = SlotFile(name);
-    auto j = ServiceFile::Load(file);
-    if (!j) return {};
+    bool unreadable = false;
+    auto j = ServiceFile::Load(file, &unreadable);
+    if (!j) {
+        Slot none;
+        none.unreadable = unreadable;
+        return none;
+    }
     Slot slot;
     bool ok = j->contains("versions") && (*j)["versions"].is_array() && j->contains("nextRevision") &&
               (*j)["nextRevision"].is_number_unsigned();
@@ -246,10 +251,10 @@ LocalGamesService::Slot LocalGamesService::LoadSlot(const std::string& name) {
     return slot;
 }
 
-void LocalGamesService::StoreSlot(const std::string& name, const Slot& slot) {
+bool LocalGamesService::StoreSlot(const std::string& name, const Slot& slot) {
     if (dir_.empty()) {
         memorySlots_[name] = slot;
-        return;
+        return true;
     }
     nlohmann::json versions = nlohmann::json::array();
     for (auto& v : slot.versions)
@@ -258,8 +263,8 @@ void LocalGamesService::StoreSlot(const std::string& name, const Slot& slot) {
                             {"description", v.description},
                             {"modified", v.modified},
                             {"data", Base64::Encode(v.data)}});
-    ServiceFile::Save(SlotFile(name),
-                      nlohmann::json{{"nextRevision", slot.nextRevision}, {"versions", versions}});
+    return ServiceFile::Save(SlotFile(name),
+                             nlohmann::json{{"nextRevision", slot.nextRevision}, {"versions", versions}});
 }
 
 std::optional<SavedGameStatus> LocalGamesService::CheckSlot(const SavedGameMetadata& slot) const {
@@ -280,6 +285,7 @@ void LocalGamesService::OpenSavedGame(const std::string& name, SavedGameSource, 
         status = SavedGameStatus::BadInputError;
     } else {
         Slot slot = LoadSlot(name);
+        if (slot.unreadable) status = SavedGameStatus::InternalError;
         if (slot.versions.size() > 1) {
             // The longest played time wins; on a tie the later save.
             auto best = std::max_element(slot.versions.begin(), slot.versions.end(), [](auto& a, auto& b) {
@@ -313,6 +319,7 @@ void LocalGamesService::ReadSavedGame(const SavedGameMetadata& slot, Read done) 
     std::vector<uint8_t> bytes;
     if (!status) {
         Slot s = LoadSlot(slot.filename);
+        if (s.unreadable) status = SavedGameStatus::InternalError;
         const Version* found = nullptr;
         for (auto& v : s.versions)
             if (v.revision == slot.revision) found = &v;
@@ -331,8 +338,12 @@ void LocalGamesService::CommitSavedGame(const SavedGameMetadata& slot, const Sav
                                         std::vector<uint8_t> data, Written done) {
     auto status = CheckSlot(slot);
     SavedGameMetadata meta = MetaOf(slot.filename, slot);
+    Slot s;
     if (!status) {
-        Slot s = LoadSlot(slot.filename);
+        s = LoadSlot(slot.filename);
+        if (s.unreadable) status = SavedGameStatus::InternalError;
+    }
+    if (!status) {
         Version v;
         v.revision = s.nextRevision++;
         v.playedTime = update.playedTime.value_or(slot.totalTimePlayed);
@@ -343,11 +354,14 @@ void LocalGamesService::CommitSavedGame(const SavedGameMetadata& slot, const Sav
         if (s.versions.empty() || current) s.versions.clear();
         // Written on an older revision than the slot holds: kept beside it for the next open to settle.
         s.versions.push_back(v);
-        StoreSlot(slot.filename, s);
-        meta.description = v.description;
-        meta.totalTimePlayed = v.playedTime;
-        meta.lastModifiedTime = v.modified;
-        meta.revision = v.revision;
+        if (!StoreSlot(slot.filename, s)) {
+            status = SavedGameStatus::InternalError;
+        } else {
+            meta.description = v.description;
+            meta.totalTimePlayed = v.playedTime;
+            meta.lastModifiedTime = v.modified;
+            meta.revision = v.revision;
+        }
     }
     meta.isOpen = false;
     SavedGameStatus st = status.value_or(SavedGameStatus::Success);

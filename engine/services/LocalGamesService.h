@@ -56,10 +56,12 @@ class LocalGamesService : public GamesService {
     struct Slot {
         std::vector<Version> versions;  // more than one: unsettled conflict
         uint64_t nextRevision = 1;
+        bool unreadable = false;  // the file is there but cannot be read: nothing may replace it
     };
     std::filesystem::path SlotFile(const std::string& name) const;
     Slot LoadSlot(const std::string& name);
-    void StoreSlot(const std::string& name, const Slot& slot);
+    // False when the file could not be written (logged); the old file is then untouched.
+    bool StoreSlot(const std::string& name, const Slot& slot);
     void LoadAchievements();
     void LoadScores();
     void SaveAchievements();

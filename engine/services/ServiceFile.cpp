@@ -29,16 +29,22 @@ void ServiceFile::SetAside(const std::filesystem::path& file, const std::string&
                         ", starting empty");
 }
 
-std::optional<nlohmann::json> ServiceFile::Load(const std::filesystem::path& file) {
+std::optional<nlohmann::json> ServiceFile::Load(const std::filesystem::path& file, bool* unreadable) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        SetAside(file, "cannot be read");
+    auto cannotRead = [&](const std::string& why) {
+        Debug::LogError("Services: cannot read " + file.string() + ": " + why + "; it is left as it is");
+        if (unreadable) *unreadable = true;
         return std::nullopt;
-    }
+    };
+    const bool there = std::filesystem::exists(file, ec);
+    if (ec) return cannotRead(ec.message());
+    if (!there) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, ec)) return cannotRead("not a regular file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return cannotRead(std::strerror(errno));
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return cannotRead("read error");
     in.close();
     nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
@@ -60,8 +66,11 @@ bool ServiceFile::Save(const std::filesystem::path& file, const nlohmann::json& 
     }
     bool ok = SafeFile::WriteAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
-    ::close(fd);
-    if (ok) SafeFile::BeforeReplace();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok) SafeFile::BeforeReplace(file);
     if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) {
         if (ok) err = errno;
         Debug::LogError("Services: cannot write " + file.string() + ": " + std::strerror(err));

@@ -11,9 +11,10 @@ namespace eng {
 // never leaves a torn file.
 class ServiceFile {
   public:
-    // nullopt when the file does not exist. A file that cannot be read or is not JSON is moved aside as
-    // <file>.bad-<UTC time>, one error names it, and the answer is nullopt: that service starts empty.
-    static std::optional<nlohmann::json> Load(const std::filesystem::path& file);
+    // nullopt when the file does not exist. A file that is not JSON is moved aside as <file>.bad-<UTC time>,
+    // one error names it, and the answer is nullopt: that service starts empty. A file that is there but
+    // cannot be read is left alone: an error names it, `unreadable` (when given) is set, answer nullopt.
+    static std::optional<nlohmann::json> Load(const std::filesystem::path& file, bool* unreadable = nullptr);
     // For a file that parsed but does not have the shape its service expects.
     static void SetAside(const std::filesystem::path& file, const std::string& why);
     // Creates the folder when needed. False (with an error logged) when the write failed; the old file is

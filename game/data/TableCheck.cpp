@@ -34,6 +34,8 @@
 
 namespace {
 
+constexpr int32_t kMaxBoxDraws = 100;
+
 // Every text key the game asks for by name; the character keys of "char_Info" are checked with it.
 const char* const kTextKeys[] = {
     "BestScore_text",
@@ -496,6 +498,10 @@ void CheckRewards(const DataTables& t, Faults& f) {
             bad.NonNegative(r, &R::Reward_Count, &R::Tasty, &R::Savory, &R::Gorgeous, &R::Gold, &R::Goldbox,
                             &R::Cost_Gold, &R::Cost_Cash, &R::Need_SavoryCount, &R::Need_GorgeousCount);
             if (r.Reward_Count < 1) bad(&R::Reward_Count, "a box gives at least one draw");
+            // Every draw is one reveal and one touch: a roll and its opening must end.
+            for (auto column : {&R::Reward_Count, &R::Goldbox, &R::Need_SavoryCount, &R::Need_GorgeousCount})
+                if (r.*column > kMaxBoxDraws)
+                    bad(column, "is over " + std::to_string(kMaxBoxDraws) + " draws");
             if (r.Tasty + r.Savory + r.Gorgeous + r.Gold <= 0)
                 bad(&R::Gold, "the draw weights sum to 0: the box would be empty");
             if (r.Box.rfind("shop_cashbox", 0) == 0 && r.Cost_Cash <= 0)

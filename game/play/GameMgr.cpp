@@ -29,6 +29,7 @@
 #include "play/UIMgr.h"
 #include "rewards/AdsCtrl.h"
 #include "rewards/PrizeBox_Base.h"
+#include "save/SaveTables.h"
 
 namespace {
 template <class T>
@@ -202,9 +203,15 @@ void GameMgr::initBallTouchFunc() {
 void GameMgr::initStartTurn() {
     std::string saved = PlaySave::StartStageTurn();
     std::optional<int> turn = ParseStartTurn(saved);
-    // A damaged saved turn must not stop the game: it starts from the first turn.
-    if (!turn)
+    // A damaged saved turn must not stop the game: it starts from the first turn. A turn the tables do not
+    // offer would make one ball per turn up front, without bound.
+    if (!turn) {
         eng::Debug::LogWarning("Start turn \"" + saved + "\" is not a turn number; starting at turn 1");
+    } else if (!SaveTables::IsStartTurn(PlaySave::StartStage(), *turn)) {
+        eng::Debug::LogWarning("Start turn " + saved +
+                               " is past the start turns of start_level_turn; starting at turn 1");
+        turn.reset();
+    }
     StartGameLevel = turn.value_or(1);
     GameLevel = StartGameLevel - 1;
     eng::Debug::Log("Start Stage = " + std::to_string(StartGameLevel));

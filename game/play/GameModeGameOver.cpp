@@ -16,6 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/BoxCollider.h"
 #include "play/GameModeBase.h"
 #include "play/PlayOptionCtrl.h"
@@ -158,6 +159,8 @@ bool GameModeBase::TryRescue() {
 void GameModeBase::GameResultPopUp() {
     GameMgr& g = gm();
     UserData* user = UserData::Instance();
+    // The payout, the experience and the next start turn reach the file together.
+    eng::PrefsBatch batch;
     const float gold = CalcGameOverGold();
     const int32_t score = _UIMgr ? _UIMgr->GetScore() : g.GameLevel;
     if (GameMgr::ParseStartTurn(UserData::StartStageBestLevel()).value_or(0) < score)
@@ -186,6 +189,7 @@ void GameModeBase::GameResultPopUp() {
         user->Turn_1_UserData();
         GameOverRestartButtonDisable(true);
     }
+    batch.Commit();
     user->SaveData();
     if (panel) panel->set_lnBounsGold(static_cast<int64_t>(nGold) + bonus);
     if (g.ObjGameOver) g.ObjGameOver->SetActive(true);

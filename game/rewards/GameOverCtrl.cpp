@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/res/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/BoxCollider.h"
@@ -174,6 +175,7 @@ void GameOverCtrl::initUserLevel() {
     int32_t level = UserData::UserLevel();
     int32_t exp = UserData::CurrentLevelExp();
     if (level < top) {
+        eng::PrefsBatch batch;
         while (const std::optional<int32_t> need = NeedOf(level)) {
             if (exp < *need) break;
             exp -= *need;

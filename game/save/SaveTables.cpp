@@ -1,5 +1,7 @@
 #include "save/SaveTables.h"
 
+#include <algorithm>
+
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "data/EventData.h"
@@ -94,6 +96,16 @@ std::optional<int32_t> SaveTables::StartTurn(int32_t IDX, const std::string& mod
 std::optional<int32_t> SaveTables::StartGold(int32_t IDX, const std::string& mode) {
     const auto& reader = Tables()->DataStartLevelGold;
     return reader ? ModeColumn(reader->dicData.Find(IDX), mode) : std::nullopt;
+}
+
+bool SaveTables::IsStartTurn(const std::string& mode, int32_t turn) {
+    if (turn == 1) return true;
+    const auto& reader = Tables()->DataStartLevelTurn;
+    if (!reader || turn < 1) return false;
+    int32_t top = 1;
+    for (const auto& [idx, row] : reader->dicData)
+        top = std::max(top, ModeColumn(row, mode).value_or(1));
+    return turn <= top;
 }
 
 std::optional<int32_t> SaveTables::TopUserLevel() {

@@ -34,6 +34,8 @@ class SaveTables {
     // The mode's column of the row with that IDX; nullopt when the row or the column is missing.
     static std::optional<int32_t> StartTurn(int32_t IDX, const std::string& mode);
     static std::optional<int32_t> StartGold(int32_t IDX, const std::string& mode);
+    // True when `turn` is within the start turns the mode offers: 1 up to its largest.
+    static bool IsStartTurn(const std::string& mode, int32_t turn);
     // user_level of the last "user_reward" row.
     static std::optional<int32_t> TopUserLevel();
 };

@@ -1,5 +1,6 @@
 #include "save/UserData.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "save/SaveJson.h"
 
 namespace {
@@ -40,6 +42,8 @@ constexpr std::array<const char*, UserData::kPrefCount> kKeyNames = {
     "Deck",
     "PurchaseLedger",
 };
+
+constexpr const char* kRevisionKey = "SaveRevision";
 
 }  // namespace
 
@@ -124,7 +128,9 @@ void UserData::LoadData() {
 
 void UserData::StoreText(ePlayerPref pref, const std::string& plain) {
     const std::string key = GetStr(pref);
+    eng::PrefsBatch batch;
     eng::EncryptedPrefs::SetString(key, plain);
+    set_SaveRevision(SaveRevision() + 1);
     if (auto field = MirrorField(pref)) Instance()->data().*field = eng::EncryptedPrefs::GetRawValue(key);
 }
 
@@ -186,6 +192,14 @@ void UserData::StoreRecord(ePlayerPref pref, const T& record) {
     auto& cache = RecordCache<T>::Get();
     cache.raw = eng::EncryptedPrefs::GetRawValue(GetStr(pref));
     cache.record = record;
+}
+
+int64_t UserData::SaveRevision() {
+    return std::max<int64_t>(0, eng::EncryptedPrefs::GetInt64(kRevisionKey, 0));
+}
+
+void UserData::set_SaveRevision(int64_t value) {
+    eng::EncryptedPrefs::SetInt64(kRevisionKey, value);
 }
 
 bool UserData::isJellybean() {

@@ -19,7 +19,8 @@
 #include "save/cUserReward.h"
 
 // The keeper of the player's state between launches. Every saved value is written through to the
-// preference store at once and read back from it at every access.
+// preference store at once and read back from it at every access. Each change also counts up the save
+// revision in the same write; the cloud body carries it, so start-up can tell which copy is newer.
 class UserData : public eng::Component {
   public:
     enum class ePlayerPref {
@@ -120,6 +121,15 @@ class UserData : public eng::Component {
     void LoadData();
     void init() {}
     static bool isJellybean();
+
+    static int64_t SaveRevision();
+    // The cloud body: every saved value the store holds now, with its revision.
+    static UserDataClass BodyFromStore();
+    // True when any value of a profile is stored.
+    static bool HasProfile();
+    // Sets every profile value that is missing to its new-player default, in one write; logs and answers
+    // the keys it set. A store without any profile value is left alone (that is a new player).
+    static std::vector<std::string> RepairProfile();
     // Puts a stored text back unchanged under the hashed name of `a_Name`; none deletes the key.
     static void SavePlayPref(const std::string& a_Name, const std::optional<std::string>& a_strData);
     void SetSfxMute(bool flag);
@@ -150,7 +160,8 @@ class UserData : public eng::Component {
 
     // The cloud save; the body is taken when the slot has opened, on a later frame.
     void SaveData();
-    // Writes a restored mirror's stored texts back into the store.
+    // Writes a restored mirror's texts back into the store in one write, with the mirror's revision. A text
+    // the mirror lacks keeps its stored value.
     static void SaveUserData();
 
     // --- the character collection ---
@@ -190,6 +201,7 @@ class UserData : public eng::Component {
 
   private:
     static std::optional<std::string> UserDataClass::*MirrorField(ePlayerPref pref);
+    static void set_SaveRevision(int64_t value);
     // Stores `plain` enciphered under the key and copies the stored text into the mirror.
     static void StoreText(ePlayerPref pref, const std::string& plain);
     static std::optional<std::string> ReadText(ePlayerPref pref);

@@ -44,6 +44,7 @@ SaveJson::Json UserDataClass::ToJson() const {
     j["TabUserChar1"] = SaveJson::WriteList(TabUserChar1);
     j["TabUserChar2"] = SaveJson::WriteList(TabUserChar2);
     j["TabUserChar3"] = SaveJson::WriteList(TabUserChar3);
+    j["Revision"] = Revision;
     return j;
 }
 
@@ -51,6 +52,10 @@ bool UserDataClass::FromJson(const SaveJson::Json& j, UserDataClass& out) {
     if (!j.is_object()) return false;
     for (const auto& t : kTexts)
         if (!SaveJson::Read(j, t.name, out.*t.field)) return false;
+    if (auto it = j.find("Revision"); it != j.end()) {
+        if (!it->is_number_integer() || it->get<int64_t>() < 0) return false;
+        out.Revision = it->get<int64_t>();
+    }
     return SaveJson::ReadList(j, "Charlist", out.Charlist) &&
            SaveJson::Read(j, "UserStartCharListNum", out.UserStartCharListNum) &&
            SaveJson::ReadList(j, "TabUserChar1", out.TabUserChar1) &&

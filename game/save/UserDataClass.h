@@ -24,6 +24,8 @@ class UserDataClass {
     std::vector<TabUser> TabUserChar1;
     std::vector<TabUser> TabUserChar2;
     std::vector<TabUser> TabUserChar3;
+    // The save revision the texts were taken at; a body written before revisions existed reads as 0.
+    int64_t Revision = 0;
 
     SaveJson::Json ToJson() const;
     static bool FromJson(const SaveJson::Json& j, UserDataClass& out);

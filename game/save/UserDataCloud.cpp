@@ -35,37 +35,6 @@ std::string NowText() {
     return buf;
 }
 
-std::optional<std::string> CheckCharacter(const UserChar& c) {
-    if (!c.CharData) return "a character without its table row";
-    const CharInfoDataClass* row = SaveTables::CharInfo(c.CharData->char_id);
-    const std::string key = SavedRows::Text(c.CharData->CharName_Reference);
-    if (!row || SavedRows::Text(row->CharName_Reference) != key)
-        return "unknown character " + std::to_string(c.CharData->char_id) + " " + key;
-    if (c.CharLevel < 1 || c.CharLevel > row->MaxLV)
-        return "character " + key + " at level " + std::to_string(c.CharLevel) + " outside the tables";
-    return std::nullopt;
-}
-
-std::optional<std::string> CheckCharacters(const std::vector<UserChar>& list) {
-    for (const auto& c : list)
-        if (auto why = CheckCharacter(c)) return why;
-    return std::nullopt;
-}
-
-std::optional<std::string> CheckDeck(const std::vector<TabUser>& deck) {
-    for (const auto& slot : deck)
-        if (slot.cUserChar)
-            if (auto why = CheckCharacter(*slot.cUserChar)) return why;
-    return std::nullopt;
-}
-
-template <class T>
-std::optional<std::string> CheckRecordText(const char* name, const std::string& plain, T& record) {
-    if (plain.empty()) return std::nullopt;
-    if (!SaveJson::FromText(plain, record)) return std::string(name) + " is not its record";
-    return std::nullopt;
-}
-
 }  // namespace
 
 UserDataCloud* UserDataCloud::Instance() {
@@ -142,7 +111,7 @@ void UserDataCloud::OnSavedGameOpenedToSave(eng::SavedGameStatus status, const e
     // The body is the state now: every change made since the save was asked for is in it, so requests for
     // this slot made until now are served by this upload.
     pending_.erase(std::remove(pending_.begin(), pending_.end(), uploadName_), pending_.end());
-    const std::string text = SaveJson::Dump(mirror.ToJson());
+    const std::string text = SaveJson::Dump(UserData::BodyFromStore().ToJson());
     std::vector<uint8_t> body(text.begin(), text.end());
     uploadBody_ = ++bodiesTaken_;
 
@@ -244,28 +213,35 @@ void UserDataCloud::OnSavedGameDataRead(eng::SavedGameStatus status, const std::
         return;
     }
     reading_ = false;
+    UserData::RepairProfile();
+    const bool local = UserData::HasProfile();
+    // The player's progress is here and the slot has nothing better: it goes up whole, never away.
+    auto keepLocal = [this](const std::string& why) {
+        eng::Debug::Log("OnSavedGame " + why + ": uploading the local state");
+        SaveToCloud(UserData::kSlotName);
+        LoginTouchTarget::CallTouchActive();
+        FinishRead();
+    };
     if (bytes.empty()) {
-        if (UserData::isJellybean()) {
-            // A failed upload or a new account: the player's progress is here, so it goes up, never away.
-            eng::Debug::Log("OnSavedGame empty slot: uploading the local state");
-            SaveToCloud(UserData::kSlotName);
-            LoginTouchTarget::CallTouchActive();
-        } else {
-            UserData::CreateUserData();
-        }
+        if (local) return keepLocal("empty slot");
+        UserData::CreateUserData();
         FinishRead();
         return;
     }
     UserDataClass body;
     if (auto why = CheckBody(bytes, body)) {
         eng::Debug::LogWarning("OnSavedGame body rejected: " + *why);
-        if (UserData::isJellybean())
-            LoginTouchTarget::CallTouchActive();
-        else
-            UserData::CreateUserData();
+        if (local) return keepLocal("body rejected");
+        UserData::CreateUserData();
         FinishRead();
         return;
     }
+    // The slot is written a few frames after the local values: a kill in between leaves the local state
+    // newer, and restoring the slot would take back what was just paid out.
+    const int64_t localRevision = UserData::SaveRevision();
+    if (local && body.Revision < localRevision)
+        return keepLocal("local state is newer (revision " + std::to_string(localRevision) + ", slot " +
+                         std::to_string(body.Revision) + ")");
     UserData::Instance()->set_data(std::move(body));
     UserData::SaveUserData();
     LoginTouchTarget::CallTouchActive();
@@ -275,91 +251,6 @@ void UserDataCloud::OnSavedGameDataRead(eng::SavedGameStatus status, const std::
 void UserDataCloud::FinishRead() {
     reading_ = false;
     if (!uploading_) FinishUpload();
-}
-
-std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& bytes, UserDataClass& out) {
-    UserDataClass body;
-    if (!SaveJson::FromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                            body))
-        return std::string("the body is not a saved game");
-
-    struct Text {
-        const char* name;
-        const std::optional<std::string>& stored;
-        std::string plain;
-    };
-    std::vector<Text> texts = {
-        {"strTutorial", body.strTutorial, {}},
-        {"strIngameBox", body.strIngameBox, {}},
-        {"strDeck", body.strDeck, {}},
-        {"strUserMyID", body.strUserMyID, {}},
-        {"strUserLevel", body.strUserLevel, {}},
-        {"strUserCurrentLevelExp", body.strUserCurrentLevelExp, {}},
-        {"strUserJellyBean", body.strUserJellyBean, {}},
-        {"strUserCoin", body.strUserCoin, {}},
-        {"strUserLanguage", body.strUserLanguage, {}},
-        {"strUserStartStage", body.strUserStartStage, {}},
-        {"strUserStartStageTurnLock", body.strUserStartStageTurnLock, {}},
-        {"strStartStageTurn", body.strStartStageTurn, {}},
-        {"strCStageMode", body.strCStageMode, {}},
-        {"strStartStageBestLevel", body.strStartStageBestLevel, {}},
-        {"strStartStageTurnIDX", body.strStartStageTurnIDX, {}},
-        {"strUserReward", body.strUserReward, {}},
-        {"strTotalReward", body.strTotalReward, {}},
-        {"strCharList", body.strCharList, {}},
-        {"strTabCharList", body.strTabCharList, {}},
-        {"strEvent", body.strEvent, {}},
-        {"strPurchaseLedger", body.strPurchaseLedger, {}},
-    };
-    for (auto& t : texts) {
-        if (!t.stored || t.stored->empty()) continue;
-        auto plain = eng::EncryptedPrefs::DecryptString(*t.stored);
-        if (!plain) return std::string(t.name) + " does not decipher";
-        t.plain = std::move(*plain);
-    }
-    auto plainOf = [&](const char* name) -> const std::string& {
-        for (const auto& t : texts)
-            if (std::string_view(t.name) == name) return t.plain;
-        static const std::string none;
-        return none;
-    };
-    for (const char* name : {"strUserJellyBean", "strUserCoin"})
-        if (!plainOf(name).empty() && !SaveJson::ParseInt64(plainOf(name)))
-            return std::string(name) + " is not a number";
-    for (const char* name : {"strUserLevel", "strUserCurrentLevelExp", "strStartStageTurnIDX"})
-        if (!plainOf(name).empty() && !SaveJson::ParseInt32(plainOf(name)))
-            return std::string(name) + " is not a number";
-
-    cStageMode stages;
-    cUserReward userReward;
-    cTotalReward totalReward;
-    cCharList charList;
-    cTabCharList decks;
-    cEvent event;
-    TutorialClass tutorial;
-    InGameBoxDescribe boxes;
-    UserDeck deckFlags;
-    cPurchaseLedger ledger;
-    std::optional<std::string> why;
-    if ((why = CheckRecordText("strCStageMode", plainOf("strCStageMode"), stages)) ||
-        (why = CheckRecordText("strUserReward", plainOf("strUserReward"), userReward)) ||
-        (why = CheckRecordText("strTotalReward", plainOf("strTotalReward"), totalReward)) ||
-        (why = CheckRecordText("strCharList", plainOf("strCharList"), charList)) ||
-        (why = CheckRecordText("strTabCharList", plainOf("strTabCharList"), decks)) ||
-        (why = CheckRecordText("strEvent", plainOf("strEvent"), event)) ||
-        (why = CheckRecordText("strTutorial", plainOf("strTutorial"), tutorial)) ||
-        (why = CheckRecordText("strIngameBox", plainOf("strIngameBox"), boxes)) ||
-        (why = CheckRecordText("strDeck", plainOf("strDeck"), deckFlags)) ||
-        (why = CheckRecordText("strPurchaseLedger", plainOf("strPurchaseLedger"), ledger)))
-        return why;
-
-    if ((why = CheckCharacters(charList.ListChar)) || (why = CheckDeck(decks.TabUserChar1)) ||
-        (why = CheckDeck(decks.TabUserChar2)) || (why = CheckDeck(decks.TabUserChar3)) ||
-        (why = CheckCharacters(body.Charlist)) || (why = CheckDeck(body.TabUserChar1)) ||
-        (why = CheckDeck(body.TabUserChar2)) || (why = CheckDeck(body.TabUserChar3)))
-        return why;
-    out = std::move(body);
-    return std::nullopt;
 }
 
 // --- delete ---

@@ -23,8 +23,14 @@ class UserDataCloud : public eng::Component {
     static void DeleteGameData(const std::string& filename);
 
     // Checks a body read from the cloud; the reason it is refused, or nullopt for a body that can be
-    // restored.
+    // restored. A body is refused when it is over kMaxBodyBytes, is not a saved game, lacks one of the
+    // player's core values, holds a text over its limit or that does not decipher, or a value outside
+    // the tables (balances 0..kMaxBalance, levels, stage names, start turns, characters).
     static std::optional<std::string> CheckBody(const std::vector<uint8_t>& bytes, UserDataClass& out);
+    static constexpr size_t kMaxBodyBytes = 1 << 20;
+    static constexpr size_t kMaxStoredText = 256 << 10;
+    static constexpr size_t kMaxIdText = 64;
+    static constexpr int64_t kMaxBalance = 1'000'000'000'000;
 
     bool uploading() const { return uploading_; }
     // Runs `done` once a body taken after this call (so holding every change made until now) has been

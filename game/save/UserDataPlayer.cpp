@@ -1,4 +1,5 @@
 // Player state operations and the creation of a new player.
+#include <algorithm>
 #include <limits>
 
 #include "common/LoginTouchTarget.h"
@@ -6,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "save/SaveTables.h"
 #include "save/SavedRows.h"
 #include "save/UserData.h"
@@ -51,6 +53,7 @@ void UserData::SetUserLevel(int32_t a_GetLevelExp) {
 }
 
 void UserData::SetUserBestScore(int32_t a_BestScore) {
+    eng::PrefsBatch batch;
     set_StartStageBestLevel(std::to_string(a_BestScore));
     const std::string stage = StartStage();
     ::cStageMode modes = StageMode();
@@ -78,6 +81,7 @@ int32_t UserData::GetTotalScore() const {
 }
 
 void UserData::Turn_1_UserData() {
+    eng::PrefsBatch batch;
     set_StartStageTurnIDX(0);
     set_StartStageTurnLock(strUnLock);
     set_StartStageTurn(std::to_string(GetStageTurn(0)));
@@ -99,7 +103,9 @@ int32_t UserData::GetStageGold(int32_t a_IDX) const {
     return 0;
 }
 
+// One write: a kill part-way leaves either the old store or the whole new player.
 void UserData::CreateUserData() {
+    eng::PrefsBatch batch;
     eng::PlayerPrefs::DeleteAll();
     set_JellyBean(0);
     set_Coin(0);
@@ -116,6 +122,7 @@ void UserData::CreateUserData() {
     CreateTabCharList();
     CreateEvent();
     Instance()->AddEventList();
+    batch.Commit();
     if (!PlayGSSwitch::isJenkins()) UserDataCloud::SaveToCloud(kSlotName);
     LoginTouchTarget::CallTouchActive();
 }
@@ -213,11 +220,14 @@ void UserData::SaveData() {
 
 void UserData::SaveUserData() {
     eng::Debug::Log("save start");
+    eng::PrefsBatch batch;
     UserDataClass& mirror = Instance()->data();
     for (int i = 0; i < kPrefCount; ++i) {
         const auto pref = static_cast<ePlayerPref>(i);
-        if (auto field = MirrorField(pref)) SavePlayPref(GetStr(pref), mirror.*field);
+        if (auto field = MirrorField(pref); field && mirror.*field) SavePlayPref(GetStr(pref), mirror.*field);
     }
+    set_SaveRevision(std::max(mirror.Revision, SaveRevision()));
+    RepairProfile();
     eng::Debug::Log("save end");
     Instance()->AddEventList();
 }

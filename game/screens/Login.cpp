@@ -36,6 +36,8 @@ void Login::Awake() {
     if (!DataMgr::Instance()->LoadData()) return;  // the engine stops with the table's message
     UserData::Instance()->init();
     UserData::Instance()->LoadData();
+    // A profile cut short (by a kill in an older build) gets its missing values before anything reads them.
+    UserData::RepairProfile();
     SoundMgr::Instance()->playBGIntro();
 
     // The plain setter: storing through the text manager would upload this near-empty state to the cloud

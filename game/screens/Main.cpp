@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIWidget.h"
 #include "save/UserData.h"
@@ -121,7 +122,8 @@ void Main::initUserLevel() {
     int32_t level = UserData::UserLevel();
     int32_t exp = UserData::CurrentLevelExp();
     int32_t need = NeedOf(level);
-    // Both values are stored at each step, before anything is drawn.
+    // Both values are stored together, before anything is drawn.
+    eng::PrefsBatch batch;
     while (level < top && need > 0 && exp >= need) {
         exp -= need;
         ++level;
@@ -130,6 +132,7 @@ void Main::initUserLevel() {
         if (level >= top) break;
         need = NeedOf(level);
     }
+    batch.Commit();
     const bool atTop = level >= top;
     if (UserLevelSlider) UserLevelSlider->set_value(atTop ? 1.f : need > 0 ? float(exp) / float(need) : 0.f);
     if (UserLevelCurrentExpLabel) UserLevelCurrentExpLabel->set_text(std::to_string(exp));

@@ -9,6 +9,7 @@
 #include "data/DataMgr.h"
 #include "data/StartLevelTurnData.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIToggle.h"
@@ -123,6 +124,7 @@ void MainStartTurn::SetPending(const std::string& turn, int32_t idx) {
 void MainStartTurn::SetStartTurnAndIDX() {
     // OK with nothing switched on keeps the stored choice.
     if (!hasPending_) return;
+    eng::PrefsBatch batch;
     UserData::set_StartStageTurn(tempStartTurn);
     UserData::set_StartStageTurnIDX(ntempStartTurnIDX);
     hasPending_ = false;

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include <fstream>
 #include <string>
@@ -170,3 +174,54 @@ TEST(GamesService, CorruptFilesAreSetAsideAndStartEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full disk, for this process only: writes to regular files past `bytes` fail with EFBIG.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit now = old_;
+        now.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+// A slot that cannot be written or read is reported as a failure, never as a save, and the file the slot
+// had is left as it was for the next try.
+TEST(GamesService, SlotWriteAndReadFailuresAreReported) {
+    Games g;
+    ASSERT_TRUE(g.SignIn());
+    ASSERT_EQ(g.Commit(g.Open().second, "kept", 10), SavedGameStatus::Success);
+    const auto file = g.h.dataDir() / "services" / "saves" / "mellowcrumb.json";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    {
+        FileSizeLimit full(16);
+        EXPECT_EQ(g.Commit(g.Open().second, std::string(4096, 'x'), 20), SavedGameStatus::InternalError);
+    }
+    EXPECT_EQ(g.ReadBack(), "kept");
+    std::filesystem::create_directories(file.string() + ".tmp/blocker");
+    EXPECT_EQ(g.Commit(g.Open().second, "blocked", 30), SavedGameStatus::InternalError);
+    std::filesystem::remove_all(file.string() + ".tmp");
+    EXPECT_EQ(g.Commit(g.Open().second, "retried", 40), SavedGameStatus::Success);
+    EXPECT_EQ(g.ReadBack(), "retried");
+
+    // A slot that is there but cannot be read is neither read as empty nor replaced.
+    std::filesystem::rename(file, file.string() + ".real");
+    std::filesystem::create_directories(file);
+    auto [status, meta] = g.Open();
+    EXPECT_EQ(status, SavedGameStatus::InternalError);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}

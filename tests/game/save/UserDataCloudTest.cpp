@@ -82,6 +82,12 @@ class UserDataCloudTest : public testing::Test {
         return eng::EncryptedPrefs::DecryptString(body.at(member).get<std::string>()).value_or("<none>");
     }
     std::string MirrorBody() { return SaveJson::Dump(ud->data().ToJson()); }
+    // The store as another phone would upload it, `ahead` revisions past this one.
+    static std::string StoreBody(int64_t ahead = 0) {
+        UserDataClass body = UserData::BodyFromStore();
+        body.Revision += ahead;
+        return SaveJson::Dump(body.ToJson());
+    }
 
     eng::test::Harness harness{[] {
         eng::test::Harness::Options o;
@@ -173,9 +179,12 @@ TEST_F(UserDataCloudTest, AnEmptySlotWithLocalProgressUploadsItInsteadOfWiping) 
     Settle();
     EXPECT_EQ(UserData::JellyBean(), 321);
     EXPECT_EQ(UserData::UserLevel(), 9);
-    EXPECT_FALSE(harness.HasLog("char1.CharData "));
+    // The values the profile lacked are given their defaults, and the whole store goes up.
+    EXPECT_TRUE(harness.HasLog("UserData: the saved profile lacked Coin, MyID"));
     const Slot slot = ReadSlot();
     EXPECT_EQ(Plain(slot, "strUserJellyBean"), "321");
+    EXPECT_EQ(Plain(slot, "strUserLevel"), "9");
+    EXPECT_EQ(Plain(slot, "strUserCoin"), "0");
     EXPECT_EQ(harness.CountLog("OnSavedGame Save success  "), 1);
 }
 
@@ -193,13 +202,13 @@ TEST_F(UserDataCloudTest, ABodyRestoresEveryStoredValueAndKeepsTheSoundSwitches)
     UserData::CreateUserData();
     Settle();
     UserData::set_Coin(10);
-    UserData::set_UserLevel(4);
+    UserData::set_UserLevel(3);
     UserData::set_CurrentLevelExp(33);
     ud->LevelUpGetChar(1, 260);
     cEvent fewer = UserData::Event();
     fewer.UserEventCode.pop_back();
     UserData::set_Event(fewer);
-    const std::string body = MirrorBody();
+    const std::string body = StoreBody(100);
     WriteSlot(body);
 
     UserData::set_Coin(999);
@@ -209,7 +218,7 @@ TEST_F(UserDataCloudTest, ABodyRestoresEveryStoredValueAndKeepsTheSoundSwitches)
     Settle();
 
     EXPECT_EQ(UserData::Coin(), 10);
-    EXPECT_EQ(UserData::UserLevel(), 4);
+    EXPECT_EQ(UserData::UserLevel(), 3);
     EXPECT_EQ(UserData::CurrentLevelExp(), 33);
     EXPECT_EQ(UserData::CharList().ListChar[0].CharLevel, 3);
     EXPECT_TRUE(UserData::SfxMute());
@@ -222,16 +231,21 @@ TEST_F(UserDataCloudTest, ABodyRestoresEveryStoredValueAndKeepsTheSoundSwitches)
     EXPECT_EQ(harness.CountLog("OnSavedGame Save success  "), 1);
 }
 
-TEST_F(UserDataCloudTest, ABodyWithAKeyNeverSetLeavesItAbsent) {
-    UserData::set_Coin(5);
-    Json body = Json::parse(MirrorBody());
-    body["strUserCoin"] = nullptr;
+TEST_F(UserDataCloudTest, ARestoreKeepsTheStoredValuesTheBodyLacks) {
+    UserData::CreateUserData();
+    Settle();
+    Json body = Json::parse(StoreBody(100));
+    body["strUserCoin"] = eng::EncryptedPrefs::EncryptString("40");
+    body["strTutorial"] = nullptr;
+    TutorialClass done = UserData::Tutorial();
+    done.Skip();
+    UserData::set_Tutorial(done);
     WriteSlot(SaveJson::Dump(body));
-    UserData::set_JellyBean(1);
     UserDataCloud::LoadFromCloud();
     Settle();
-    EXPECT_FALSE(eng::PlayerPrefs::HasKey(eng::EncryptedPrefs::HashKey("Coin")));
-    EXPECT_EQ(UserData::Coin(), 0);
+    EXPECT_EQ(UserData::Coin(), 40);
+    EXPECT_TRUE(eng::PlayerPrefs::HasKey(eng::EncryptedPrefs::HashKey("Tutorial")));
+    EXPECT_EQ(SaveJson::ToText(UserData::Tutorial()), SaveJson::ToText(done));
 }
 
 TEST_F(UserDataCloudTest, ACorruptBodyIsRejectedAndTheLocalStateStays) {
@@ -303,6 +317,109 @@ TEST_F(UserDataCloudTest, ACorruptBodyIsRejectedAndTheLocalStateStays) {
         EXPECT_EQ(ud->data().strUserCoin, mirrorCoin);
         EXPECT_EQ(UserData::CharList().ListChar[0].CharLevel, 1);
         EXPECT_FALSE(harness.HasLog("save start"));
+    }
+}
+
+// Each body against a profile of 555 coins at level 2: a refused one leaves the profile as it was and
+// uploads it whole; an accepted one is restored.
+TEST_F(UserDataCloudTest, BodiesAreRestoredOnlyWhenWholeInRangeAndNotOlder) {
+    UserData::CreateUserData();
+    Settle();
+    UserData::set_Coin(555);
+    UserData::set_UserLevel(2);
+    const Json good = Json::parse(StoreBody(100000));
+    auto with = [&](const char* member, const std::string& plain) {
+        Json b = good;
+        b[member] = eng::EncryptedPrefs::EncryptString(plain);
+        return SaveJson::Dump(b);
+    };
+    auto edit = [&](std::function<void(Json&)> change) {
+        Json b = good;
+        change(b);
+        return SaveJson::Dump(b);
+    };
+    auto nulls = [&] {
+        Json b = good;
+        for (auto& [key, value] : b.items())
+            if (key.rfind("str", 0) == 0) value = nullptr;
+        return SaveJson::Dump(b);
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        enum { Refused, Older, Restored } outcome;
+        int64_t coinAfter = 555;
+    };
+    const std::vector<Case> cases = {
+        {"empty object", "{}", Case::Refused},
+        {"every text null", nulls(), Case::Refused},
+        {"an array", "[{}]", Case::Refused},
+        {"coin as a JSON number", edit([](Json& b) { b["strUserCoin"] = 300; }), Case::Refused},
+        {"coin 1e20", with("strUserCoin", "1e20"), Case::Refused},
+        {"coin -5000", with("strUserCoin", "-5000"), Case::Refused},
+        {"coin INT64_MAX", with("strUserCoin", "9223372036854775807"), Case::Refused},
+        {"jelly beans -1", with("strUserJellyBean", "-1"), Case::Refused},
+        {"level 0", with("strUserLevel", "0"), Case::Refused},
+        {"level 500", with("strUserLevel", "500"), Case::Refused},
+        {"level 2147483647", with("strUserLevel", "2147483647"), Case::Refused},
+        {"experience -100", with("strUserCurrentLevelExp", "-100"), Case::Refused},
+        {"a flipped cipher", edit([](Json& b) {
+             std::string t = b["strUserCoin"];
+             t[5] = t[5] == 'A' ? 'B' : 'A';
+             b["strUserCoin"] = t;
+         }),
+         Case::Refused},
+        {"a locked start stage", with("strUserStartStage", "Sugar"), Case::Refused},
+        {"a start stage off the tables", with("strUserStartStage", "../../etc"), Case::Refused},
+        {"start turn 99999", with("strStartStageTurn", "99999"), Case::Refused},
+        {"an unknown character", edit([](Json& b) {
+             cCharList list = UserData::CharList();
+             list.ListChar[0].CharData->char_id = 999;
+             b["strCharList"] = eng::EncryptedPrefs::EncryptString(SaveJson::ToText(list));
+         }),
+         Case::Refused},
+        {"a friend code over its limit", with("strUserMyID", std::string(100, 'x')), Case::Refused},
+        {"a body over its size limit",
+         edit([](Json& b) { b["strTutorial"] = std::string(UserDataCloud::kMaxBodyBytes, 'A'); }),
+         Case::Refused},
+        {"an older revision", edit([](Json& b) { b["Revision"] = 1; }), Case::Older},
+        {"unknown members are skipped",
+         [&] {
+             std::string t = with("strUserCoin", "700");
+             std::string extra;
+             for (int i = 0; i < 20000; ++i)
+                 extra += "\"unknown" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+             return t.insert(1, extra);
+         }(),
+         Case::Restored, 700},
+        {"a whole body newer than the last restore", edit([&](Json& b) {
+             b["Revision"] = b["Revision"].get<int64_t>() + 100000;
+             b["strUserCoin"] = eng::EncryptedPrefs::EncryptString("800");
+         }),
+         Case::Restored, 800},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserData::set_Coin(555);
+        UserData::set_UserLevel(2);
+        WriteSlot(c.body);
+        harness.ClearLog();
+        UserDataCloud::LoadFromCloud();
+        Settle();
+        EXPECT_EQ(harness.HasLog("OnSavedGame body rejected: "), c.outcome == Case::Refused);
+        EXPECT_EQ(harness.HasLog("OnSavedGame local state is newer"), c.outcome == Case::Older);
+        EXPECT_EQ(harness.HasLog("save end"), c.outcome == Case::Restored);
+        EXPECT_EQ(UserData::Coin(), c.coinAfter);
+        EXPECT_EQ(UserData::UserLevel(), 2);
+        EXPECT_EQ(UserData::StartStage(), "Pipe");
+        EXPECT_TRUE(UserData::RepairProfile().empty());
+        if (c.outcome != Case::Restored) {
+            // The slot now holds the whole local profile.
+            const Slot slot = ReadSlot();
+            EXPECT_EQ(Plain(slot, "strUserCoin"), "555");
+            EXPECT_NE(Plain(slot, "strCharList"), "<none>");
+            EXPECT_NE(Plain(slot, "strUserMyID"), "<none>");
+        }
     }
 }
 
