@@ -107,10 +107,11 @@ class GameModeBase : public eng::Component {
     void GameOverRestartButtonDisable(bool usable);
     void ActiveOption();
     void CheckCameleon();
+    // The scene's tutorial is at `state`; false when the scene has none or the tutorial is done.
+    bool InTutorialStep(Tutorial::TutorialState state) const;
 
   protected:
     GameMgr& gm() const { return *GameMgr::Instance(); }
-    bool InTutorialStep(Tutorial::TutorialState state) const;
     void LogVolleyCounts() const;
 
   private:

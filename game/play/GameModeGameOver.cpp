@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "play/GameModeBase.h"
+#include "play/PlayOptionCtrl.h"
 #include "play/UIMgr.h"
 #include "rewards/AdsCtrl.h"
 #include "rewards/GameOverCtrl.h"
@@ -215,9 +216,9 @@ void GameModeBase::ActiveOption() {
         return;
     }
     // The quit question closes alone, and the game stays paused behind the panel.
-    if (eng::Transform* question = panel->transform()->Find("YesNoPopUp");
-        question && question->gameObject()->activeSelf()) {
-        question->gameObject()->SetActive(false);
+    if (auto* option = panel->GetComponent<PlayOptionCtrl>();
+        option && option->objYesNoPopUp && option->objYesNoPopUp->activeSelf()) {
+        option->objYesNoPopUp->SetActive(false);
         return;
     }
     panel->SetActive(false);

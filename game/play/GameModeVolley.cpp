@@ -120,7 +120,6 @@ void GameModeBase::GameAgain() {
 }
 
 void GameModeBase::BallReturn() {
-    if (InTutorialStep(Tutorial::TutorialState::Skillready)) return;
     TouchNotPossible();
     SkillTouchBlock(true);
     if (_UIMgr) _UIMgr->NotTouchReturnBtn();

@@ -156,6 +156,8 @@ void UIMgr::NotTouchOptionBtn() {
 
 void UIMgr::ReturnBallButton() {
     GameMgr* g = GameMgr::Instance();
+    // While the tutorial charges the skill the player may not call the balls home; a stuck ball still comes.
+    if (g->GameMode() && g->GameMode()->InTutorialStep(Tutorial::TutorialState::Skillready)) return;
     if (g->GameMode()) g->GameMode()->BallReturn();
     if (g->BallMgr()) g->BallMgr()->SetActiveArrow(false);
 }

@@ -1,5 +1,7 @@
 #include "qa/FrontendAutoplay.h"
 
+#include <algorithm>
+
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +15,7 @@
 #include "save/UserData.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
+#include "screens/Tutorial.h"
 
 namespace {
 constexpr long long kFinger = 5151;
@@ -27,6 +30,8 @@ struct State {
     int wait = kPause;
     bool pressed = false;
     eng::Vector2 point;
+    // The furthest tutorial step reached (12: the tutorial's end).
+    int tutorial = 0;
     int storeVisits = 0;
     size_t storeStep = 0;
     int storeTries = 0;
@@ -96,11 +101,6 @@ void DriveLogin() {
     if (!login) return;
     switch (login->state()) {
         case Login::State::Ready:
-            // The tutorial is a later screen: Skip marks it done, as a developer would.
-            if (!UserData::Tutorial().isTutorial()) {
-                if (!Press(FrontendAutoplay::FindControl("Skip"))) login->Skip();
-                return;
-            }
             Press(FrontendAutoplay::FindControl("GoMainScene"));
             return;
         case Login::State::Story1:
@@ -159,6 +159,22 @@ void DriveStore() {
 void DriveGameEnd() {
     for (const std::string& m : FrontendAutoplay::endHandlers())
         if (Press(FrontendAutoplay::FindControl(m))) return;
+}
+
+// The tutorial: each guide's button as it comes, the character while the hand points at it, and the results
+// as after any game.
+void DriveTutorial() {
+    Tutorial* t = OnObject<Tutorial>("Tutorial");
+    if (!t) return;
+    State& s = S();
+    s.tutorial = std::max(s.tutorial, static_cast<int>(t->TutoState));
+    for (const char* m : {"PushButton_intro", "PushButton_Touch", "PushButton_Map", "PushButton_Skill",
+                          "PushButton_Skip", "PushButton_GameOver", "PushButton_TutorialEnd"})
+        if (Press(FrontendAutoplay::FindControl(m))) return;
+    if (t->objSkillHand && t->objSkillHand->activeSelf() &&
+        Press(FrontendAutoplay::FindControl("ActiveSkill")))
+        return;
+    DriveGameEnd();
 }
 }  // namespace
 
@@ -219,6 +235,8 @@ void FrontendAutoplay::Tick() {
         DriveMain();
     else if (scene == "Play")
         DriveGameEnd();
+    else if (scene == "Tutorial")
+        DriveTutorial();
     else if (scene == "Store")
         DriveStore();
 }
@@ -230,7 +248,8 @@ std::string FrontendAutoplay::Summary() {
         road += (road.empty() ? "" : ">") + p;
     return "games=" + std::to_string(s.games) + " home=" + std::to_string(s.returns) + " road=" + road +
            " store=" + std::to_string(s.storeVisits) +
-           " continues=" + std::to_string(PlayAutoplay::continues());
+           " continues=" + std::to_string(PlayAutoplay::continues()) +
+           " tutorial=" + std::to_string(s.tutorial);
 }
 
 const std::vector<std::string>& FrontendAutoplay::path() {

@@ -40,7 +40,9 @@ State& S() {
     return s;
 }
 GameMgr* PlayGame() {
-    if (!eng::Engine::Exists() || eng::Engine::Get().activeScene().name() != "Play") return nullptr;
+    if (!eng::Engine::Exists()) return nullptr;
+    const std::string& scene = eng::Engine::Get().activeScene().name();
+    if (scene != "Play" && scene != "Tutorial") return nullptr;
     eng::GameObject* obj = eng::GameObject::Find("GameMgr");
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
 }

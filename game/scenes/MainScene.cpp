@@ -16,6 +16,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "scenes/CommonTemplates.h"
+#include "scenes/GuidePopUp.h"
 #include "scenes/SceneKit.h"
 #include "screens/ButtonObject.h"
 #include "screens/Credit.h"
@@ -28,6 +29,7 @@
 #include "screens/MainStartTurn.h"
 #include "screens/MainTabCharItem.h"
 #include "screens/MainTabDeckCtrl.h"
+#include "screens/MainTurnTutorial.h"
 #include "screens/StartLevelItem.h"
 
 using namespace kit;
@@ -51,7 +53,7 @@ constexpr eng::Vector3 kCreditTitle{0, 420, 0};
 constexpr float kCreditFirstLine = 240, kCreditLineStep = 56;
 constexpr eng::Vector3 kCreditBack{0, -480, 0};
 constexpr int kEffectsDepth = 15, kStartTurnDepth = 20, kScrollDepth = 21, kToastsDepth = 30,
-              kRewardDepth = 25, kCoversDepth = 50, kUnlockDepth = 60;
+              kRewardDepth = 25, kCoversDepth = 50, kUnlockDepth = 60, kTurnGuideDepth = 35;
 constexpr int kTabGroup = 31, kStartTurnGroup = 32;
 const ButtonLook kPopUpOk{"fe_ok_button", 200, 70, 3};
 const ButtonLook kPopUpClose{"fe_small_button", 200, 70, 3};
@@ -248,6 +250,19 @@ void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
     GameObject* block = Blocker("TouchBlock", pop, 40);
     block->SetActive(false);
     st->objTouchBlock = block;
+
+    // The guide of the first opening, above the blocker it frees.
+    GuidePopUp guide = BuildGuidePopUp("TutoTurn", pop, L::kTurnGuideDepth, 2);
+    auto* tuto = guide.root->AddComponent<MainTurnTutorial>();
+    tuto->ChocoAni = guide.guide;
+    tuto->colliderButton = guide.collider;
+    tuto->objBtn_En = guide.en;
+    tuto->objBtn_Ko = guide.ko;
+    tuto->uiDesText_1 = guide.texts[0];
+    tuto->uiDesText_2 = guide.texts[1];
+    tuto->objStartTurnTouchBlock = block;
+    guide.Bind(Call(tuto, "ButtonClick", &MainTurnTutorial::ButtonClick));
+    st->objTutoTurn = guide.root;
     st->objStartTurnPopUp = pop;
     pop->SetActive(false);
 }

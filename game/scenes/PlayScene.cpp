@@ -41,9 +41,11 @@
 #include "scenes/PlayAdsPanel.h"
 #include "scenes/PlayBlocksBuilder.h"
 #include "scenes/PlayEndParts.h"
+#include "scenes/PlayPanels.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SkillArtBuilder.h"
+#include "scenes/TutorialParts.h"
 
 using eng::GameObject;
 using eng::Vector2;
@@ -98,7 +100,8 @@ void BuildDotTemplate(GameObject& root) {
     Look(&root, "dot", {10, 10}, 15);
 }
 
-void BuildPlay() {
+// The game scene; the tutorial is the same game with its guide on top.
+void BuildGame(bool tutorial) {
     eng::Physics2D::set_gravity({0, 0});
     eng::Physics2D::IgnoreLayerCollision(PlayLayout::kBallLayer, PlayLayout::kBallLayer);
 
@@ -214,14 +217,8 @@ void BuildPlay() {
     ui->OptionBtn = Button("OptionButton", uiRoot, P::kOptionButton, P::kHudButton, "II",
                            Call(ui, "ShowSetting", &UIMgr::ShowSetting));
 
-    GameObject* option = Obj("PlayOption", uiRoot);
-    option->AddComponent<eng::UIPanel>()->set_depth(P::kPauseDepth);
-    Picture("Dim", option, {}, "dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
-    Text("PauseLabel", option, {0, 120, 0}, "PAUSE", 56, 10, P::Hud());
-    Button("CloseButton", option, {0, -40, 0}, P::kHudButton, "PLAY",
-           Call(ui, "CloseSetting", &UIMgr::CloseSetting));
-    option->SetActive(false);
-    ui->objPlayOption = option;
+    PlayPanels::BuildPausePanel(uiRoot, *ui);
+    PlayPanels::BuildGuidePanel(uiRoot, *ui);
 
     // Over the skill buttons: takes the deck's taps while it is shown.
     GameObject* skillBlock = Blocker("SkillTouchBlock", uiRoot, P::kSkillBlockDepth, P::kSkillBlockWidth,
@@ -243,6 +240,7 @@ void BuildPlay() {
     SkillArtBuilder::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
     PlayAdsPanel::Build(uiRoot, mainCam, *ui);
+    if (tutorial) TutorialParts::Build(uiRoot);
 
     // Parts made elsewhere and moved under the root join its layer.
     SetLayer(uiRoot, L::kUILayer);
@@ -256,5 +254,6 @@ void RegisterPlayScene() {
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
     SkillArtBuilder::RegisterTemplates();
-    eng::SceneManager::Register("Play", BuildPlay);
+    eng::SceneManager::Register("Play", [] { BuildGame(false); });
+    eng::SceneManager::Register("Tutorial", [] { BuildGame(true); });
 }

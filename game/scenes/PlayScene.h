@@ -1,4 +1,5 @@
 #pragma once
 
-// The game scene "Play" and the templates it uses ("Ball", "GuideDot").
+// The game scenes "Play" and "Tutorial" (the same game with the guide on top) and the templates they use
+// ("Ball", "GuideDot").
 void RegisterPlayScene();

@@ -44,6 +44,12 @@ int32_t NeedOf(int32_t level) {
 }
 // "Play" has loaded after a start button: one log line.
 bool g_playPending = false;
+
+// A player who has not finished the tutorial plays it: only its scene has the object "Tutorial".
+const char* GameScene() {
+    return !UserData::Tutorial().isTutorial() && eng::SceneManager::IsRegistered("Tutorial") ? "Tutorial"
+                                                                                             : "Play";
+}
 }  // namespace
 
 void Main::Awake() {
@@ -210,7 +216,7 @@ eng::Routine Main::FadeToPlay() {
         });
     }
     g_playPending = true;
-    eng::SceneManager::LoadSceneAsync("Play");
+    eng::SceneManager::LoadSceneAsync(GameScene());
 }
 
 void Main::GoGameModeScene() {

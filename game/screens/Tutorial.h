@@ -2,7 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-// Stand-in for the tutorial until the front end lands: its step and the step pop-up.
+// The game tutorial's steps, on the object "Tutorial" of the scene "Tutorial": each step shows or hides a
+// guide pop-up and closes or reopens the player's controls; the play core, the results panel and the
+// pop-ups' buttons fire the steps in order through GameMgr::isPlayTutorial.
 class Tutorial : public eng::Component {
   public:
     enum class TutorialState {
@@ -19,8 +21,25 @@ class Tutorial : public eng::Component {
         Finish,
         end
     };
-    TutorialState TutoState = TutorialState::intro;
-    // The hand that points at the skill in the skill step.
+
+    eng::Ref<eng::GameObject> objTutorialPopUp_1;
+    eng::Ref<eng::GameObject> objTutorialPopUp_2;
+    eng::Ref<eng::GameObject> objTutorialPopUp_3;
+    eng::Ref<eng::GameObject> objTutorialPopUp_4;
+    eng::Ref<eng::GameObject> objTutorialPopUp_5;
+    eng::Ref<eng::GameObject> objTutorialPopUp_6;
+    eng::Ref<eng::GameObject> objTuto_Map;
+    // The hand that points at the deck character from the skill step until the first accepted tap.
     eng::Ref<eng::GameObject> objSkillHand;
-    void SetPopUp() { TutoState = static_cast<TutorialState>(static_cast<int>(TutoState) + 1); }
+    // The step that acts next.
+    TutorialState TutoState = TutorialState::intro;
+
+    void Start() override;
+    // Performs the current step and moves on by one.
+    void SetPopUp();
+
+  private:
+    static void Show(eng::GameObject* go, bool on);
+    static void GiveControlsBack();
+    static void TakeTouchAway();
 };

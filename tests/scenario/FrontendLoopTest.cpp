@@ -4,6 +4,7 @@
 #include "blocks/BlockBaseCtrl.h"
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
+#include "engine/core/SceneManager.h"
 #include "play/GameMgr.h"
 #include "qa/FrontendAutoplay.h"
 #include "qa/PlayAutoplay.h"
@@ -16,8 +17,9 @@ GameMgr* Game() {
     return g ? g->GetComponent<GameMgr>() : nullptr;
 }
 
-// Both drivers together, as a headless autoplay run has them: a game is played, its end brought about, the
-// results panel's chain and home button lead back to the main screen and from there into a second game.
+// Both drivers together, as a headless autoplay run has them: after the tutorial a game is played, its end
+// brought about, the results panel's chain and home button lead back to the main screen and from there into
+// a second game.
 TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
     GameHarness h;
     PlayAutoplay::Install();
@@ -31,9 +33,9 @@ TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
     ASSERT_TRUE(h.RunUntil(
         [&] {
             drive();
-            return Game() && Game()->GameLevel >= 3;
+            return eng::SceneManager::GetActiveScene().name() == "Play" && Game() && Game()->GameLevel >= 3;
         },
-        60 * 90));
+        60 * 240));
     // The oldest row stands on the bottom line with a block that counts: the next move ends the game.
     eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
     auto* row = obj->AddComponent<ParentBlockCtrl>();
@@ -48,7 +50,7 @@ TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
         60 * 120))
         << FrontendAutoplay::Summary();
     EXPECT_EQ(FrontendAutoplay::returns(), 1);
-    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Main>Store>Main>Play>Main>Play"),
+    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Tutorial>Main>Store>Main>Play>Main>Play"),
               std::string::npos)
         << FrontendAutoplay::Summary();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
+#include "play/PlayOptionCtrl.h"
 
 using endtest::EndScene;
 
@@ -53,8 +54,8 @@ TEST(ActiveOption, RestoresTheStateFromBeforeThePause) {
     Fire(s);
     ASSERT_FALSE(ui->objTouchControl->activeSelf());
     const bool returnOn = On(ui->objReturnButton.get());
-    eng::GameObject* question = eng::GameObject::Create("YesNoPopUp", ui->objPlayOption.get());
-    question->SetActive(false);
+    eng::GameObject* question = ui->objPlayOption->GetComponent<PlayOptionCtrl>()->objYesNoPopUp;
+    ASSERT_FALSE(question->activeSelf());
     s.mode()->ActiveOption();
     question->SetActive(true);
     s.mode()->ActiveOption();

@@ -3,6 +3,8 @@
 #include "PlayTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "save/UserData.h"
 
 namespace {
 
@@ -66,6 +68,43 @@ TEST(Pause, OptionButtonAndPanelControl) {
     s.h.Tap("PlayOption/CloseButton");
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
     EXPECT_TRUE(s.aimOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// Pause, quit: "no" keeps the panel up and the game paused; "yes" leaves for "Main" at time scale 1 with
+// nothing paid or stored. The panel's pictures follow the stored language.
+TEST(Pause, QuitAsksFirstAndLeavesWithNothingPaid) {
+    for (const char* language : {"ENG", "KOR"}) {
+        SCOPED_TRACE(language);
+        PlayScene s("3");
+        UserData::set_Language(language);
+        const int64_t coins = UserData::Coin();
+        s.h.Tap("OptionButton");
+        const bool english = std::string(language) == "ENG";
+        for (const char* control : {"PlayOption/CloseButton", "PlayOption/QuitButton"}) {
+            EXPECT_EQ(s.h.Find(std::string(control) + "/En") != nullptr, english) << control;
+            EXPECT_EQ(s.h.Find(std::string(control) + "/Ko") != nullptr, !english) << control;
+        }
+        EXPECT_EQ(s.h.Find("PlayOption/PauseLabel") != nullptr, english);
+        s.h.Tap("PlayOption/QuitButton");
+        ASSERT_NE(s.h.Find("PlayOption/YesNoPopUp"), nullptr);
+        EXPECT_FALSE(s.h.Find("PlayOption/YesNoPopUp/Message")->GetComponent<eng::UILabel>()->text().empty());
+        s.h.Tap("PlayOption/YesNoPopUp/NoButton");
+        EXPECT_EQ(s.h.Find("PlayOption/YesNoPopUp"), nullptr);
+        EXPECT_NE(s.h.Find("PlayOption"), nullptr);
+        EXPECT_EQ(eng::Time::timeScale(), 0.f);
+        s.h.Tap("PlayOption/QuitButton");
+        const auto loads = s.h.sceneLoads().size();
+        s.h.Tap("PlayOption/YesNoPopUp/YesButton");
+        s.h.Step(2);
+        ASSERT_EQ(s.h.sceneLoads().size(), loads + 1);
+        EXPECT_EQ(s.h.sceneLoads().back(), "Main");
+        EXPECT_EQ(eng::Time::timeScale(), 1.f);
+        EXPECT_EQ(UserData::Coin(), coins);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "FrontendTestSupport.h"
 #include "common/LanguageMgr.h"
@@ -9,6 +10,8 @@
 #include "engine/services/ServicesModule.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
+#include "scenes/CommonTemplates.h"
+#include "scenes/FrontendScenes.h"
 #include "tests/game/GameHarness.h"
 
 namespace {
@@ -110,8 +113,25 @@ TEST(LoginTest, TheTitleLeadsToMainOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(mains, 1);
 }
 
+// Through the three story pictures from the title; the scene that follows depends on the build.
+void StoryToTheEnd(bool withTutorial);
+
 TEST(LoginTest, TheStoryLeadsOnWithOrWithoutATutorialScene) {
-    Harness h;
+    for (bool withTutorial : {true, false}) {
+        SCOPED_TRACE(withTutorial);
+        StoryToTheEnd(withTutorial);
+    }
+}
+
+void StoryToTheEnd(bool withTutorial) {
+    // Without the game's scenes: the start-up and main screens alone.
+    std::unique_ptr<eng::test::Harness> made =
+        withTutorial ? std::make_unique<GameHarness>() : std::make_unique<eng::test::Harness>();
+    eng::test::Harness& h = *made;
+    if (!withTutorial) {
+        RegisterCommonTemplates();
+        RegisterFrontendScenes();
+    }
     ASSERT_TRUE(fetest::StartUp(h));
     h.Tap("UI Root/TouchArea");
     h.Tap("UI Root/TouchArea");  // during the fade: ignored
@@ -132,8 +152,8 @@ TEST(LoginTest, TheStoryLeadsOnWithOrWithoutATutorialScene) {
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), voice), 1) << voice;
     // With no tutorial scene in the build the story leads to "Main" and the tutorial counts as done.
     h.RunFor(1.0f);
-    EXPECT_EQ(h.sceneLoads().back(), "Main");
-    EXPECT_TRUE(UserData::Tutorial().isTutorial());
+    EXPECT_EQ(h.sceneLoads().back(), withTutorial ? "Tutorial" : "Main");
+    EXPECT_EQ(UserData::Tutorial().isTutorial(), !withTutorial);
 }
 
 TEST(LoginTest, DeveloperHandlersWorkOnlyInADebugRun) {

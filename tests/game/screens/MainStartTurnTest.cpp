@@ -7,6 +7,7 @@
 #include "save/UserData.h"
 #include "screens/Main.h"
 #include "screens/MainStartTurn.h"
+#include "screens/MainTurnTutorial.h"
 #include "screens/StartLevelItem.h"
 #include "tests/game/GameHarness.h"
 
@@ -160,6 +161,37 @@ TEST_F(MainStartTurnTest, OnlyTheFirstOpeningShowsTheTurnTutorialCover) {
     main->StartTurnPopUpCloseButton();
     main->ActiveStartTurnPopUp();
     EXPECT_FALSE(st->objTouchBlock->activeSelf());
+}
+
+// The first opening's guide comes 0.5 s after the pop-up and frees it 0.7 s after its button; a second
+// touch meanwhile changes nothing; a later opening shows no guide.
+TEST_F(MainStartTurnTest, TheFirstOpeningsGuideFreesThePopUp) {
+    MainStartTurn* st = Open();
+    TutorialClass t = UserData::Tutorial();
+    t.bTutoTurn = false;
+    UserData::set_Tutorial(t);
+    main->ActiveStartTurnPopUp();
+    ASSERT_TRUE(st->objTutoTurn);
+    h.RunFor(0.4f);
+    EXPECT_FALSE(st->objTutoTurn->activeSelf());
+    h.RunFor(0.2f);
+    ASSERT_TRUE(st->objTutoTurn->activeSelf());
+    auto* guide = st->objTutoTurn->GetComponent<MainTurnTutorial>();
+    EXPECT_FALSE(guide->uiDesText_1->text().empty());
+    EXPECT_FALSE(guide->uiDesText_2->text().empty());
+    EXPECT_EQ(guide->ChocoAni->AnimationName(), "wait");
+    h.Tap("UI Root/StartTurnPopUp/TutoTurn/Panel/Button");
+    h.Tap("UI Root/StartTurnPopUp/TutoTurn/Panel/Button");
+    EXPECT_EQ(guide->ChocoAni->AnimationName(), "ready");
+    h.RunFor(0.6f);
+    EXPECT_TRUE(st->objTouchBlock->activeSelf());
+    h.RunFor(0.2f);
+    EXPECT_FALSE(st->objTutoTurn->activeSelf());
+    EXPECT_FALSE(st->objTouchBlock->activeSelf());
+    main->StartTurnPopUpCloseButton();
+    main->ActiveStartTurnPopUp();
+    h.RunFor(1.f);
+    EXPECT_FALSE(st->objTutoTurn->activeSelf());
 }
 
 }  // namespace

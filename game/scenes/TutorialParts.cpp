@@ -1,0 +1,79 @@
+#include "scenes/TutorialParts.h"
+
+#include "engine/core/GameObject.h"
+#include "play/PlayLayout.h"
+#include "scenes/GuidePopUp.h"
+#include "scenes/PlayUiLayout.h"
+#include "scenes/SceneKit.h"
+#include "screens/Tutorial.h"
+#include "screens/TutorialJellyBean.h"
+#include "screens/Tutorial_GameOver.h"
+#include "screens/Tutorial_Map.h"
+#include "screens/Tutorial_Skill.h"
+#include "screens/Tutorial_Skip.h"
+#include "screens/Tutorial_Touch.h"
+#include "screens/Tutorial_intro.h"
+
+using eng::GameObject;
+
+namespace {
+
+namespace L {
+// Above the board and its interface; the last one also above the results panel, whose touches it takes.
+constexpr int kGuideDepth = 70;
+constexpr int kLastGuideDepth = 90;
+constexpr eng::Vector3 kMap{0, 190, 0};
+constexpr int kMapW = 300, kMapH = 180;
+// Over the first deck slot, pointing down at it.
+constexpr eng::Vector3 kHand{PlayUi::kSlotX[0], PlayUi::kDeck.y + 120, 0};
+constexpr int kHandSize = 96, kHandDepth = 45;
+}  // namespace L
+
+// One guide pop-up of the family: its component wired to the parts, its texts to its labels and its button
+// bound to `method`.
+template <class C>
+GameObject* Guide(const char* name, GameObject* uiRoot, int depth, const char* method, void (C::*fn)()) {
+    constexpr bool two = requires(C c) {
+        c.uiText_2;
+    };
+    GuidePopUp g = BuildGuidePopUp(name, uiRoot, depth, two ? 2 : 1);
+    auto* c = g.root->AddComponent<C>();
+    g.Wire(*c);
+    if constexpr (two) {
+        c->uiText_1 = g.texts[0];
+        c->uiText_2 = g.texts[1];
+    } else {
+        c->uiText = g.texts[0];
+    }
+    g.Bind(kit::Call(c, method, fn));
+    return g.root;
+}
+
+}  // namespace
+
+void TutorialParts::Build(GameObject* uiRoot) {
+    auto* t = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+    const int d = L::kGuideDepth;
+    t->objTutorialPopUp_1 =
+        Guide("TutorialPopUp_1", uiRoot, d, "PushButton_intro", &Tutorial_intro::PushButton_intro);
+    t->objTutorialPopUp_2 =
+        Guide("TutorialPopUp_2", uiRoot, d, "PushButton_Touch", &Tutorial_Touch::PushButton_Touch);
+    t->objTuto_Map = Guide("Tuto_Map", uiRoot, d, "PushButton_Map", &Tutorial_Map::PushButton_Map);
+    t->objTutorialPopUp_3 =
+        Guide("TutorialPopUp_3", uiRoot, d, "PushButton_Skill", &Tutorial_Skill::PushButton_Skill);
+    t->objTutorialPopUp_4 =
+        Guide("TutorialPopUp_4", uiRoot, d, "PushButton_Skip", &Tutorial_Skip::PushButton_Skip);
+    t->objTutorialPopUp_5 =
+        Guide("TutorialPopUp_5", uiRoot, d, "PushButton_GameOver", &Tutorial_GameOver::PushButton_GameOver);
+    t->objTutorialPopUp_6 = Guide("TutorialPopUp_6", uiRoot, L::kLastGuideDepth, "PushButton_TutorialEnd",
+                                  &TutorialJellyBean::PushButton_TutorialEnd);
+    GameObject* picture =
+        kit::Picture("Map", t->objTuto_Map, L::kMap, "tuto_map_frame", L::kMapW + 20, L::kMapH + 20, 2);
+    kit::Picture("Picture", picture, {}, "map_tutorial1", L::kMapW, L::kMapH, 3);
+
+    GameObject* hand =
+        kit::Picture("SkillHand", uiRoot, L::kHand, "tuto_hand", L::kHandSize, L::kHandSize, L::kHandDepth);
+    hand->transform()->set_localRotationZ(180);
+    hand->SetActive(false);
+    t->objSkillHand = hand;
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Image.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "play/GameMgr.h"
+#include "play/UIMgr.h"
+#include "save/UserData.h"
+#include "screens/Tutorial.h"
+#include "screens/TutorialPopUpCtrl.h"
+#include "screens/Tutorial_intro.h"
+#include "tests/game/GameHarness.h"
+
+namespace {
+
+using TS = Tutorial::TutorialState;
+
+// The real "Tutorial" scene of a new player.
+struct TutorialScene {
+    GameHarness h;
+    TutorialScene() {
+        UserData::set_Language("ENG");
+        h.LoadScene("Tutorial");
+    }
+    Tutorial* tutorial() const { return eng::GameObject::Find("Tutorial")->GetComponent<Tutorial>(); }
+    GameMgr* gm() const { return GameMgr::Instance(); }
+    bool Shown(const eng::Ref<eng::GameObject>& g) const { return g && g->activeSelf(); }
+};
+
+TEST(TutorialSteps, OnlyTheCurrentStepActsAndOnlyBeforeTheEnd) {
+    struct Case {
+        TS stored, asked;
+        bool finished, acted;
+        int after;
+    } cases[] = {
+        {TS::intro, TS::intro, false, true, 2},    {TS::intro, TS::touch, false, false, 1},
+        {TS::Map, TS::Map, false, true, 4},        {TS::Skip, TS::intro, false, false, 7},
+        {TS::intro, TS::intro, true, false, 1},    {TS::Finish, TS::Finish, false, true, 12},
+        {TS::Finish, TS::Finish, true, false, 11}, {TS::end, TS::end, false, true, 13},
+    };
+    TutorialScene s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.stored));
+        TutorialClass t = UserData::Tutorial();
+        t.bTutorial = c.finished;
+        UserData::set_Tutorial(t);
+        s.tutorial()->TutoState = c.stored;
+        EXPECT_EQ(s.gm()->isPlayTutorial(c.asked), c.acted);
+        EXPECT_EQ(static_cast<int>(s.tutorial()->TutoState), c.after);
+    }
+}
+
+// The intro waits for the first rows; each guide's button hands on 0.7 s later, and a second touch in
+// between fires nothing.
+TEST(TutorialSteps, TheIntroComesAfterTheFirstRowsAndEachButtonHandsOnLater) {
+    TutorialScene s;
+    Tutorial* t = s.tutorial();
+    EXPECT_EQ(t->TutoState, TS::intro);
+    EXPECT_FALSE(s.Shown(t->objTutorialPopUp_1));
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.Shown(t->objTutorialPopUp_1); }, 600));
+    EXPECT_GT(s.gm()->GameLevel, 0);
+    EXPECT_EQ(t->TutoState, TS::touch);
+    auto* intro = t->objTutorialPopUp_1->GetComponent<Tutorial_intro>();
+    EXPECT_FALSE(intro->uiText->text().empty());
+    struct Step {
+        const char* button;
+        eng::Ref<eng::GameObject> from, to;
+        TS after;
+    } steps[] = {
+        {"UI Root/TutorialPopUp_1/Panel/Button", t->objTutorialPopUp_1, t->objTutorialPopUp_2, TS::Map},
+        {"UI Root/TutorialPopUp_2/Panel/Button", t->objTutorialPopUp_2, t->objTuto_Map, TS::Ballthrow},
+        {"UI Root/Tuto_Map/Panel/Button", t->objTuto_Map, nullptr, TS::Skillready}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.button);
+        s.h.Tap(st.button);
+        s.h.Tap(st.button);
+        s.h.RunFor(0.5f);
+        EXPECT_TRUE(s.Shown(st.from));
+        s.h.RunFor(0.3f);
+        EXPECT_FALSE(s.Shown(st.from));
+        if (st.to) {
+            EXPECT_TRUE(s.Shown(st.to));
+        }
+        EXPECT_EQ(t->TutoState, st.after);
+    }
+    // The map's button gives the aim back.
+    EXPECT_TRUE(s.gm()->UIMgr()->objTouchControl->activeSelf());
+}
+
+// Leaving the tutorial by the pause panel reaches "Main" unfinished, and Main's start leads back into it; the
+// game scene without the tutorial plays its turns for such a player.
+TEST(TutorialSteps, QuittingLeavesItUnfinishedAndMainLeadsBackIntoIt) {
+    TutorialScene s;
+    s.h.Tap("OptionButton");
+    s.h.Tap("PlayOption/QuitButton");
+    s.h.Tap("PlayOption/YesNoPopUp/YesButton");
+    s.h.Step(2);
+    ASSERT_EQ(s.h.sceneLoads().back(), "Main");
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    EXPECT_FALSE(UserData::Tutorial().isTutorial());
+    s.h.RunFor(1.5f);
+    s.h.Tap("UI Root/StartButton");
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.h.sceneLoads().back() == "Tutorial"; }, 600));
+
+    s.h.LoadScene("Play");
+    ASSERT_EQ(eng::GameObject::Find("Tutorial"), nullptr);
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.gm()->UIMgr()->objTouchControl->activeSelf(); }, 1200));
+    EXPECT_FALSE(s.gm()->isPlayTutorial(TS::intro));
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the guide panel's cream within the frame.
+int PanelPixels(const eng::Image& img) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+        n += img.rgba[i] > 245 && img.rgba[i + 1] > 230 && img.rgba[i + 1] < 250 && img.rgba[i + 2] > 210 &&
+             img.rgba[i + 2] < 235;
+    return n;
+}
+
+// Each guide pop-up over the board, drawn: its panel shows and its texts are set.
+TEST(TutorialScreenshot, EachGuideDrawsOverTheBoard) {
+    TutorialScene s;
+    Tutorial* t = s.tutorial();
+    eng::RenderModule& rm = *eng::RenderModule::Current();
+    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
+    const std::pair<const char*, eng::Ref<eng::GameObject>> popUps[] = {{"intro", t->objTutorialPopUp_1},
+                                                                        {"touch", t->objTutorialPopUp_2},
+                                                                        {"map", t->objTuto_Map},
+                                                                        {"skill", t->objTutorialPopUp_3},
+                                                                        {"skip", t->objTutorialPopUp_4},
+                                                                        {"gameover", t->objTutorialPopUp_5},
+                                                                        {"jellybean", t->objTutorialPopUp_6}};
+    for (const auto& [name, popUp] : popUps) {
+        SCOPED_TRACE(name);
+        popUp->SetActive(true);
+        s.h.Step(2);
+        eng::Image img;
+        ASSERT_TRUE(rm.renderer().ReadPixels(img));
+        EXPECT_GT(PanelPixels(img), img.width * img.height / 8);
+        for (auto* label : popUp->GetComponentsInChildren<eng::UILabel>(false))
+            if (label->gameObject()->name().rfind("Text_", 0) == 0) {
+                EXPECT_FALSE(label->text().empty());
+            }
+        auto path = s.h.dataDir() / (std::string("guide_") + name + ".png");
+        ASSERT_TRUE(rm.WriteScreenshot(path));
+        if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
+            std::filesystem::copy_file(path, std::string(keep) + "-guide_" + name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        popUp->SetActive(false);
+    }
+}
+
+}  // namespace
