@@ -233,9 +233,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "mellowcrumb: unknown log level %s\n", o.log.c_str());
             return 2;
         }
-        eng::Debug::set_level(lvl);
+        cfg.logLevel = lvl;
     } else if (!cfg.headless) {
-        eng::Debug::set_level(eng::LogLevel::Warning);
+        cfg.logLevel = eng::LogLevel::Warning;
     }
 
     std::error_code ec;

@@ -9,42 +9,49 @@
 namespace eng {
 
 namespace {
-std::function<std::string()> g_summary;
-std::function<void()> g_frameHook;
-std::vector<std::function<void()>> g_moreHooks;
-std::vector<std::function<std::string()>> g_moreSummary;
-std::filesystem::path g_screenshot;
+struct State {
+    std::function<std::string()> summary;
+    std::function<void()> frameHook;
+    std::vector<std::function<void()>> moreHooks;
+    std::vector<std::function<std::string()>> moreSummary;
+    std::filesystem::path screenshot;
+};
+State& S() {
+    return Engine::Get().Local<State>();
+}
 }  // namespace
 
 uint64_t HeadlessDriver::Run(Engine& engine, float seconds) {
+    State& s = engine.Local<State>();
     const auto frames = Mathf::SaturatingCast<uint64_t>(seconds * 60.f + 0.5f);
-    RenderModule* rm = g_screenshot.empty() ? nullptr : RenderModule::Install(engine);
+    RenderModule* rm = s.screenshot.empty() ? nullptr : RenderModule::Install(engine);
     for (uint64_t i = 0; i < frames; ++i) {
         if (!engine.failure().empty()) return i;
-        if (g_frameHook) g_frameHook();
-        for (auto& hook : g_moreHooks)
-            hook();
+        if (s.frameHook) s.frameHook();
+        for (size_t h = 0; h < s.moreHooks.size(); ++h)
+            s.moreHooks[h]();
         // Only the last frame is drawn, and only for a screenshot.
-        if (rm && i + 1 == frames) rm->CaptureNextFrame(g_screenshot);
+        if (rm && i + 1 == frames) rm->CaptureNextFrame(s.screenshot);
         engine.Frame(kStep);
     }
-    if (rm && frames == 0) rm->WriteScreenshot(g_screenshot);
+    if (rm && frames == 0) rm->WriteScreenshot(s.screenshot);
     return frames;
 }
 
 void HeadlessDriver::SetSummaryProvider(std::function<std::string()> fn) {
-    g_summary = std::move(fn);
+    S().summary = std::move(fn);
 }
 
 std::string HeadlessDriver::Summary(Engine& engine, uint64_t frames) {
+    State& s = engine.Local<State>();
     std::string line = "scene=" + engine.activeScene().name() + " frames=" + std::to_string(frames);
-    if (g_summary) {
-        std::string extra = g_summary();
+    if (s.summary) {
+        std::string extra = s.summary();
         if (!extra.empty()) line += " " + extra;
     } else {
         line += " turn=0 balls=0 score=0";
     }
-    for (auto& part : g_moreSummary) {
+    for (auto& part : s.moreSummary) {
         std::string extra = part();
         if (!extra.empty()) line += " " + extra;
     }
@@ -52,23 +59,23 @@ std::string HeadlessDriver::Summary(Engine& engine, uint64_t frames) {
 }
 
 void HeadlessDriver::SetScreenshotPath(const std::filesystem::path& p) {
-    g_screenshot = p;
+    S().screenshot = p;
 }
 bool HeadlessDriver::screenshotWritten() {
     auto* rm = RenderModule::Current();
     return rm && rm->captureResult() == "ok";
 }
 const std::filesystem::path& HeadlessDriver::screenshotPath() {
-    return g_screenshot;
+    return S().screenshot;
 }
 void HeadlessDriver::SetFrameHook(std::function<void()> fn) {
-    g_frameHook = std::move(fn);
+    S().frameHook = std::move(fn);
 }
 void HeadlessDriver::AddFrameHook(std::function<void()> fn) {
-    g_moreHooks.push_back(std::move(fn));
+    S().moreHooks.push_back(std::move(fn));
 }
 void HeadlessDriver::AddSummaryPart(std::function<std::string()> fn) {
-    g_moreSummary.push_back(std::move(fn));
+    S().moreSummary.push_back(std::move(fn));
 }
 
 }  // namespace eng

@@ -6,7 +6,8 @@
 namespace eng {
 class Engine;
 
-// Runs the engine without a window at a fixed 1/60 s step, as fast as it can.
+// Runs the engine without a window at a fixed 1/60 s step, as fast as it can. The hooks, summary parts and
+// screenshot path belong to the current engine: set them after it is made.
 class HeadlessDriver {
   public:
     static constexpr float kStep = 1.f / 60.f;

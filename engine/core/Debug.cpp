@@ -4,18 +4,20 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 
 namespace {
 struct State {
-    LogLevel level = LogLevel::Debug;
+    LogLevel level = Engine::Get().config().logLevel;
     bool toStderr = true;
     int nextId = 1;
     std::map<int, Debug::Sink> sinks;
 };
-State& S() {
-    static State s;
-    return s;
+// Outside an engine (before the first, after the last) every line goes to stderr and nowhere else.
+State* S() {
+    return Engine::Exists() ? &Engine::Get().Local<State>() : nullptr;
 }
 const char* Name(LogLevel l) {
     switch (l) {
@@ -44,30 +46,34 @@ void Debug::LogError(std::string_view msg) {
 }
 
 void Debug::Write(LogLevel level, std::string_view msg) {
-    State& s = S();
-    if (level < s.level) return;
+    State* s = S();
+    if (s && level < s->level) return;
     std::string line(msg);
-    if (s.toStderr) std::fprintf(stderr, "[%s] %s\n", Name(level), line.c_str());
-    for (auto& [id, sink] : s.sinks)
+    if (!s || s->toStderr) std::fprintf(stderr, "[%s] %s\n", Name(level), line.c_str());
+    if (!s) return;
+    for (auto& [id, sink] : s->sinks)
         sink(level, line);
 }
 
 int Debug::AddSink(Sink sink) {
-    int id = S().nextId++;
-    S().sinks[id] = std::move(sink);
+    State* s = S();
+    if (!s) return 0;
+    int id = s->nextId++;
+    s->sinks[id] = std::move(sink);
     return id;
 }
 void Debug::RemoveSink(int id) {
-    S().sinks.erase(id);
+    if (State* s = S()) s->sinks.erase(id);
 }
 void Debug::set_level(LogLevel l) {
-    S().level = l;
+    if (State* s = S()) s->level = l;
 }
 LogLevel Debug::level() {
-    return S().level;
+    State* s = S();
+    return s ? s->level : LogLevel::Debug;
 }
 void Debug::set_stderr(bool on) {
-    S().toStderr = on;
+    if (State* s = S()) s->toStderr = on;
 }
 
 bool Debug::ParseLevel(std::string_view t, LogLevel& out) {

@@ -8,6 +8,8 @@ namespace eng {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, None = 4 };
 
 // Log lines go to every sink whose level they reach. Headless and tests: stderr and the harness.
+// Sinks, level and the stderr switch belong to the current engine (the level starts at its config's);
+// with no engine a line goes to stderr only and the setters do nothing.
 class Debug {
   public:
     static void Log(std::string_view msg);

@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
@@ -14,6 +17,11 @@ namespace eng {
 namespace {
 Engine* g_engine = nullptr;
 
+std::vector<void (*)()>& EndResets() {
+    static std::vector<void (*)()> resets;  // filled during static initialisation only
+    return resets;
+}
+
 // Components of the subtree, parent first, with their tokens so hooks can't leave us dangling.
 using Collected = std::vector<std::pair<Component*, std::shared_ptr<LifeToken>>>;
 void CollectComponents(GameObject* root, Collected& out) {
@@ -24,6 +32,20 @@ void CollectComponents(GameObject* root, Collected& out) {
     });
 }
 }  // namespace
+
+namespace detail {
+std::size_t NextLocalSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+void AddEngineEndReset(void (*reset)()) {
+    EndResets().push_back(reset);
+}
+void RunEngineEndResets() {
+    for (auto reset : EndResets())
+        reset();
+}
+}  // namespace detail
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
@@ -43,7 +65,19 @@ Engine::~Engine() {
     invokes_.clear();
     modules_.clear();
     modulesByType_.clear();
+    DestroyLocals();
+    detail::RunEngineEndResets();
     g_engine = nullptr;
+}
+
+void Engine::DestroyLocals() {
+    // Newest first; a destructor that reaches for a local makes a new one, which goes in the same loop.
+    while (!localOrder_.empty()) {
+        size_t slot = localOrder_.back();
+        localOrder_.pop_back();
+        auto dying = std::move(locals_[slot]);
+        dying.reset();
+    }
 }
 
 void Engine::Fail(const std::string& message) {
@@ -52,6 +86,10 @@ void Engine::Fail(const std::string& message) {
 }
 
 Engine& Engine::Get() {
+    if (!g_engine) {
+        std::fputs("eng::Engine::Get() called with no engine\n", stderr);
+        std::abort();
+    }
     return *g_engine;
 }
 bool Engine::Exists() {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Debug.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -29,6 +31,7 @@ struct EngineConfig {
     uint64_t seed = 0;
     bool seeded = false;
     std::string systemLanguage = "English";
+    LogLevel logLevel = LogLevel::Debug;  // lines below it are dropped
 };
 
 // A piece of the engine that takes part in the frame (physics, input, tweens, render, ...).
@@ -81,6 +84,19 @@ class Engine {
     T* GetModule() const {
         auto it = modulesByType_.find(std::type_index(typeid(T)));
         return it == modulesByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // This engine's instance of T, made on first use and destroyed with the engine (EngineLocal.h).
+    template <class T>
+    T& Local() {
+        const size_t slot = detail::LocalSlot<T>();
+        if (slot < locals_.size() && locals_[slot]) return static_cast<LocalHolder<T>&>(*locals_[slot]).value;
+        auto made = std::make_unique<LocalHolder<T>>();  // T's constructor may make other locals
+        T& value = made->value;
+        if (slot >= locals_.size()) locals_.resize(slot + 1);
+        locals_[slot] = std::move(made);
+        localOrder_.push_back(slot);
+        return value;
     }
 
     Scene& activeScene() { return *activeScene_; }
@@ -141,6 +157,14 @@ class Engine {
     const std::vector<std::unique_ptr<EngineModule>>& modules() const { return modules_; }
 
   private:
+    struct LocalBase {
+        virtual ~LocalBase() = default;
+    };
+    template <class T>
+    struct LocalHolder final : LocalBase {
+        T value{};
+    };
+    void DestroyLocals();
     void SortModules();
     void RunStarts();
     void RunRoutines();
@@ -173,6 +197,8 @@ class Engine {
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<std::unique_ptr<LocalBase>> locals_;
+    std::vector<size_t> localOrder_;
     friend class GameObject;
 };
 

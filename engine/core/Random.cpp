@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 
 namespace {
@@ -10,24 +12,30 @@ struct State {
     uint64_t seed = 0;
     uint64_t draws = 0;
 };
-State& S() {
-    static State s;
-    return s;
+
+// The current engine's generator; outside an engine each draw comes from a fresh clock-seeded one.
+template <class Draw>
+auto WithGenerator(Draw draw) {
+    if (!Engine::Exists()) {
+        State loose;
+        return draw(loose.gen);
+    }
+    State& s = Engine::Get().Local<State>();
+    ++s.draws;
+    return draw(s.gen);
 }
 }  // namespace
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
-    ++S().draws;
     std::uniform_int_distribution<int64_t> d(min, static_cast<int64_t>(max) - 1);
-    return static_cast<int>(d(S().gen));
+    return static_cast<int>(WithGenerator([&](std::mt19937_64& g) { return d(g); }));
 }
 
 float Random::Range(float min, float max) {
     if (max <= min) return min;
-    ++S().draws;
     std::uniform_real_distribution<double> d(min, std::nextafter(static_cast<double>(max), 1e300));
-    float v = static_cast<float>(d(S().gen));
+    float v = static_cast<float>(WithGenerator([&](std::mt19937_64& g) { return d(g); }));
     return v > max ? max : v;
 }
 
@@ -36,15 +44,17 @@ float Random::value() {
 }
 
 void Random::InitState(uint64_t seed) {
-    S().gen.seed(seed);
-    S().seed = seed;
+    if (!Engine::Exists()) return;
+    State& s = Engine::Get().Local<State>();
+    s.gen.seed(seed);
+    s.seed = seed;
 }
 
 uint64_t Random::seed() {
-    return S().seed;
+    return Engine::Exists() ? Engine::Get().Local<State>().seed : 0;
 }
 uint64_t Random::drawCount() {
-    return S().draws;
+    return Engine::Exists() ? Engine::Get().Local<State>().draws : 0;
 }
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// The engine's single generator.
+// The engine's single generator, one per engine: seeded by its config, else from the clock.
 class Random {
   public:
     // Uniform in [min, max); gives min when max <= min.

@@ -13,6 +13,7 @@
 
 #include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #ifndef MELLOW_PREFS_PASSPHRASE
@@ -45,17 +46,26 @@ struct KeyMaterial {
     }
 };
 
+// The keys are a function of the build settings (or of the test's): they stay for the process, since
+// deriving them is the costly step and no engine can change them.
 struct State {
     KeyMaterial build;  // from the build settings, derived once per run
     KeyMaterial test;   // from SetKeyForTesting, kept while its settings stay the same
     std::string testPassphrase, testSalt;
     bool testing = false;
-    std::set<std::string, std::less<>> warned;  // hashed names already reported as undecipherable
 };
 
 State& state() {
     static State s;
     return s;
+}
+
+// Hashed names already reported as undecipherable, in the current engine.
+struct Warned {
+    std::set<std::string, std::less<>> names;
+};
+std::set<std::string, std::less<>>* warned() {
+    return Engine::Exists() ? &Engine::Get().Local<Warned>().names : nullptr;
 }
 
 // One PBKDF2 run (a single output block, so the cost is paid once) gives a master key; the cipher key and
@@ -106,7 +116,7 @@ void Store(std::string_view key, const std::string& plain) {
     std::string stored = EncryptedPrefs::EncryptString(plain);
     if (stored.empty()) return;  // logged; the old value stays
     std::string name = EncryptedPrefs::HashKey(key);
-    state().warned.erase(name);
+    if (auto* w = warned()) w->erase(name);
     PlayerPrefs::SetString(name, stored);
 }
 
@@ -212,7 +222,7 @@ std::optional<std::string> EncryptedPrefs::GetDecrypted(std::string_view key) {
     auto plain = DecryptString(PlayerPrefs::GetString(name));
     if (!plain) {
         // Once per key and run: every get reads the store again.
-        if (state().warned.insert(name).second)
+        if (auto* w = warned(); !w || w->insert(name).second)
             Debug::LogWarning("EncryptedPrefs: the value under " + name +
                               " does not decipher; read as absent");
     }
@@ -256,13 +266,13 @@ void EncryptedPrefs::SetKeyForTesting(std::string_view passphrase, std::string_v
         s.testSalt = salt;
     }
     s.testing = true;
-    s.warned.clear();
+    if (auto* w = warned()) w->clear();
 }
 
 void EncryptedPrefs::ResetKeyForTesting() {
     State& s = state();
     s.testing = false;
-    s.warned.clear();
+    if (auto* w = warned()) w->clear();
 }
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SafeFile.h"
 
 namespace eng {
@@ -32,9 +33,9 @@ struct Store {
     bool batchChanged = false;  // a change was held back by an open batch
 };
 
+// The current engine's store: a new engine starts with an empty one in memory.
 Store& store() {
-    static Store s;
-    return s;
+    return Engine::Get().Local<Store>();
 }
 
 std::string ErrnoText(int err) {

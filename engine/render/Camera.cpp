@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -11,11 +12,13 @@ namespace {
 bool Usable(const Camera* c) {
     return c->isActiveAndEnabled();
 }
+struct CameraList {
+    std::vector<Camera*> cameras;
+};
 }  // namespace
 
 std::vector<Camera*>& Camera::Registry() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    return Engine::Get().Local<CameraList>().cameras;
 }
 
 Camera::Camera() : serial_(nextSerial_++) {
@@ -29,6 +32,7 @@ Camera::~Camera() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
+    if (!Engine::Exists()) return out;
     for (Camera* c : Registry())
         if (Usable(c)) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
@@ -38,6 +42,7 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Camera* Camera::main() {
+    if (!Engine::Exists()) return nullptr;
     Camera* best = nullptr;
     for (Camera* c : Registry())
         if (Usable(c) && c->CompareTag("MainCamera") && (!best || c->serial_ < best->serial_)) best = c;

@@ -58,7 +58,7 @@ class Camera : public Component {
     Color backgroundColor_{0.12f, 0.1f, 0.16f, 1};
     uint64_t serial_ = 0;
     static inline uint64_t nextSerial_ = 1;
-    static std::vector<Camera*>& Registry();
+    static std::vector<Camera*>& Registry();  // the current engine's cameras
 };
 
 }  // namespace eng

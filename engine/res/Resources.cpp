@@ -12,24 +12,26 @@ namespace eng {
 
 namespace {
 struct State {
-    std::filesystem::path assets;
+    std::filesystem::path assets = Engine::Get().config().assetsDir;
     std::unordered_map<std::string, Resources::TemplateBuilder> templates;
 };
-State& S() {
-    static State s;
-    return s;
+// The current engine's folder and templates; outside an engine there are none.
+State* S() {
+    return Engine::Exists() ? &Engine::Get().Local<State>() : nullptr;
 }
+const std::filesystem::path kNoFolder;
 }  // namespace
 
 void Resources::SetAssetsDir(const std::filesystem::path& dir) {
-    S().assets = dir;
+    if (State* s = S()) s->assets = dir;
 }
 const std::filesystem::path& Resources::assetsDir() {
-    return S().assets;
+    State* s = S();
+    return s ? s->assets : kNoFolder;
 }
 
 std::filesystem::path Resources::PathOf(const std::string& relative) {
-    return S().assets / relative;
+    return assetsDir() / relative;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
@@ -38,8 +40,9 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         Debug::LogError("Resource path refused: " + path);
         return std::nullopt;
     }
+    const std::filesystem::path& assets = assetsDir();
     for (const char* ext : {".txt", ".json", ""}) {
-        std::filesystem::path p = S().assets / (path + ext);
+        std::filesystem::path p = assets / (path + ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(p, ec)) continue;
         std::ifstream in(p, std::ios::binary);
@@ -48,21 +51,22 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         ss << in.rdbuf();
         return ss.str();
     }
-    Debug::LogError("Resource not found: " + path + " (in " + S().assets.string() + ")");
+    Debug::LogError("Resource not found: " + path + " (in " + assets.string() + ")");
     return std::nullopt;
 }
 
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
-    S().templates[path] = std::move(builder);
+    if (State* s = S()) s->templates[path] = std::move(builder);
 }
 
 bool Resources::HasTemplate(const std::string& path) {
-    return S().templates.count(path) > 0;
+    State* s = S();
+    return s && s->templates.count(path) > 0;
 }
 
 GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
-    auto it = S().templates.find(path);
-    if (it == S().templates.end()) {
+    State* s = S();
+    if (!s || !s->templates.contains(path)) {
         Debug::LogError("Template not found: " + path);
         return nullptr;
     }
@@ -70,7 +74,7 @@ GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
     Engine& e = Engine::Get();
     e.BeginBuild();
     GameObject* root = GameObject::Create(std::move(name), parent);
-    auto builder = it->second;  // a builder may register templates itself
+    auto builder = s->templates.at(path);  // a copy: a builder may register templates itself
     builder(*root);
     e.EndBuild();
     return root;
@@ -86,7 +90,7 @@ GameObject* Resources::Instantiate(const Prefab& p, Vector3 position, Transform*
 }
 
 void Resources::ClearTemplates() {
-    S().templates.clear();
+    if (State* s = S()) s->templates.clear();
 }
 
 }  // namespace eng

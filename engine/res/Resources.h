@@ -17,7 +17,8 @@ struct Prefab {
     bool empty() const { return path.empty(); }
 };
 
-// Text files from the assets folder and object templates registered by path.
+// Text files from the assets folder and object templates registered by path, both the current engine's
+// (the folder starts as its config's).
 class Resources {
   public:
     using TemplateBuilder = std::function<void(GameObject& root)>;

@@ -37,10 +37,6 @@ Harness::Harness() : Harness(Options{}) {}
 Harness::Harness(Options options) : options_(std::move(options)) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "mellowcrumb-test-XXXXXX").string();
     if (char* made = mkdtemp(tmpl.data())) dataDir_ = made;
-    Debug::set_stderr(std::getenv("MELLOW_TEST_LOG") != nullptr);
-    Debug::set_level(LogLevel::Debug);
-    sink_ = Debug::AddSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
-
     EngineConfig cfg;
     cfg.assetsDir = AssetsDir();
     cfg.dataDir = dataDir_;
@@ -52,6 +48,9 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     cfg.seeded = true;
     cfg.systemLanguage = options_.systemLanguage;
     engine_ = std::make_unique<Engine>(cfg);
+    // The log belongs to the engine: both go together.
+    Debug::set_stderr(std::getenv("MELLOW_TEST_LOG") != nullptr);
+    Debug::AddSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
     Resources::SetAssetsDir(cfg.assetsDir);
     InstallStandardModules(*engine_);
     engine_->AddSceneLoadedListener([this](const std::string& name) { sceneLoads_.push_back(name); });
@@ -61,11 +60,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
 }
 
 Harness::~Harness() {
-    engine_.reset();
-    // The next test may run without a harness: leave no store pointing into the folder removed below.
-    PlayerPrefs::Close();
-    Debug::RemoveSink(sink_);
-    Debug::set_stderr(true);
+    engine_.reset();  // and with it the store that may write into the folder removed below
     std::error_code ec;
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
 }

@@ -64,7 +64,6 @@ class Harness {
     std::unique_ptr<Engine> engine_;
     std::vector<std::string> log_;
     std::vector<std::string> sceneLoads_;
-    int sink_ = -1;
 };
 
 }  // namespace eng::test

@@ -1,5 +1,6 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UISprite.h"
@@ -7,10 +8,18 @@
 
 namespace eng {
 
-Ref<UIButton> UIButton::current_;
+namespace {
+// The one whose handlers are running, in the current engine.
+struct Sender {
+    Ref<UIButton> ref;
+};
+Ref<UIButton>& Sending() {
+    return Engine::Get().Local<Sender>().ref;
+}
+}  // namespace
 
 UIButton* UIButton::current() {
-    return current_.get();
+    return Engine::Exists() ? Sending().get() : nullptr;
 }
 
 bool UIButton::isEnabled() const {
@@ -96,10 +105,10 @@ void UIButton::OnPress(bool isPressed) {
 }
 
 void UIButton::OnClick() {
-    if (current_.get() || !isEnabled()) return;
-    current_ = this;
+    if (Sending().get() || !isEnabled()) return;
+    Sending() = this;
     EventDelegate::Execute(onClick);
-    current_.reset();
+    Sending().reset();
 }
 
 }  // namespace eng

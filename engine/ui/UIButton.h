@@ -48,7 +48,6 @@ class UIButton : public Component {
     std::string normalSprite_;
     Color defaultColor_ = Color::white();
     bool defaultCaptured_ = false;
-    static Ref<UIButton> current_;
 };
 
 }  // namespace eng

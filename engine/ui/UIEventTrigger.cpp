@@ -1,18 +1,28 @@
 #include "engine/ui/UIEventTrigger.h"
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 
-Ref<UIEventTrigger> UIEventTrigger::current_;
+namespace {
+// The one whose handlers are running, in the current engine.
+struct Sender {
+    Ref<UIEventTrigger> ref;
+};
+Ref<UIEventTrigger>& Sending() {
+    return Engine::Get().Local<Sender>().ref;
+}
+}  // namespace
 
 UIEventTrigger* UIEventTrigger::current() {
-    return current_.get();
+    return Engine::Exists() ? Sending().get() : nullptr;
 }
 
 void UIEventTrigger::Run(EventDelegateList& list) {
-    if (current_.get()) return;
-    current_ = this;
+    if (Sending().get()) return;
+    Sending() = this;
     EventDelegate::Execute(list);
-    current_.reset();
+    Sending().reset();
 }
 
 void UIEventTrigger::OnPress(bool pressed) {

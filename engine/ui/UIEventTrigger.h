@@ -21,7 +21,6 @@ class UIEventTrigger : public Component {
 
   private:
     void Run(EventDelegateList& list);
-    static Ref<UIEventTrigger> current_;
 };
 
 }  // namespace eng

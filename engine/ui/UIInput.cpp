@@ -1,5 +1,6 @@
 #include "engine/ui/UIInput.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UICamera.h"
@@ -8,10 +9,18 @@
 
 namespace eng {
 
-Ref<UIInput> UIInput::current_;
+namespace {
+// The one whose handlers are running, in the current engine.
+struct Sender {
+    Ref<UIInput> ref;
+};
+Ref<UIInput>& Sending() {
+    return Engine::Get().Local<Sender>().ref;
+}
+}  // namespace
 
 UIInput* UIInput::current() {
-    return current_.get();
+    return Engine::Exists() ? Sending().get() : nullptr;
 }
 
 namespace {
@@ -39,10 +48,10 @@ void UIInput::set_value(std::string v) {
     }
     value_ = std::move(v);
     UpdateLabel();
-    if (current_.get() == nullptr) {
-        current_ = this;
+    if (Sending().get() == nullptr) {
+        Sending() = this;
         EventDelegate::Execute(onChange);
-        current_.reset();
+        Sending().reset();
     }
 }
 
@@ -65,10 +74,10 @@ void UIInput::set_isSelected(bool s) {
 }
 
 void UIInput::Submit() {
-    if (current_.get()) return;
-    current_ = this;
+    if (Sending().get()) return;
+    Sending() = this;
     EventDelegate::Execute(onSubmit);
-    current_.reset();
+    Sending().reset();
 }
 
 std::string UIInput::Validate(const std::string& typed) const {

@@ -55,7 +55,6 @@ class UIInput : public Component {
     std::string composition_;
     bool selected_ = false;
     bool defaultCaptured_ = false;
-    static Ref<UIInput> current_;
 };
 
 }  // namespace eng

@@ -1,15 +1,24 @@
 #include "engine/ui/UIProgressBar.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
 namespace eng {
 
-Ref<UIProgressBar> UIProgressBar::current_;
+namespace {
+// The one whose handlers are running, in the current engine.
+struct Sender {
+    Ref<UIProgressBar> ref;
+};
+Ref<UIProgressBar>& Sending() {
+    return Engine::Get().Local<Sender>().ref;
+}
+}  // namespace
 
 UIProgressBar* UIProgressBar::current() {
-    return current_.get();
+    return Engine::Exists() ? Sending().get() : nullptr;
 }
 
 float UIProgressBar::Snap(float v) const {
@@ -23,10 +32,10 @@ void UIProgressBar::set_value(float v) {
     if (v == value_) return;
     value_ = v;
     ForceUpdate();
-    if (current_.get() == nullptr && isActiveAndEnabled()) {
-        current_ = this;
+    if (Sending().get() == nullptr && isActiveAndEnabled()) {
+        Sending() = this;
         EventDelegate::Execute(onChange);
-        current_.reset();
+        Sending().reset();
     }
 }
 

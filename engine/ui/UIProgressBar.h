@@ -36,7 +36,6 @@ class UIProgressBar : public Component {
   protected:
     float Snap(float v) const;
     float value_ = 1;
-    static Ref<UIProgressBar> current_;
 };
 
 }  // namespace eng

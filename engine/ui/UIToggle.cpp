@@ -1,5 +1,6 @@
 #include "engine/ui/UIToggle.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UISystem.h"
@@ -7,10 +8,18 @@
 
 namespace eng {
 
-Ref<UIToggle> UIToggle::current_;
+namespace {
+// The one whose handlers are running, in the current engine.
+struct Sender {
+    Ref<UIToggle> ref;
+};
+Ref<UIToggle>& Sending() {
+    return Engine::Get().Local<Sender>().ref;
+}
+}  // namespace
 
 UIToggle* UIToggle::current() {
-    return current_.get();
+    return Engine::Exists() ? Sending().get() : nullptr;
 }
 
 UIToggle* UIToggle::GetActiveToggle(int group) {
@@ -54,12 +63,12 @@ void UIToggle::Set(bool state, bool notify) {
     ShowState();
     // A handler may switch other toggles with notification; a toggle never re-enters its own handlers.
     if (notify && !notifying_) {
-        Ref<UIToggle> before = current_;
+        Ref<UIToggle> before = Sending();
         Ref<UIToggle> self(this);
         notifying_ = true;
-        current_ = this;
+        Sending() = this;
         EventDelegate::Execute(onChange);
-        current_ = before;
+        Sending() = before;
         if (self.get()) notifying_ = false;
     }
 }

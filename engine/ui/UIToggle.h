@@ -39,7 +39,6 @@ class UIToggle : public Component {
     bool started_ = false;
     bool isActive_ = false;
     bool notifying_ = false;
-    static Ref<UIToggle> current_;
 };
 
 }  // namespace eng

@@ -2,14 +2,23 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
-Ref<UITweener> UITweener::current_;
+namespace {
+// The one whose handlers are running, in the current engine.
+struct Sender {
+    Ref<UITweener> ref;
+};
+Ref<UITweener>& Sending() {
+    return Engine::Get().Local<Sender>().ref;
+}
+}  // namespace
 
 UITweener* UITweener::current() {
-    return current_.get();
+    return Engine::Exists() ? Sending().get() : nullptr;
 }
 
 float UITweener::amountPerDelta() const {
@@ -137,11 +146,11 @@ void UITweener::Update() {
         factor_ = Mathf::Clamp01(factor_);
         Sample(factor_, true);
         set_enabled(false);
-        if (current_.get() == nullptr) {
-            current_ = this;
+        if (Sending().get() == nullptr) {
+            Sending() = this;
             // Handlers may add handlers or restart this tween: run the list as it was.
             EventDelegate::Execute(onFinished);
-            current_.reset();
+            Sending().reset();
         }
     } else {
         Sample(factor_, false);

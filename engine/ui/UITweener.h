@@ -68,7 +68,6 @@ class UITweener : public Component {
     float factor_ = 0;
     mutable float amountPerDelta_ = 1000;
     mutable float durationSeen_ = 0;
-    static Ref<UITweener> current_;
 };
 
 }  // namespace eng

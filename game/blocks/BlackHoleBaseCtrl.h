@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "blocks/BlockBaseCtrl.h"
+#include "engine/core/EngineLocal.h"
 
 // The black hole: swallows every ball that touches it for the rest of the volley. One that swallowed a
 // ball leaves at the next turn start; a skill hit removes it at once. It never ends a game.
@@ -25,3 +26,4 @@ class BlackHoleBaseCtrl : public BlockBaseCtrl {
     void DisableBall(eng::GameObject* obj);
     void GameStartCheck();
 };
+inline const eng::ResetWithEngine<BlackHoleBaseCtrl::nDisableBallCount> kResetDisabledBallCount;

@@ -26,7 +26,6 @@ class BlockBaseCtrl : public eng::Component {
     eng::Ref<eng::GameObject> objText;
     eng::Ref<eng::GameObject> objTextBlockBombHp;
     eng::Ref<eng::Animator> animator;
-    static inline bool SoundMute = false;
     eng::Color BaseColor = eng::Color::white();
     std::string strBlockName;
     int blockPoint = 0;

@@ -3,14 +3,22 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace {
+// One shared material per engine.
+struct BlockMaterialHolder {
+    std::shared_ptr<eng::PhysicsMaterial2D> material =
+        std::make_shared<eng::PhysicsMaterial2D>("Block", 1.f, 0.f);
+};
+}  // namespace
+
 namespace BlockTemplates {
 std::shared_ptr<eng::PhysicsMaterial2D> BlockMaterial() {
-    static auto material = std::make_shared<eng::PhysicsMaterial2D>("Block", 1.f, 0.f);
-    return material;
+    return eng::Engine::Get().Local<BlockMaterialHolder>().material;
 }
 }  // namespace BlockTemplates
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "blocks/BlockBaseCtrl.h"
+#include "engine/core/EngineLocal.h"
 
 // The power box: breaking it queues one doubled volley for a later turn start.
 class PowerBlockBaseCtrl : public BlockBaseCtrl {
@@ -19,3 +20,4 @@ class PowerBlockBaseCtrl : public BlockBaseCtrl {
     void StartHpZeorAction() override;
     void GetBlock_Marshmellow() override;
 };
+inline const eng::ResetWithEngine<PowerBlockBaseCtrl::ListPower> kResetListPower;

@@ -8,6 +8,7 @@
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -20,6 +21,7 @@
 #include "screens/Tutorial.h"
 
 eng::Vector3 Skill::vecActAniBeforePos;
+const eng::ResetWithEngine<Skill::vecActAniBeforePos> kResetActAniPos;
 
 namespace {
 // Half the drawn height of an on-field character without a picture of its own.

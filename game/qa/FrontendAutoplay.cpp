@@ -36,10 +36,13 @@ struct State {
     size_t storeStep = 0;
     int storeTries = 0;
 };
+// The current engine's road: a new engine starts it afresh.
 State& S() {
-    static State s;
-    return s;
+    return eng::Engine::Get().Local<State>();
 }
+struct Hooks {
+    bool added = false;
+};
 
 bool Autoplay() {
     return eng::Engine::Exists() && eng::Engine::Get().config().autoplay;
@@ -204,10 +207,10 @@ eng::GameObject* FrontendAutoplay::FindControl(const std::string& method) {
 }
 
 void FrontendAutoplay::Install() {
-    // Once per engine: the road starts again with it.
+    if (!eng::Engine::Exists()) return;
     Reset();
-    if (eng::Engine::Exists()) eng::SceneManager::AddLoadedListener(&OnLoaded);
-    static bool hooked = false;
+    eng::SceneManager::AddLoadedListener(&OnLoaded);
+    bool& hooked = eng::Engine::Get().Local<Hooks>().added;
     if (hooked) return;
     hooked = true;
     eng::HeadlessDriver::AddFrameHook(&FrontendAutoplay::Tick);

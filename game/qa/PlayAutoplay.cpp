@@ -35,9 +35,9 @@ struct State {
     // A skill prompt's tap in progress.
     bool promptPressed = false;
 };
+// The current engine's run: a new engine starts counting afresh.
 State& S() {
-    static State s;
-    return s;
+    return eng::Engine::Get().Local<State>();
 }
 GameMgr* PlayGame() {
     if (!eng::Engine::Exists()) return nullptr;

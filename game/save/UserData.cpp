@@ -145,15 +145,12 @@ int32_t UserData::ReadInt32(ePlayerPref pref, int32_t fallback) {
 
 namespace {
 
-// The last stored text of a record's key and the record it holds.
+// The last stored text of a record's key and the record it holds, in the current engine.
 template <class T>
 struct RecordCache {
     std::string raw;
     T record;
-    static RecordCache& Get() {
-        static RecordCache cache;
-        return cache;
-    }
+    static RecordCache& Get() { return eng::Engine::Get().Local<RecordCache>(); }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/AniMgr.h"
 #include "common/SoundMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -57,9 +58,13 @@ using L = PlayLayout;
 
 namespace {
 
+// One shared material per engine.
+struct BouncyHolder {
+    std::shared_ptr<eng::PhysicsMaterial2D> material =
+        std::make_shared<eng::PhysicsMaterial2D>("Bouncy", 1.f, 0.f);
+};
 std::shared_ptr<eng::PhysicsMaterial2D> Bouncy() {
-    static auto material = std::make_shared<eng::PhysicsMaterial2D>("Bouncy", 1.f, 0.f);
-    return material;
+    return eng::Engine::Get().Local<BouncyHolder>().material;
 }
 
 GameObject* Wall(const char* name, Vector3 pos, Vector2 size, Vector2 offset) {

@@ -1,5 +1,8 @@
 #include "screens/CollectionMgr.h"
 
+#include "engine/core/SceneManager.h"
+#include "save/UserData.h"
+
 CollectionMgr::EditChoice CollectionMgr::ChooseEdit(const std::string& first, const std::string& second) {
     if (first == strDeck) {
         if (second == strDeck) return {Edit::DeckDeck, false};
@@ -13,4 +16,19 @@ CollectionMgr::EditChoice CollectionMgr::ChooseEdit(const std::string& first, co
         if (second == strDeckEmpty) return {Edit::EmptyScroll, true};
     }
     return {Edit::Reselect, false};
+}
+
+void CollectionMgr::StoreDecks() {
+    const UserDataClass& working = UserData::Instance()->data();
+    cTabCharList stored = UserData::TabCharList();
+    stored.UserStartCharListNum = working.UserStartCharListNum;
+    stored.TabUserChar1 = working.TabUserChar1;
+    stored.TabUserChar2 = working.TabUserChar2;
+    stored.TabUserChar3 = working.TabUserChar3;
+    UserData::set_TabCharList(stored);
+}
+
+void CollectionMgr::CloseButton() {
+    StoreDecks();
+    eng::SceneManager::LoadScene("Main");
 }

@@ -21,4 +21,9 @@ class CollectionMgr : public eng::Component {
     // By the kinds of the selection (first) and of the tapped item (second); two of the same kind but "Deck"
     // re-select.
     static EditChoice ChooseEdit(const std::string& first, const std::string& second);
+
+    // Writes the working decks and active deck number back into the stored decks in one write.
+    static void StoreDecks();
+    // Stores the decks and goes back to "Main" at once; no cloud save at this step.
+    void CloseButton();
 };

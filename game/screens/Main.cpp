@@ -10,6 +10,7 @@
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIWidget.h"
@@ -42,8 +43,11 @@ int32_t NeedOf(int32_t level) {
     if (!row) eng::Debug::LogError("user_reward has no row for level " + std::to_string(level));
     return row ? row->ExpNeed_each : 0;
 }
-// "Play" has loaded after a start button: one log line.
-bool g_playPending = false;
+// "Play" has loaded after a start button: one log line. Each engine listens once.
+struct PlayLoad {
+    bool listening = false;
+    bool pending = false;
+};
 
 // A player who has not finished the tutorial plays it: only its scene has the object "Tutorial".
 const char* GameScene() {
@@ -207,15 +211,16 @@ eng::Routine Main::FadeToPlay() {
     if (SprFade) eng::TweenAlpha::Begin(SprFade, kFadeOut, 1);
     co_await eng::WaitForSeconds{kFadeOut};
     SoundMgr::Instance()->ButtonSceneSwitch();
-    static bool listening = false;
-    if (!listening) {
-        listening = true;
+    PlayLoad& load = eng::Engine::Get().Local<PlayLoad>();
+    if (!load.listening) {
+        load.listening = true;
         eng::SceneManager::AddLoadedListener([](const std::string& name) {
-            if (g_playPending && name == "Play") eng::Debug::Log("Loading complete");
-            g_playPending = false;
+            PlayLoad& now = eng::Engine::Get().Local<PlayLoad>();
+            if (now.pending && name == "Play") eng::Debug::Log("Loading complete");
+            now.pending = false;
         });
     }
-    g_playPending = true;
+    load.pending = true;
     eng::SceneManager::LoadSceneAsync(GameScene());
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Debug.h"
 #include "engine/prefs/TableCipher.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +10,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tablecipher encipher|decipher IN OUT\n");
         return 2;
     }
-    eng::Debug::set_stderr(true);
     std::string error;
     bool ok = std::string_view(argv[1]) == "encipher"
                   ? eng::TableCipher::EncipherFile(argv[2], argv[3], error)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
@@ -20,6 +21,7 @@ constexpr const char* kSalt = "test-salt-91c2";
 
 class EncryptedPrefsTest : public ::testing::Test {
   protected:
+    eng::Engine engine{eng::EngineConfig{}};  // the store and the log are an engine's
     void SetUp() override {
         PlayerPrefs::UseMemory();
         EncryptedPrefs::SetKeyForTesting(kPass, kSalt);

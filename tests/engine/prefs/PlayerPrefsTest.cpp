@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 using eng::LogLevel;
@@ -12,6 +13,7 @@ namespace {
 
 class PlayerPrefsTest : public ::testing::Test {
   protected:
+    eng::Engine engine{eng::EngineConfig{}};  // the store and the log are an engine's
     void TearDown() override {
         PlayerPrefs::set_crashBeforeRenameForTesting(false);
         PlayerPrefs::Close();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 class PrefsBatchTest : public ::testing::Test {
   protected:
+    eng::Engine engine{eng::EngineConfig{}};  // the store and the log are an engine's
     void SetUp() override {
         PlayerPrefs::OpenFile(file);
         PlayerPrefs::SetInt("Level", 1);

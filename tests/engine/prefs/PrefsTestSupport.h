@@ -32,7 +32,7 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-// Every log line written while it lives.
+// Every log line the current engine writes while it lives.
 class LogCapture {
   public:
     LogCapture() {

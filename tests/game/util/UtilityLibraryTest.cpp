@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "util/MCSVReader.h"
 #include "util/MUtilNumber.h"
 #include "util/MUtilReflect.h"
@@ -59,14 +60,19 @@ struct Greeter {
     std::string name;
 };
 
-TEST(MUtilReflect, CallsARegisteredMethodByName) {
-    M::MUtilReflect::RegisterMethod<Greeter>("Hello", [](Greeter& g, const std::vector<std::any>& args) {
-        return std::any(g.name + std::any_cast<std::string>(args.at(0)));
-    });
+TEST(MUtilReflect, CallsARegisteredMethodByNameInItsEngineOnly) {
     Greeter g{"mellow"};
-    auto result = M::MUtilReflect::InvokeMethodWithReflection(g, "Hello", {std::string("!")});
-    EXPECT_EQ(std::any_cast<std::string>(result), "mellow!");
-    EXPECT_FALSE(M::MUtilReflect::InvokeMethodWithReflection(g, "Missing").has_value());
+    {
+        eng::Engine engine{eng::EngineConfig{}};
+        M::MUtilReflect::RegisterMethod<Greeter>("Hello", [](Greeter& g, const std::vector<std::any>& args) {
+            return std::any(g.name + std::any_cast<std::string>(args.at(0)));
+        });
+        auto result = M::MUtilReflect::InvokeMethodWithReflection(g, "Hello", {std::string("!")});
+        EXPECT_EQ(std::any_cast<std::string>(result), "mellow!");
+        EXPECT_FALSE(M::MUtilReflect::InvokeMethodWithReflection(g, "Missing").has_value());
+    }
+    eng::Engine next{eng::EngineConfig{}};
+    EXPECT_FALSE(M::MUtilReflect::InvokeMethodWithReflection(g, "Hello", {std::string("!")}).has_value());
 }
 
 TEST(MXMLProperty, StoresDefaultsAndReadsBack) {
