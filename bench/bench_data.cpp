@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/DataMgr.h"
+#include "data/InBlockData.h"
 #include "engine/core/Debug.h"
 #include "tests/game/GameHarness.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
 #include "engine/services/ServiceFile.h"

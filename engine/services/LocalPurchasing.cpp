@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 #include "engine/services/ServiceFile.h"
 #include "engine/services/ServiceOverlays.h"

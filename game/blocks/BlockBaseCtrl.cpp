@@ -5,6 +5,8 @@
 #include "blocks/ChameleonCtrl.h"
 #include "characters/CharMgr.h"
 #include "common/AniMgr.h"
+#include "data/BlockPointData.h"
+#include "data/BlockPointTextData.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -5,6 +5,7 @@
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "data/DataMgr.h"
+#include "data/GoldLevelData.h"
 #include "engine/core/Debug.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"

@@ -7,6 +7,7 @@
 #include "blocks/SlotBlockCtrl.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
+#include "data/BlockPointData.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"

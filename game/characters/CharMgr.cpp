@@ -26,6 +26,7 @@
 #include "characters/RollCakeChar.h"
 #include "characters/SmallBallChar.h"
 #include "common/ComMethod.h"
+#include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/UILabel.h"

@@ -5,6 +5,7 @@
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
+#include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"

@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct PointDataClass {
-    std::string blockname;
-    int32_t point_block = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(PointDataClass, (std::string, blockname), (int32_t, point_block))
 };
 struct PointClass {
     std::vector<PointDataClass> ListPointData;
 };
 struct RootPointData {
     ::PointClass PointClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "point_block": the points of each block kind.
@@ -26,6 +22,9 @@ class BlockPointData : public DataBase {
     RootPointData rootData;
     TableDict<std::string, PointDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    BlockPointData() : DataBase("point_block") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "PointClass", "ListPointData", rootData, rootData.PointClass.ListPointData,
+                         dicData, &PointDataClass::blockname, &PointDataClass::blockname);
+    }
 };

@@ -5,21 +5,16 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct PointTextDataClass {
-    int32_t blocknum = 0;
-    std::string text;
-    std::string soundfile;
-    int32_t blockgold = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(PointTextDataClass, (int32_t, blocknum), (std::string, text), (std::string, soundfile),
+                  (int32_t, blockgold))
 };
 struct PointTextClass {
     std::vector<PointTextDataClass> ListPointTextData;
 };
 struct RootPointTextData {
     ::PointTextClass PointTextClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "point_block_text": the sugar-combo steps, ascending.
@@ -28,6 +23,9 @@ class BlockPointTextData : public DataBase {
     RootPointTextData rootData;
     TableDict<int32_t, PointTextDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    BlockPointTextData() : DataBase("point_block_text") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "PointTextClass", "ListPointTextData", rootData,
+                         rootData.PointTextClass.ListPointTextData, dicData, &PointTextDataClass::blocknum);
+    }
 };

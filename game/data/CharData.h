@@ -5,22 +5,16 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct CharSkillData {
-    int32_t char_id = 0;
-    std::string Char_name;
-    std::string skill_text;
-    int32_t cooldown = 0;
-    std::string grade;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(CharSkillData, (int32_t, char_id), (std::string, Char_name), (std::string, skill_text),
+                  (int32_t, cooldown), (std::string, grade))
 };
 struct CharSkillDataClass {
     std::vector<CharSkillData> ListCharSkillData;
 };
 struct RootCharSkillData {
     ::CharSkillDataClass CharSkillDataClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "char_skill": the older skill table; only its row count (placeholders included) is read.
@@ -29,6 +23,10 @@ class CharData : public DataBase {
     RootCharSkillData rootCharSkillData;
     TableDict<int32_t, CharSkillData> dicCharSkillData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    CharData() : DataBase("char_skill") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "CharSkillDataClass", "ListCharSkillData", rootCharSkillData,
+                         rootCharSkillData.CharSkillDataClass.ListCharSkillData, dicCharSkillData,
+                         &CharSkillData::char_id, &CharSkillData::Char_name);
+    }
 };

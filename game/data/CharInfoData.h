@@ -7,14 +7,12 @@
 #include <optional>
 #include "data/CharInfoDataClass.h"
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct CharInfoClass {
     std::vector<CharInfoDataClass> ListCharInfoData;
 };
 struct RootCharInfoData {
     ::CharInfoClass CharInfoClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "char_Info": the master record of every character.
@@ -23,8 +21,11 @@ class CharInfoData : public DataBase {
     RootCharInfoData rootData;
     TableDict<int32_t, CharInfoDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    CharInfoData() : DataBase("char_Info") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "CharInfoClass", "ListCharInfoData", rootData,
+                         rootData.CharInfoClass.ListCharInfoData, dicData, &CharInfoDataClass::char_id);
+    }
 
     static bool isGorgeousGrade(const std::string& grade) { return grade == "Gorgeous"; }
     static bool isSavoryGrade(const std::string& grade) { return grade == "Savory"; }

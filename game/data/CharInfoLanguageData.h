@@ -5,23 +5,16 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct CharInfoLangDataClass {
-    std::string ID;
-    std::string EN;
-    std::string KO;
-    std::string JP;
-    std::string CG;
-    std::string CB;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(CharInfoLangDataClass, (std::string, ID), (std::string, EN), (std::string, KO),
+                  (std::string, JP), (std::string, CG), (std::string, CB))
 };
 struct CharInfoLangClass {
     std::vector<CharInfoLangDataClass> ListCharInfoLangData;
 };
 struct RootCharInfoLangData {
     ::CharInfoLangClass CharInfoLangClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "char_Info_language": every text key in each language.
@@ -30,6 +23,10 @@ class CharInfoLanguageData : public DataBase {
     RootCharInfoLangData rootData;
     TableDict<std::string, CharInfoLangDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    CharInfoLanguageData() : DataBase("char_Info_language") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "CharInfoLangClass", "ListCharInfoLangData", rootData,
+                         rootData.CharInfoLangClass.ListCharInfoLangData, dicData,
+                         &CharInfoLangDataClass::ID);
+    }
 };

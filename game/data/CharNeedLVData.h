@@ -5,39 +5,22 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct CharNeedLV {
-    int32_t level = 0;
-    int32_t Chocolate_ball = 0;
-    int32_t Cookie = 0;
-    int32_t cream_puff = 0;
-    int32_t Icecream = 0;
-    int32_t milk_tea = 0;
-    int32_t Lollipop = 0;
-    int32_t Eclair = 0;
-    int32_t Candy_corn = 0;
-    int32_t Marshmallow = 0;
-    int32_t Macaron = 0;
-    int32_t Pudding = 0;
-    int32_t Biscuit = 0;
-    int32_t Candy = 0;
-    int32_t Roll_cake = 0;
-    int32_t Pretzel = 0;
-    int32_t CoinQueen = 0;
-    int32_t CottonCandy = 0;
-    int32_t MasterKey = 0;
-    int32_t Eggtarte = 0;
-    // The character column at `column` (CharColumns order).
+    TABLE_COLUMNS(CharNeedLV, (int32_t, level), (int32_t, Chocolate_ball), (int32_t, Cookie),
+                  (int32_t, cream_puff), (int32_t, Icecream), (int32_t, milk_tea), (int32_t, Lollipop),
+                  (int32_t, Eclair), (int32_t, Candy_corn), (int32_t, Marshmallow), (int32_t, Macaron),
+                  (int32_t, Pudding), (int32_t, Biscuit), (int32_t, Candy), (int32_t, Roll_cake),
+                  (int32_t, Pretzel), (int32_t, CoinQueen), (int32_t, CottonCandy), (int32_t, MasterKey),
+                  (int32_t, Eggtarte))
+    // The character column at `column` (CharColumns order); 0 for a column out of range.
     int32_t ColumnValue(int column) const;
-    bool Read(TableParser& p);
 };
 struct CharNeedLVDataClass {
     std::vector<CharNeedLV> ListCharNeedLV;
 };
 struct RootCharNeedLVData {
     ::CharNeedLVDataClass CharNeedLVDataClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "char_needLV": the copies each character needs to pass each level.
@@ -46,6 +29,9 @@ class CharNeedLVData : public DataBase {
     RootCharNeedLVData rootData;
     TableDict<int32_t, CharNeedLV> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    CharNeedLVData() : DataBase("char_needLV") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "CharNeedLVDataClass", "ListCharNeedLV", rootData,
+                         rootData.CharNeedLVDataClass.ListCharNeedLV, dicData, &CharNeedLV::level);
+    }
 };

@@ -1,5 +1,7 @@
 #include "data/DataBase.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/res/Resources.h"
 
@@ -28,4 +30,9 @@ bool DataBase::LoadTable(const std::string& file) {
 bool DataBase::Failed(const std::string& message) {
     if (loadError_.empty()) loadError_ = message;
     return false;
+}
+
+std::string DataBase::TableName() const {
+    if (!strFileName.empty()) return strFileName.substr(strFileName.rfind('/') + 1);
+    return table_;
 }

@@ -3,32 +3,33 @@
 #include <optional>
 #include <string>
 
-#include "data/BlockPointData.h"
-#include "data/BlockPointTextData.h"
-#include "data/CharData.h"
-#include "data/CharInfoData.h"
-#include "data/CharInfoLanguageData.h"
-#include "data/CharNeedLVData.h"
-#include "data/DeckOpenData.h"
-#include "data/EventData.h"
-#include "data/ExpLevelData.h"
-#include "data/FriendData.h"
-#include "data/GoldLevelData.h"
-#include "data/GoldRatioData.h"
-#include "data/HitEventData.h"
-#include "data/HitTextData.h"
-#include "data/InBlockData.h"
-#include "data/InappData.h"
-#include "data/LevelData.h"
-#include "data/RandomGoldData.h"
-#include "data/RandomProbData.h"
-#include "data/StageData.h"
-#include "data/StartLevelGoldData.h"
-#include "data/StartLevelTurnData.h"
-#include "data/TotalRewardData.h"
-#include "data/UserRewardData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+
+class BlockPointData;
+class BlockPointTextData;
+class CharData;
+class CharInfoData;
+class CharInfoLanguageData;
+class CharNeedLVData;
+class DeckOpenData;
+class EventData;
+class ExpLevelData;
+class FriendData;
+class GoldLevelData;
+class GoldRatioData;
+class HitEventData;
+class HitTextData;
+class InBlockData;
+class InappData;
+class LevelData;
+class RandomGoldData;
+class RandomProbData;
+class StageData;
+class StartLevelGoldData;
+class StartLevelTurnData;
+class TotalRewardData;
+class UserRewardData;
 
 // Holds one reader per data table; lives in "Login" and survives scene loads.
 class DataMgr : public eng::Component {

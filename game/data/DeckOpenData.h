@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct DeckOpenDataClass {
-    int32_t user_level = 0;
-    int32_t deck = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(DeckOpenDataClass, (int32_t, user_level), (int32_t, deck))
 };
 struct DeckOpenClass {
     std::vector<DeckOpenDataClass> ListDeckOpenData;
 };
 struct RootDeckOpenData {
     ::DeckOpenClass DeckOpenClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "DeckOpen": the player levels at which deck slots open.
@@ -26,6 +22,9 @@ class DeckOpenData : public DataBase {
     RootDeckOpenData rootData;
     TableDict<int32_t, DeckOpenDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    DeckOpenData() : DataBase("DeckOpen") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "DeckOpenClass", "ListDeckOpenData", rootData,
+                         rootData.DeckOpenClass.ListDeckOpenData, dicData, &DeckOpenDataClass::user_level);
+    }
 };

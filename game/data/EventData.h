@@ -6,14 +6,12 @@
 
 #include "data/DataBase.h"
 #include "data/EventDataClass.h"
-#include "data/TableDict.h"
 
 struct EventClass {
     std::vector<EventDataClass> ListEventData;
 };
 struct RootEventClass {
     ::EventClass EventClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "event_code": the event codes and their rewards.
@@ -22,6 +20,9 @@ class EventData : public DataBase {
     RootEventClass rootData;
     TableDict<int32_t, EventDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    EventData() : DataBase("event_code") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "EventClass", "ListEventData", rootData, rootData.EventClass.ListEventData,
+                         dicData, &EventDataClass::NUMBER);
+    }
 };

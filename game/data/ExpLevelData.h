@@ -5,20 +5,15 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct ExpLevelDataClass {
-    int32_t turn = 0;
-    float turnexp_private = 0;
-    float turnexp_sum = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(ExpLevelDataClass, (int32_t, turn), (float, turnexp_private), (float, turnexp_sum))
 };
 struct ExpLevelClass {
     std::vector<ExpLevelDataClass> ListExpLevelData;
 };
 struct RootExpLevelData {
     ::ExpLevelClass ExpLevelClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "Exp_Level": experience worth of each turn and its running sum.
@@ -27,6 +22,9 @@ class ExpLevelData : public DataBase {
     RootExpLevelData rootData;
     TableDict<int32_t, ExpLevelDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    ExpLevelData() : DataBase("Exp_Level") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "ExpLevelClass", "ListExpLevelData", rootData,
+                         rootData.ExpLevelClass.ListExpLevelData, dicData, &ExpLevelDataClass::turn);
+    }
 };

@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct FriendCodeDataClass {
-    int32_t num = 0;
-    std::string idcode;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(FriendCodeDataClass, (int32_t, num), (std::string, idcode))
 };
 struct FriendCodeClass {
     std::vector<FriendCodeDataClass> ListFriendCodeData;
 };
 struct RootFriendData {
     ::FriendCodeClass FriendCodeClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "friend_code": the friend codes.
@@ -26,6 +22,9 @@ class FriendData : public DataBase {
     RootFriendData rootData;
     TableDict<int32_t, FriendCodeDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    FriendData() : DataBase("friend_code") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "FriendCodeClass", "ListFriendCodeData", rootData,
+                         rootData.FriendCodeClass.ListFriendCodeData, dicData, &FriendCodeDataClass::num);
+    }
 };

@@ -5,20 +5,15 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct GoldLevelDataClass {
-    int32_t turn = 0;
-    float turngold_private = 0;
-    float turngold_sum = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(GoldLevelDataClass, (int32_t, turn), (float, turngold_private), (float, turngold_sum))
 };
 struct GoldLevelClass {
     std::vector<GoldLevelDataClass> ListGoldLevelData;
 };
 struct RootGoldLevelData {
     ::GoldLevelClass GoldLevelClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "Gold_Level": gold worth of each turn and its running sum.
@@ -27,6 +22,9 @@ class GoldLevelData : public DataBase {
     RootGoldLevelData rootData;
     TableDict<int32_t, GoldLevelDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    GoldLevelData() : DataBase("Gold_Level") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "GoldLevelClass", "ListGoldLevelData", rootData,
+                         rootData.GoldLevelClass.ListGoldLevelData, dicData, &GoldLevelDataClass::turn);
+    }
 };

@@ -5,12 +5,10 @@
 
 // The one row of "goldRatio".
 struct GoldRatioDataClass {
-    float blockgold_ratio = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(GoldRatioDataClass, (float, blockgold_ratio))
 };
 struct RootGoldRatioData {
     ::GoldRatioDataClass GoldRatioDataClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "goldRatio": the factor on the gold of the turns played, paid at the end of a game.
@@ -19,6 +17,10 @@ class GoldRatioData : public DataBase {
     RootGoldRatioData rootGoldRatioData;
     float fGoldRatio = 0;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    GoldRatioData() : DataBase("goldRatio") {}
+    bool ReadJson(std::string_view json) override {
+        const bool ok = ReadSingle(json, "GoldRatioDataClass", rootGoldRatioData.GoldRatioDataClass);
+        fGoldRatio = rootGoldRatioData.GoldRatioDataClass.blockgold_ratio;
+        return ok;
+    }
 };

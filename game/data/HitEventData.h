@@ -5,25 +5,17 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct HitEventDataClass {
-    int32_t turn = 0;
-    int32_t Hits_event1 = 0;
-    int32_t Hits_event2 = 0;
-    int32_t Hits_event3 = 0;
-    int32_t Hits_event4 = 0;
-    int32_t Hits_event5 = 0;
-    int32_t Hits_event6 = 0;
-    int32_t Hits_event7 = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(HitEventDataClass, (int32_t, turn), (int32_t, Hits_event1), (int32_t, Hits_event2),
+                  (int32_t, Hits_event3), (int32_t, Hits_event4), (int32_t, Hits_event5),
+                  (int32_t, Hits_event6), (int32_t, Hits_event7))
 };
 struct HitEventClass {
     std::vector<HitEventDataClass> ListHitEventData;
 };
 struct RootHitEventData {
     ::HitEventClass HitEventClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "Hit_event": hit counts that play an effect at a turn.
@@ -32,6 +24,9 @@ class HitEventData : public DataBase {
     RootHitEventData rootData;
     TableDict<int32_t, HitEventDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    HitEventData() : DataBase("Hit_event") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "HitEventClass", "ListHitEventData", rootData,
+                         rootData.HitEventClass.ListHitEventData, dicData, &HitEventDataClass::turn);
+    }
 };

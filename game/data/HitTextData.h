@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct HitTextDataClass {
-    int32_t hitnum = 0;
-    std::string text;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(HitTextDataClass, (int32_t, hitnum), (std::string, text))
 };
 struct HitTextClass {
     std::vector<HitTextDataClass> ListHitTextData;
 };
 struct RootHitTextData {
     ::HitTextClass HitTextClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "Hit_text": the big hit label's words by hit count.
@@ -26,6 +22,9 @@ class HitTextData : public DataBase {
     RootHitTextData rootData;
     TableDict<int32_t, HitTextDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    HitTextData() : DataBase("Hit_text") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "HitTextClass", "ListHitTextData", rootData,
+                         rootData.HitTextClass.ListHitTextData, dicData, &HitTextDataClass::hitnum);
+    }
 };

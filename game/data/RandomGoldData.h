@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct RadomGoldData {
-    int32_t GoldResult = 0;
-    int32_t GoldResult_Prob = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(RadomGoldData, (int32_t, GoldResult), (int32_t, GoldResult_Prob))
 };
 struct RandomGoldDataClass {
     std::vector<RadomGoldData> ListRadomGoldData;
 };
 struct RootRandomGoldData {
     ::RandomGoldDataClass RandomGoldDataClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "randomgold_Prob": the coin amounts of a coin draw and their weights.
@@ -26,6 +22,9 @@ class RandomGoldData : public DataBase {
     RootRandomGoldData rootData;
     TableDict<int32_t, RadomGoldData> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    RandomGoldData() : DataBase("randomgold_Prob") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "RandomGoldDataClass", "ListRadomGoldData", rootData,
+                         rootData.RandomGoldDataClass.ListRadomGoldData, dicData, &RadomGoldData::GoldResult);
+    }
 };

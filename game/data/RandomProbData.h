@@ -5,28 +5,18 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct RadomBoxData {
-    std::string Box;
-    int32_t Reward_Count = 0;
-    int32_t Tasty = 0;
-    int32_t Savory = 0;
-    int32_t Gorgeous = 0;
-    int32_t Gold = 0;
-    int32_t Goldbox = 0;
-    int32_t Cost_Gold = 0;
-    int32_t Cost_Cash = 0;
-    int32_t Need_SavoryCount = 0;
-    int32_t Need_GorgeousCount = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(RadomBoxData, (std::string, Box), (int32_t, Reward_Count), (int32_t, Tasty),
+                  (int32_t, Savory), (int32_t, Gorgeous), (int32_t, Gold), (int32_t, Goldbox),
+                  (int32_t, Cost_Gold), (int32_t, Cost_Cash), (int32_t, Need_SavoryCount),
+                  (int32_t, Need_GorgeousCount))
 };
 struct RandomBoxDataClass {
     std::vector<RadomBoxData> ListRadomBoxData;
 };
 struct RootRandomBoxData {
     RandomBoxDataClass RandomDataClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "randombox_Prob": contents and prices of every reward box.
@@ -35,6 +25,9 @@ class RandomProbData : public DataBase {
     RootRandomBoxData rootData;
     TableDict<std::string, RadomBoxData> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    RandomProbData() : DataBase("randombox_Prob") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "RandomDataClass", "ListRadomBoxData", rootData,
+                         rootData.RandomDataClass.ListRadomBoxData, dicData, &RadomBoxData::Box);
+    }
 };

@@ -4,7 +4,31 @@
 #include <map>
 #include <sstream>
 
+#include "data/BlockPointData.h"
+#include "data/BlockPointTextData.h"
+#include "data/CharData.h"
+#include "data/CharInfoData.h"
+#include "data/CharInfoLanguageData.h"
+#include "data/CharNeedLVData.h"
 #include "data/DataMgr.h"
+#include "data/DeckOpenData.h"
+#include "data/EventData.h"
+#include "data/ExpLevelData.h"
+#include "data/FriendData.h"
+#include "data/GoldLevelData.h"
+#include "data/GoldRatioData.h"
+#include "data/HitEventData.h"
+#include "data/HitTextData.h"
+#include "data/InBlockData.h"
+#include "data/InappData.h"
+#include "data/LevelData.h"
+#include "data/RandomGoldData.h"
+#include "data/RandomProbData.h"
+#include "data/StageData.h"
+#include "data/StartLevelGoldData.h"
+#include "data/StartLevelTurnData.h"
+#include "data/TotalRewardData.h"
+#include "data/UserRewardData.h"
 
 struct SourceTables::Readers {
     CharData DataChar;

@@ -5,21 +5,16 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct StageModeDataClass {
-    std::string stage_mode;
-    std::string unlock;
-    int32_t unlocklevel = 0;
-    std::string stagefilename;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(StageModeDataClass, (std::string, stage_mode), (std::string, unlock),
+                  (int32_t, unlocklevel), (std::string, stagefilename))
 };
 struct StageModeClass {
     std::vector<StageModeDataClass> ListStageModeData;
 };
 struct RootStageModeData {
     ::StageModeClass StageModeClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "stage_mode": the four stage modes.
@@ -28,6 +23,9 @@ class StageData : public DataBase {
     RootStageModeData rootData;
     TableDict<std::string, StageModeDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    StageData() : DataBase("stage_mode") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "StageModeClass", "ListStageModeData", rootData,
+                         rootData.StageModeClass.ListStageModeData, dicData, &StageModeDataClass::stage_mode);
+    }
 };

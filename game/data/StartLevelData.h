@@ -5,31 +5,18 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct StartLevelDataClass {
-    int32_t Turn = 0;
-    int32_t Tutorial = 0;
-    int32_t Easy = 0;
-    int32_t Normal = 0;
-    int32_t Hard = 0;
-    int32_t VeryHard = 0;
-    int32_t Freeze = 0;
-    int32_t LongBar = 0;
-    int32_t Moving = 0;
-    int32_t PowerBox = 0;
-    int32_t Rotation = 0;
-    int32_t SkillBox = 0;
-    int32_t BlackHole = 0;
-    int32_t Stage2x3x = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(StartLevelDataClass, (int32_t, Turn), (int32_t, Tutorial), (int32_t, Easy),
+                  (int32_t, Normal), (int32_t, Hard), (int32_t, VeryHard), (int32_t, Freeze),
+                  (int32_t, LongBar), (int32_t, Moving), (int32_t, PowerBox), (int32_t, Rotation),
+                  (int32_t, SkillBox), (int32_t, BlackHole), (int32_t, Stage2x3x))
 };
 struct StartLevelClass {
     std::vector<StartLevelDataClass> ListStartLevelData;
 };
 struct RootStartLevelData {
     ::StartLevelClass StartLevelClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "start_level": an older table that nothing loads; it is read as plain JSON.
@@ -38,6 +25,10 @@ class StartLevelData : public DataBase {
     RootStartLevelData rootData;
     TableDict<int32_t, StartLevelDataClass> dicData;
 
+    StartLevelData() : DataBase("start_level") {}
     bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "StartLevelClass", "ListStartLevelData", rootData,
+                         rootData.StartLevelClass.ListStartLevelData, dicData, &StartLevelDataClass::Turn);
+    }
 };

@@ -5,22 +5,16 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct StartGoldDataClass {
-    int32_t IDX = 0;
-    int32_t Pipe = 0;
-    int32_t Sugar = 0;
-    int32_t Arrow = 0;
-    int32_t Wafer = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(StartGoldDataClass, (int32_t, IDX), (int32_t, Pipe), (int32_t, Sugar), (int32_t, Arrow),
+                  (int32_t, Wafer))
 };
 struct StartGoldClass {
     std::vector<StartGoldDataClass> ListStartGoldData;
 };
 struct RootStartGoldData {
     ::StartGoldClass StartGoldClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "start_level_gold": the coin price of each start-turn option per mode (-1: not offered).
@@ -29,6 +23,9 @@ class StartLevelGoldData : public DataBase {
     RootStartGoldData rootData;
     TableDict<int32_t, StartGoldDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    StartLevelGoldData() : DataBase("start_level_gold") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "StartGoldClass", "ListStartGoldData", rootData,
+                         rootData.StartGoldClass.ListStartGoldData, dicData, &StartGoldDataClass::IDX);
+    }
 };

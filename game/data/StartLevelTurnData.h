@@ -5,22 +5,16 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct StartTurnDataClass {
-    int32_t IDX = 0;
-    int32_t Pipe = 0;
-    int32_t Sugar = 0;
-    int32_t Arrow = 0;
-    int32_t Wafer = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(StartTurnDataClass, (int32_t, IDX), (int32_t, Pipe), (int32_t, Sugar), (int32_t, Arrow),
+                  (int32_t, Wafer))
 };
 struct StartTurnClass {
     std::vector<StartTurnDataClass> ListStartTurnData;
 };
 struct RootStartTurnData {
     ::StartTurnClass StartTurnClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "start_level_turn": the start turn of each option per mode (-1: not offered).
@@ -29,6 +23,9 @@ class StartLevelTurnData : public DataBase {
     RootStartTurnData rootData;
     TableDict<int32_t, StartTurnDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    StartLevelTurnData() : DataBase("start_level_turn") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "StartTurnClass", "ListStartTurnData", rootData,
+                         rootData.StartTurnClass.ListStartTurnData, dicData, &StartTurnDataClass::IDX);
+    }
 };

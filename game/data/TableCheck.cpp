@@ -5,8 +5,32 @@
 #include <map>
 #include <string_view>
 
+#include "data/BlockPointData.h"
+#include "data/BlockPointTextData.h"
 #include "data/CharColumns.h"
+#include "data/CharData.h"
+#include "data/CharInfoData.h"
+#include "data/CharInfoLanguageData.h"
+#include "data/CharNeedLVData.h"
 #include "data/DataMgr.h"
+#include "data/DeckOpenData.h"
+#include "data/EventData.h"
+#include "data/ExpLevelData.h"
+#include "data/FriendData.h"
+#include "data/GoldLevelData.h"
+#include "data/GoldRatioData.h"
+#include "data/HitEventData.h"
+#include "data/HitTextData.h"
+#include "data/InBlockData.h"
+#include "data/InappData.h"
+#include "data/LevelData.h"
+#include "data/RandomGoldData.h"
+#include "data/RandomProbData.h"
+#include "data/StageData.h"
+#include "data/StartLevelGoldData.h"
+#include "data/StartLevelTurnData.h"
+#include "data/TotalRewardData.h"
+#include "data/UserRewardData.h"
 
 namespace {
 
@@ -205,12 +229,45 @@ std::string Q(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// How a row is named in messages: by its key column and value, a text key by its value alone.
+template <class Row>
+std::string KeyOf(const Row& row, int32_t Row::*key) {
+    return std::string(table_row::ColumnName(key)) + " " + std::to_string(row.*key);
+}
+template <class Row>
+std::string KeyOf(const Row& row, std::string Row::*key) {
+    return Q(row.*key);
+}
+
+// The faults of one row, each naming its column by the member.
+template <class Row>
+class RowFaults {
+  public:
+    RowFaults(Faults& f, std::string table, size_t index, std::string key)
+        : f_(f), table_(std::move(table)), index_(index), key_(std::move(key)) {}
+    template <class T>
+    void operator()(T Row::*column, const std::string& what) const {
+        f_.Row(table_, index_, key_, table_row::ColumnName(column), what);
+    }
+    template <class... T>
+    void NonNegative(const Row& r, T Row::*... columns) const {
+        ((r.*columns < 0 ? (*this)(columns, "must not be negative") : void()), ...);
+    }
+
+  private:
+    Faults& f_;
+    std::string table_;
+    size_t index_;
+    std::string key_;
+};
+
 void CheckCharacters(const DataTables& t, Faults& f) {
+    using R = CharInfoDataClass;
     const std::string tb = "char_Info";
     if (f.Missing(tb, t.DataCharInfo)) return;
     const auto& rows = t.DataCharInfo->rootData.CharInfoClass.ListCharInfoData;
     if (rows.empty()) f.Table(tb, "has no rows");
-    const CharInfoDataClass* first = t.DataCharInfo->dicData.Find(1);
+    const R* first = t.DataCharInfo->dicData.Find(1);
     if (!first || first->CharName_Reference != "CharName_Chocolate ball")
         f.Table(tb, "char_id 1 must be \"CharName_Chocolate ball\", the tutorial's character");
     const int32_t topLevel =
@@ -220,60 +277,53 @@ void CheckCharacters(const DataTables& t, Faults& f) {
     bool getFirst = false;
     std::map<std::string, size_t> names;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const CharInfoDataClass& r = rows[i];
-        const std::string key = "char_id " + std::to_string(r.char_id);
-        auto bad = [&](const char* column, const std::string& what) { f.Row(tb, i, key, column, what); };
+        const R& r = rows[i];
+        const RowFaults<R> bad(f, tb, i, KeyOf(r, &R::char_id));
         const std::string& name = r.CharName_Reference;
         if (!Among(name, kNameKeys))
-            bad("CharName_Reference", Q(name) + " is not a character the game knows");
+            bad(&R::CharName_Reference, Q(name) + " is not a character the game knows");
         else if (name == "CharName_SmallBall")
-            bad("CharName_Reference", "\"CharName_SmallBall\" has no skill and cannot be offered");
+            bad(&R::CharName_Reference, "\"CharName_SmallBall\" has no skill and cannot be offered");
         if (auto [it, fresh] = names.emplace(name, i); !fresh)
-            bad("CharName_Reference", Q(name) + " repeats row " + std::to_string(it->second + 1));
+            bad(&R::CharName_Reference, Q(name) + " repeats row " + std::to_string(it->second + 1));
         if (r.grade != "Tasty" && r.grade != "Savory" && r.grade != "Gorgeous")
-            bad("grade", Q(r.grade) + " is not \"Tasty\", \"Savory\" or \"Gorgeous\"");
-        if (r.MaxLV < 1) bad("MaxLV", "must be at least 1");
+            bad(&R::grade, Q(r.grade) + " is not \"Tasty\", \"Savory\" or \"Gorgeous\"");
+        if (r.MaxLV < 1) bad(&R::MaxLV, "must be at least 1");
         if (r.LV_Type != "LV_Yes" && r.LV_Type != "LV_No")
-            bad("LV_Type", Q(r.LV_Type) + " is not LV_Yes or LV_No");
-        if (r.cooldown < 0) bad("cooldown", "must not be negative");
+            bad(&R::LV_Type, Q(r.LV_Type) + " is not LV_Yes or LV_No");
+        if (r.cooldown < 0) bad(&R::cooldown, "must not be negative");
         const std::string& cond = r.Unlock_condition;
-        if (!Among(cond, kConditions)) bad("Unlock_condition", Q(cond) + " is not a known condition");
+        if (!Among(cond, kConditions)) bad(&R::Unlock_condition, Q(cond) + " is not a known condition");
         getFirst |= cond == "GetFirst";
         if (cond == "Lock") {
-            if (r.UserRewards < 2) bad("UserRewards", "a \"Lock\" character unlocks at level 2 or above");
+            if (r.UserRewards < 2) bad(&R::UserRewards, "a \"Lock\" character unlocks at level 2 or above");
             if (topLevel > 0 && r.UserRewards > topLevel)
-                bad("UserRewards", "above the top player level " + std::to_string(topLevel));
+                bad(&R::UserRewards, "above the top player level " + std::to_string(topLevel));
         } else if (r.UserRewards != 1) {
-            bad("UserRewards", "must be 1 for a character not obtained by level");
+            bad(&R::UserRewards, "must be 1 for a character not obtained by level");
         }
         // Boxes draw only characters below their top level, so these would never be obtained.
         if ((cond == "Lock" || cond == "Unlock") && r.MaxLV < 2)
-            bad("MaxLV", "a character found in boxes needs MaxLV 2 or above");
-        if (cond == "Cash" && r.Price_Cash <= 0) bad("Price_Cash", "a \"Cash\" character needs a price");
-        if (r.Price_Cash < 0) bad("Price_Cash", "must not be negative");
+            bad(&R::MaxLV, "a character found in boxes needs MaxLV 2 or above");
+        if (cond == "Cash" && r.Price_Cash <= 0) bad(&R::Price_Cash, "a \"Cash\" character needs a price");
+        if (r.Price_Cash < 0) bad(&R::Price_Cash, "must not be negative");
         if (cond == "Package" && r.Price_Dollar <= 0)
-            bad("Price_Dollar", "a \"Package\" character needs a price");
+            bad(&R::Price_Dollar, "a \"Package\" character needs a price");
         if ((name == "CharName_Coin_queen" || name == "CharName_Candy corn" ||
              name == "CharName_CottonCandy") &&
             cond != "Package")
-            bad("Unlock_condition", "must be \"Package\" (sold as a package)");
+            bad(&R::Unlock_condition, "must be \"Package\" (sold as a package)");
         if (name == "CharName_Pudding" && cond != "Friends")
-            bad("Unlock_condition", "must be \"Friends\" (the friend-code reward)");
+            bad(&R::Unlock_condition, "must be \"Friends\" (the friend-code reward)");
         if (name == "CharName_MasterKey" && cond != "Facebook")
-            bad("Unlock_condition", "must be \"Facebook\" (the social-page reward)");
+            bad(&R::Unlock_condition, "must be \"Facebook\" (the social-page reward)");
         if (name == "CharName_Pretzel" && r.cooldown != 0)
-            bad("cooldown", "must be 0: the pretzel's rescue fires only at 0");
-        if (t.DataCharInfoLang) {
-            const std::pair<const char*, const std::string*> keys[] = {
-                {"CharName_Reference", &r.CharName_Reference},
-                {"SkillText_Reference", &r.SkillText_Reference},
-                {"SkillActText", &r.SkillActText},
-                {"LockMessege_Reference", &r.LockMessege_Reference},
-                {"Story_Reference", &r.Story_Reference}};
-            for (auto& [column, text] : keys)
-                if (!t.DataCharInfoLang->dicData.ContainsKey(*text))
-                    bad(column, "text key " + Q(*text) + " is not in char_Info_language");
-        }
+            bad(&R::cooldown, "must be 0: the pretzel's rescue fires only at 0");
+        if (t.DataCharInfoLang)
+            for (auto text : {&R::CharName_Reference, &R::SkillText_Reference, &R::SkillActText,
+                              &R::LockMessege_Reference, &R::Story_Reference})
+                if (!t.DataCharInfoLang->dicData.ContainsKey(r.*text))
+                    bad(text, "text key " + Q(r.*text) + " is not in char_Info_language");
     }
     if (!getFirst) f.Table(tb, "no character is \"GetFirst\": a new player would own none");
 
@@ -294,13 +344,14 @@ void CheckCharacters(const DataTables& t, Faults& f) {
     if (!f.Missing("char_needLV", t.DataCharNeedLV)) {
         const auto& need = t.DataCharNeedLV->rootData.CharNeedLVDataClass.ListCharNeedLV;
         for (size_t i = 0; i < need.size(); ++i) {
+            const std::string key = KeyOf(need[i], &CharNeedLV::level);
             if (need[i].level != static_cast<int32_t>(i) + 1)
-                f.Row("char_needLV", i, "level " + std::to_string(need[i].level), "level",
-                      "levels must run 1, 2, 3 ... in file order");
+                RowFaults<CharNeedLV>(f, "char_needLV", i, key)(&CharNeedLV::level,
+                                                                "levels must run 1, 2, 3 ... in file order");
             for (int c = 0; c < CharColumns::kCount; ++c)
                 if (need[i].ColumnValue(c) <= 0)
-                    f.Row("char_needLV", i, "level " + std::to_string(need[i].level),
-                          CharColumns::ColumnName(c), "the copies needed must be above 0");
+                    f.Row("char_needLV", i, key, CharColumns::ColumnName(c),
+                          "the copies needed must be above 0");
         }
         if (static_cast<int32_t>(need.size()) < maxLv)
             f.Table("char_needLV", "has no row for every level 1 to MaxLV " + std::to_string(maxLv));
@@ -309,167 +360,148 @@ void CheckCharacters(const DataTables& t, Faults& f) {
 
 template <class Row>
 void CheckTurnCurve(const std::string& tb, const std::vector<Row>& rows, float Row::*each, float Row::*sum,
-                    const char* eachName, const char* sumName, Faults& f) {
+                    Faults& f) {
     if (rows.empty()) f.Table(tb, "has no rows");
     for (size_t i = 0; i < rows.size(); ++i) {
-        const std::string key = "turn " + std::to_string(rows[i].turn);
+        const RowFaults<Row> bad(f, tb, i, KeyOf(rows[i], &Row::turn));
         if (rows[i].turn != static_cast<int32_t>(i) + 1)
-            f.Row(tb, i, key, "turn", "turns must run 1, 2, 3 ... in file order");
-        if (rows[i].*each < 0) f.Row(tb, i, key, eachName, "must not be negative");
-        if (i > 0 && rows[i].*sum < rows[i - 1].*sum) f.Row(tb, i, key, sumName, "must never decrease");
+            bad(&Row::turn, "turns must run 1, 2, 3 ... in file order");
+        if (rows[i].*each < 0) bad(each, "must not be negative");
+        if (i > 0 && rows[i].*sum < rows[i - 1].*sum) bad(sum, "must never decrease");
     }
 }
 
 void CheckPlay(const DataTables& t, Faults& f) {
     if (!f.Missing("point_block_text", t.DataPointBlockText)) {
+        using R = PointTextDataClass;
         const auto& rows = t.DataPointBlockText->rootData.PointTextClass.ListPointTextData;
         for (size_t i = 0; i < rows.size(); ++i) {
-            const std::string key = "blocknum " + std::to_string(rows[i].blocknum);
+            const RowFaults<R> bad(f, "point_block_text", i, KeyOf(rows[i], &R::blocknum));
             if (i > 0 && rows[i].blocknum <= rows[i - 1].blocknum)
-                f.Row("point_block_text", i, key, "blocknum", "thresholds must rise strictly");
-            if (rows[i].blockgold < 0) f.Row("point_block_text", i, key, "blockgold", "must not be negative");
+                bad(&R::blocknum, "thresholds must rise strictly");
+            bad.NonNegative(rows[i], &R::blockgold);
         }
     }
-    if (!f.Missing("point_block", t.DataPointBlock))
-        for (size_t i = 0; i < t.DataPointBlock->rootData.PointClass.ListPointData.size(); ++i) {
-            const auto& r = t.DataPointBlock->rootData.PointClass.ListPointData[i];
-            if (r.point_block < 0)
-                f.Row("point_block", i, Q(r.blockname), "point_block", "must not be negative");
-        }
+    if (!f.Missing("point_block", t.DataPointBlock)) {
+        using R = PointDataClass;
+        const auto& rows = t.DataPointBlock->rootData.PointClass.ListPointData;
+        for (size_t i = 0; i < rows.size(); ++i)
+            RowFaults<R>(f, "point_block", i, KeyOf(rows[i], &R::blockname))
+                .NonNegative(rows[i], &R::point_block);
+    }
     if (!f.Missing("Gold_Level", t.DataGoldLevel))
         CheckTurnCurve("Gold_Level", t.DataGoldLevel->rootData.GoldLevelClass.ListGoldLevelData,
-                       &GoldLevelDataClass::turngold_private, &GoldLevelDataClass::turngold_sum,
-                       "turngold_private", "turngold_sum", f);
+                       &GoldLevelDataClass::turngold_private, &GoldLevelDataClass::turngold_sum, f);
     if (!f.Missing("Exp_Level", t.DataExpLevel))
         CheckTurnCurve("Exp_Level", t.DataExpLevel->rootData.ExpLevelClass.ListExpLevelData,
-                       &ExpLevelDataClass::turnexp_private, &ExpLevelDataClass::turnexp_sum,
-                       "turnexp_private", "turnexp_sum", f);
+                       &ExpLevelDataClass::turnexp_private, &ExpLevelDataClass::turnexp_sum, f);
     if (!f.Missing("goldRatio", t.DataGoldRatio) && !(t.DataGoldRatio->fGoldRatio > 0))
-        f.Row("goldRatio", 0, "", "blockgold_ratio", "must be above 0");
+        RowFaults<GoldRatioDataClass>(f, "goldRatio", 0, "")(&GoldRatioDataClass::blockgold_ratio,
+                                                             "must be above 0");
 
     if (!f.Missing("stage_mode", t.DataStage)) {
+        using R = StageModeDataClass;
         const auto& rows = t.DataStage->rootData.StageModeClass.ListStageModeData;
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
-            if (!Among(r.stage_mode, kModes))
-                f.Row("stage_mode", i, Q(r.stage_mode), "stage_mode", "is not Pipe, Sugar, Arrow or Wafer");
+            const RowFaults<R> bad(f, "stage_mode", i, KeyOf(r, &R::stage_mode));
+            if (!Among(r.stage_mode, kModes)) bad(&R::stage_mode, "is not Pipe, Sugar, Arrow or Wafer");
             if (t.shippedTables && !t.shippedTables->count(r.stagefilename))
-                f.Row("stage_mode", i, Q(r.stage_mode), "stagefilename",
-                      Q(r.stagefilename) + " is not shipped");
+                bad(&R::stagefilename, Q(r.stagefilename) + " is not shipped");
         }
         for (const char* m : kModes)
             if (!t.DataStage->dicData.ContainsKey(m))
                 f.Table("stage_mode", std::string("has no row for ") + m);
         if (!rows.empty() && rows.front().unlock == "Lock")
-            f.Row("stage_mode", 0, Q(rows.front().stage_mode), "unlock",
-                  "the first mode is every new player's mode and must be open");
+            RowFaults<R>(f, "stage_mode", 0, KeyOf(rows.front(), &R::stage_mode))(
+                &R::unlock, "the first mode is every new player's mode and must be open");
     }
     if (t.shippedTables && !t.shippedTables->count("inblock_Tuto")) f.Table("inblock_Tuto", "is not shipped");
 
     if (!f.Missing("start_level_turn", t.DataStartLevelTurn) &&
         !f.Missing("start_level_gold", t.DataStartLevelGold)) {
+        using T = StartTurnDataClass;
+        using G = StartGoldDataClass;
         const auto& turns = t.DataStartLevelTurn->rootData.StartTurnClass.ListStartTurnData;
         const auto& golds = t.DataStartLevelGold->rootData.StartGoldClass.ListStartGoldData;
+        // The mode columns, the same in both tables.
+        const std::pair<int32_t T::*, int32_t G::*> modes[] = {
+            {&T::Pipe, &G::Pipe}, {&T::Sugar, &G::Sugar}, {&T::Arrow, &G::Arrow}, {&T::Wafer, &G::Wafer}};
         for (size_t i = 0; i < turns.size(); ++i) {
             const auto& r = turns[i];
-            const std::string key = "IDX " + std::to_string(r.IDX);
-            const StartGoldDataClass* g = t.DataStartLevelGold->dicData.Find(r.IDX);
-            if (!g) f.Row("start_level_turn", i, key, "IDX", "has no row in start_level_gold");
-            const std::pair<const char*, int32_t> cols[] = {
-                {"Pipe", r.Pipe}, {"Sugar", r.Sugar}, {"Arrow", r.Arrow}, {"Wafer", r.Wafer}};
-            const int32_t prices[] = {g ? g->Pipe : 0, g ? g->Sugar : 0, g ? g->Arrow : 0, g ? g->Wafer : 0};
-            for (int c = 0; c < 4; ++c) {
-                const auto [mode, turn] = cols[c];
-                if (turn != -1 && turn < 1)
-                    f.Row("start_level_turn", i, key, mode, "a start turn is 1 or more, or -1");
-                if (r.IDX == 0 && turn != 1)
-                    f.Row("start_level_turn", i, key, mode, "option 0 must start at turn 1");
+            const std::string key = KeyOf(r, &T::IDX);
+            const RowFaults<T> badTurn(f, "start_level_turn", i, key);
+            const RowFaults<G> badGold(f, "start_level_gold", i, key);
+            const G* g = t.DataStartLevelGold->dicData.Find(r.IDX);
+            if (!g) badTurn(&T::IDX, "has no row in start_level_gold");
+            for (const auto& [turnColumn, goldColumn] : modes) {
+                const int32_t turn = r.*turnColumn;
+                if (turn != -1 && turn < 1) badTurn(turnColumn, "a start turn is 1 or more, or -1");
+                if (r.IDX == 0 && turn != 1) badTurn(turnColumn, "option 0 must start at turn 1");
                 if (!g) continue;
-                if (prices[c] != -1 && prices[c] < 0)
-                    f.Row("start_level_gold", i, key, mode, "a price is 0 or more, or -1");
-                if (r.IDX == 0 && prices[c] != 0)
-                    f.Row("start_level_gold", i, key, mode, "option 0 must be free");
-                if ((turn == -1) != (prices[c] == -1))
-                    f.Row("start_level_gold", i, key, mode,
-                          "not offered (-1) in one table but not in the other");
+                const int32_t price = g->*goldColumn;
+                if (price != -1 && price < 0) badGold(goldColumn, "a price is 0 or more, or -1");
+                if (r.IDX == 0 && price != 0) badGold(goldColumn, "option 0 must be free");
+                if ((turn == -1) != (price == -1))
+                    badGold(goldColumn, "not offered (-1) in one table but not in the other");
             }
         }
         for (size_t i = 0; i < golds.size(); ++i)
             if (!t.DataStartLevelTurn->dicData.ContainsKey(golds[i].IDX))
-                f.Row("start_level_gold", i, "IDX " + std::to_string(golds[i].IDX), "IDX",
-                      "has no row in start_level_turn");
+                RowFaults<G>(f, "start_level_gold", i, KeyOf(golds[i], &G::IDX))(
+                    &G::IDX, "has no row in start_level_turn");
         if (!t.DataStartLevelTurn->dicData.ContainsKey(0)) f.Table("start_level_turn", "has no option IDX 0");
         if (!t.DataStartLevelTurn->dicData.ContainsKey(1)) f.Table("start_level_turn", "has no option IDX 1");
     }
 }
 
+// The reward columns that user_reward and total_reward share.
+template <class Row>
+void CheckRewardColumns(const RowFaults<Row>& bad, const Row& r) {
+    bad.NonNegative(r, &Row::gold, &Row::cash, &Row::silverbox, &Row::goldbox, &Row::rainbowbox);
+}
+
 void CheckRewards(const DataTables& t, Faults& f) {
-    auto nonNegative = [&](const std::string& tb, size_t i, const std::string& key,
-                           std::initializer_list<std::pair<const char*, int32_t>> cols) {
-        for (auto& [name, v] : cols)
-            if (v < 0) f.Row(tb, i, key, name, "must not be negative");
-    };
     if (!f.Missing("user_reward", t.DataUserReward)) {
+        using R = UserRewardDataClass;
         const auto& rows = t.DataUserReward->rootData.UserRewardClass.ListUserRewardData;
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
-            const std::string key = "user_level " + std::to_string(r.user_level);
+            const RowFaults<R> bad(f, "user_reward", i, KeyOf(r, &R::user_level));
             if (r.user_level != static_cast<int32_t>(i) + 1)
-                f.Row("user_reward", i, key, "user_level", "levels must run 1, 2, 3 ... in file order");
-            if (r.ExpNeed_each <= 0) f.Row("user_reward", i, key, "ExpNeed_each", "must be above 0");
-            nonNegative("user_reward", i, key,
-                        {{"gold", r.gold},
-                         {"cash", r.cash},
-                         {"silverbox", r.silverbox},
-                         {"goldbox", r.goldbox},
-                         {"rainbowbox", r.rainbowbox}});
+                bad(&R::user_level, "levels must run 1, 2, 3 ... in file order");
+            if (r.ExpNeed_each <= 0) bad(&R::ExpNeed_each, "must be above 0");
+            CheckRewardColumns(bad, r);
         }
         if (rows.size() < 25)
             f.Table("user_reward", "needs levels 1 to at least 25 (the level achievements)");
     }
     if (!f.Missing("total_reward", t.DataTotalReward)) {
+        using R = TotalRewardDataClass;
         const auto& rows = t.DataTotalReward->rootData.TotalRewardClass.ListTotalRewardData;
         for (size_t i = 0; i < rows.size(); ++i) {
-            const auto& r = rows[i];
-            const std::string key = "total " + std::to_string(r.total);
-            if (i > 0 && r.total <= rows[i - 1].total)
-                f.Row("total_reward", i, key, "total", "must rise strictly");
-            nonNegative("total_reward", i, key,
-                        {{"gold", r.gold},
-                         {"cash", r.cash},
-                         {"silverbox", r.silverbox},
-                         {"goldbox", r.goldbox},
-                         {"rainbowbox", r.rainbowbox}});
+            const RowFaults<R> bad(f, "total_reward", i, KeyOf(rows[i], &R::total));
+            if (i > 0 && rows[i].total <= rows[i - 1].total) bad(&R::total, "must rise strictly");
+            CheckRewardColumns(bad, rows[i]);
         }
     }
     if (!f.Missing("randombox_Prob", t.DataRandomProb)) {
+        using R = RadomBoxData;
         const auto& rows = t.DataRandomProb->rootData.RandomDataClass.ListRadomBoxData;
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
-            const std::string key = Q(r.Box);
-            if (!Among(r.Box, kBoxes)) f.Row("randombox_Prob", i, key, "Box", "is not a box the game opens");
-            nonNegative("randombox_Prob", i, key,
-                        {{"Reward_Count", r.Reward_Count},
-                         {"Tasty", r.Tasty},
-                         {"Savory", r.Savory},
-                         {"Gorgeous", r.Gorgeous},
-                         {"Gold", r.Gold},
-                         {"Goldbox", r.Goldbox},
-                         {"Cost_Gold", r.Cost_Gold},
-                         {"Cost_Cash", r.Cost_Cash},
-                         {"Need_SavoryCount", r.Need_SavoryCount},
-                         {"Need_GorgeousCount", r.Need_GorgeousCount}});
-            if (r.Reward_Count < 1)
-                f.Row("randombox_Prob", i, key, "Reward_Count", "a box gives at least one draw");
+            const RowFaults<R> bad(f, "randombox_Prob", i, KeyOf(r, &R::Box));
+            if (!Among(r.Box, kBoxes)) bad(&R::Box, "is not a box the game opens");
+            bad.NonNegative(r, &R::Reward_Count, &R::Tasty, &R::Savory, &R::Gorgeous, &R::Gold, &R::Goldbox,
+                            &R::Cost_Gold, &R::Cost_Cash, &R::Need_SavoryCount, &R::Need_GorgeousCount);
+            if (r.Reward_Count < 1) bad(&R::Reward_Count, "a box gives at least one draw");
             if (r.Tasty + r.Savory + r.Gorgeous + r.Gold <= 0)
-                f.Row("randombox_Prob", i, key, "Gold", "the draw weights sum to 0: the box would be empty");
+                bad(&R::Gold, "the draw weights sum to 0: the box would be empty");
             if (r.Box.rfind("shop_cashbox", 0) == 0 && r.Cost_Cash <= 0)
-                f.Row("randombox_Prob", i, key, "Cost_Cash", "a jellybean box needs a price");
+                bad(&R::Cost_Cash, "a jellybean box needs a price");
             if (r.Box.rfind("shop_goldbox", 0) == 0) {
-                if (r.Cost_Cash != 0)
-                    f.Row("randombox_Prob", i, key, "Cost_Cash", "a coin box has no jellybean price");
-                if (r.Cost_Gold <= 0)
-                    f.Row("randombox_Prob", i, key, "Cost_Gold", "a coin box needs a price");
+                if (r.Cost_Cash != 0) bad(&R::Cost_Cash, "a coin box has no jellybean price");
+                if (r.Cost_Gold <= 0) bad(&R::Cost_Gold, "a coin box needs a price");
             }
         }
         for (const char* b : kBoxes)
@@ -477,19 +509,18 @@ void CheckRewards(const DataTables& t, Faults& f) {
                 f.Table("randombox_Prob", std::string("has no row ") + b);
     }
     if (!f.Missing("randomgold_Prob", t.DataRandomGold)) {
+        using R = RadomGoldData;
         const auto& rows = t.DataRandomGold->rootData.RandomGoldDataClass.ListRadomGoldData;
         int64_t sum = 0;
         for (size_t i = 0; i < rows.size(); ++i) {
-            const std::string key = "GoldResult " + std::to_string(rows[i].GoldResult);
-            if (rows[i].GoldResult_Prob < 0)
-                f.Row("randomgold_Prob", i, key, "GoldResult_Prob", "must not be negative");
-            if (rows[i].GoldResult < 0)
-                f.Row("randomgold_Prob", i, key, "GoldResult", "must not be negative");
+            RowFaults<R>(f, "randomgold_Prob", i, KeyOf(rows[i], &R::GoldResult))
+                .NonNegative(rows[i], &R::GoldResult_Prob, &R::GoldResult);
             sum += std::max(0, rows[i].GoldResult_Prob);
         }
         if (sum <= 0) f.Table("randomgold_Prob", "the weights sum to 0: a coin draw would find no amount");
     }
     if (!f.Missing("Inapp", t.DataInapp)) {
+        using R = InappData::InAppDataClass;
         const auto& rows = t.DataInapp->rootData.InappClass.ListInappData;
         const char* first[] = {"jellybean_01", "jellybean_02", "jellybean_03", "jellybean_04",
                                "jellybean_05"};
@@ -500,72 +531,75 @@ void CheckRewards(const DataTables& t, Faults& f) {
         for (const char* p : {"package_cotton", "package_candycorn", "package_coinqueen"})
             if (!t.DataInapp->dicData.ContainsKey(p)) f.Table("Inapp", std::string("has no row ") + p);
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].JellyBean < 0) f.Row("Inapp", i, Q(rows[i].ID), "JellyBean", "must not be negative");
+            const RowFaults<R> bad(f, "Inapp", i, KeyOf(rows[i], &R::ID));
+            bad.NonNegative(rows[i], &R::JellyBean);
             if (rows[i].JellyBean == 0 && rows[i].ID.rfind("jellybean_", 0) == 0)
-                f.Row("Inapp", i, Q(rows[i].ID), "JellyBean", "is 0: the bundle would sell nothing");
-            if (rows[i].PriceUSD.empty()) f.Row("Inapp", i, Q(rows[i].ID), "PriceUSD", "is empty");
-            if (rows[i].PriceKRW.empty()) f.Row("Inapp", i, Q(rows[i].ID), "PriceKRW", "is empty");
+                bad(&R::JellyBean, "is 0: the bundle would sell nothing");
+            for (auto price : {&R::PriceUSD, &R::PriceKRW})
+                if ((rows[i].*price).empty()) bad(price, "is empty");
         }
     }
 }
 
+// A code column: not empty, one case, and unique whatever the case.
+template <class Row>
+void CheckCode(const RowFaults<Row>& bad, std::string Row::*column, const Row& r, size_t i,
+               std::map<std::string, size_t>& seen) {
+    const std::string& code = r.*column;
+    if (code.empty()) bad(column, "is empty");
+    if (!SingleCase(code)) bad(column, "mixes cases: an entry could never match it");
+    if (auto [it, fresh] = seen.emplace(Upper(code), i); !fresh)
+        bad(column, "repeats row " + std::to_string(it->second + 1));
+}
+
 void CheckCodes(const DataTables& t, Faults& f) {
     if (!f.Missing("friend_code", t.DataFriend)) {
+        using R = FriendCodeDataClass;
         const auto& rows = t.DataFriend->rootData.FriendCodeClass.ListFriendCodeData;
         if (rows.empty()) f.Table("friend_code", "has no rows: a new player would get no code");
         std::map<std::string, size_t> seen;
         for (size_t i = 0; i < rows.size(); ++i) {
-            const std::string key = "num " + std::to_string(rows[i].num);
-            if (rows[i].num != static_cast<int32_t>(i))
-                f.Row("friend_code", i, key, "num", "must run 0, 1, 2 ...");
-            if (rows[i].idcode.empty()) f.Row("friend_code", i, key, "idcode", "is empty");
-            if (!SingleCase(rows[i].idcode))
-                f.Row("friend_code", i, key, "idcode", "mixes cases: an entry could never match it");
-            if (auto [it, fresh] = seen.emplace(Upper(rows[i].idcode), i); !fresh)
-                f.Row("friend_code", i, key, "idcode", "repeats row " + std::to_string(it->second + 1));
+            const RowFaults<R> bad(f, "friend_code", i, KeyOf(rows[i], &R::num));
+            if (rows[i].num != static_cast<int32_t>(i)) bad(&R::num, "must run 0, 1, 2 ...");
+            CheckCode(bad, &R::idcode, rows[i], i, seen);
         }
     }
     if (!f.Missing("event_code", t.DataEvent)) {
+        using R = EventDataClass;
         const auto& rows = t.DataEvent->rootData.EventClass.ListEventData;
         std::map<std::string, size_t> seen;
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
-            const std::string key = "NUMBER " + std::to_string(r.NUMBER);
-            if (r.code.empty()) f.Row("event_code", i, key, "code", "is empty");
-            if (!SingleCase(r.code))
-                f.Row("event_code", i, key, "code", "mixes cases: an entry could never match it");
-            if (auto [it, fresh] = seen.emplace(Upper(r.code), i); !fresh)
-                f.Row("event_code", i, key, "code", "repeats row " + std::to_string(it->second + 1));
-            const std::pair<const char*, int32_t> rewards[] = {{"gold", r.gold},
-                                                               {"cash", r.cash},
-                                                               {"silverbox", r.silverbox},
-                                                               {"goldbox", r.goldbox},
-                                                               {"rainbowbox", r.rainbowbox}};
+            const RowFaults<R> bad(f, "event_code", i, KeyOf(r, &R::NUMBER));
+            CheckCode(bad, &R::code, r, i, seen);
             bool any = false;
-            for (auto& [name, v] : rewards) {
-                if (v < -1) f.Row("event_code", i, key, name, "a reward is 0 or more, or -1 for none");
-                any |= v != -1;
+            for (auto reward : {&R::gold, &R::cash, &R::silverbox, &R::goldbox, &R::rainbowbox}) {
+                if (r.*reward < -1) bad(reward, "a reward is 0 or more, or -1 for none");
+                any |= r.*reward != -1;
             }
-            if (!any) f.Row("event_code", i, key, "gold", "the code gives nothing");
+            if (!any) bad(&R::gold, "the code gives nothing");
         }
     }
     if (!f.Missing("DeckOpen", t.DataDeckOpen)) {
+        using R = DeckOpenDataClass;
         const auto& rows = t.DataDeckOpen->rootData.DeckOpenClass.ListDeckOpenData;
         if (rows.size() < 3) f.Table("DeckOpen", "needs the rows of slots 2, 3 and 4 first");
         for (size_t i = 0; i < rows.size(); ++i) {
-            const std::string key = "user_level " + std::to_string(rows[i].user_level);
+            const RowFaults<R> bad(f, "DeckOpen", i, KeyOf(rows[i], &R::user_level));
             if (i < 3 && rows[i].deck != static_cast<int32_t>(i) + 2)
-                f.Row("DeckOpen", i, key, "deck", "the first three rows open slots 2, 3 and 4 in order");
-            if (rows[i].deck < 1 || rows[i].deck > 4) f.Row("DeckOpen", i, key, "deck", "a slot is 1 to 4");
+                bad(&R::deck, "the first three rows open slots 2, 3 and 4 in order");
+            if (rows[i].deck < 1 || rows[i].deck > 4) bad(&R::deck, "a slot is 1 to 4");
             if (i > 0 && rows[i].user_level <= rows[i - 1].user_level)
-                f.Row("DeckOpen", i, key, "user_level", "must rise strictly");
+                bad(&R::user_level, "must rise strictly");
         }
     }
     if (!f.Missing("char_Info_language", t.DataCharInfoLang)) {
+        using R = CharInfoLangDataClass;
         const auto& rows = t.DataCharInfoLang->rootData.CharInfoLangClass.ListCharInfoLangData;
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].EN.empty()) f.Row("char_Info_language", i, Q(rows[i].ID), "EN", "is empty");
-            if (rows[i].KO.empty()) f.Row("char_Info_language", i, Q(rows[i].ID), "KO", "is empty");
+            const RowFaults<R> bad(f, "char_Info_language", i, KeyOf(rows[i], &R::ID));
+            for (auto text : {&R::EN, &R::KO})
+                if ((rows[i].*text).empty()) bad(text, "is empty");
         }
         for (const char* k : kTextKeys)
             if (!t.DataCharInfoLang->dicData.ContainsKey(k))
@@ -577,20 +611,15 @@ void CheckCodes(const DataTables& t, Faults& f) {
 
 void TableCheck::CheckInblock(const std::string& name, const InBlockData& table,
                               std::vector<std::string>& out) {
+    using R = BlockData;
     Faults f(out);
     const auto& rows = table.rootdata.BlockDataClass.ListBlockData;
     if (rows.empty()) f.Table(name, "has no rows");
     for (size_t i = 0; i < rows.size(); ++i) {
-        const BlockData& r = rows[i];
-        const std::string key = "turn " + std::to_string(i + 1);
-        auto bad = [&](const char* column, const char* what) { f.Row(name, i, key, column, what); };
-        const auto count = r.CountWeights();
-        const auto mult = r.MultipleWeights();
-        const auto over = r.LengthWeights();
-        const auto one = r.CategoryWeights();
-        const auto prize = r.PrizeWeights();
-        const auto skill = r.SkillWeights();
-        auto sum = [&](const auto& group, const char* first) {
+        const R& r = rows[i];
+        const RowFaults<R> bad(f, name, i, "turn " + std::to_string(i + 1));
+        // The sum of a weight group; a negative weight is named by the group's first column.
+        auto sum = [&](const std::vector<int32_t>& group, int32_t R::*first) {
             int64_t s = 0;
             for (int32_t w : group) {
                 if (w < 0) bad(first, "a weight in this group is negative");
@@ -598,18 +627,21 @@ void TableCheck::CheckInblock(const std::string& name, const InBlockData& table,
             }
             return s;
         };
-        if (sum(count, "sum1blocks_0") <= 0) bad("sum1blocks_0", "the block-count weights sum to 0");
-        if (sum(mult, "multiple_x1") <= 0) bad("multiple_x1", "the multiplier weights sum to 0");
-        sum(over, "over2blocks_nothing");
-        if (r.over2blocks_nothing <= 0) bad("over2blocks_nothing", "must be above 0");
-        if (sum(one, "prob1block_sugar") <= 0) bad("prob1block_sugar", "the block-kind weights sum to 0");
-        if (sum(prize, "prob1block_prize_silver") <= 0 && r.prob1block_prize > 0)
-            bad("prob1block_prize", "prize blocks are drawn but the prize-box weights sum to 0");
-        if (sum(skill, "prob1block_skill_low") <= 0 && r.prob1block_skill > 0)
-            bad("prob1block_skill", "skill blocks are drawn but the skill-box weights sum to 0");
+        if (sum(r.CountWeights(), &R::sum1blocks_0) <= 0)
+            bad(&R::sum1blocks_0, "the block-count weights sum to 0");
+        if (sum(r.MultipleWeights(), &R::multiple_x1) <= 0)
+            bad(&R::multiple_x1, "the multiplier weights sum to 0");
+        sum(r.LengthWeights(), &R::over2blocks_nothing);
+        if (r.over2blocks_nothing <= 0) bad(&R::over2blocks_nothing, "must be above 0");
+        if (sum(r.CategoryWeights(), &R::prob1block_sugar) <= 0)
+            bad(&R::prob1block_sugar, "the block-kind weights sum to 0");
+        if (sum(r.PrizeWeights(), &R::prob1block_prize_silver) <= 0 && r.prob1block_prize > 0)
+            bad(&R::prob1block_prize, "prize blocks are drawn but the prize-box weights sum to 0");
+        if (sum(r.SkillWeights(), &R::prob1block_skill_low) <= 0 && r.prob1block_skill > 0)
+            bad(&R::prob1block_skill, "skill blocks are drawn but the skill-box weights sum to 0");
         // A chameleon changes only in a stage that no mode has, and balls cannot break it.
         if (r.prob1block_chameleon != 0)
-            bad("prob1block_chameleon", "must be 0: it would be an unbreakable block");
+            bad(&R::prob1block_chameleon, "must be 0: it would be an unbreakable block");
     }
 }
 

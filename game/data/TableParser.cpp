@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 bool TableParser::Fail(const std::string& what) {
     if (error_.empty()) error_ = "table " + table_ + ": " + what;
     return false;
@@ -12,10 +14,35 @@ bool TableParser::FailRow(size_t row, const std::string& what) {
     return Fail("row " + std::to_string(row + 1) + ": " + what);
 }
 
-bool TableParser::Parse(std::string_view text, nlohmann::json& out) {
+namespace {
+
+bool ParseText(std::string_view text, nlohmann::json& out) {
     out = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (out.is_discarded()) return Fail("the text is not JSON");
+    return !out.is_discarded();
+}
+
+}  // namespace
+
+bool TableParser::ReadList(std::string_view json, const char* holder, const char* list,
+                           const std::function<void(size_t)>& reserve, const std::function<bool()>& readRow) {
+    nlohmann::json root;
+    if (!ParseText(json, root)) return Fail("the text is not JSON");
+    const nlohmann::json* h = Member(root, holder, "the table");
+    if (!h) return false;
+    const nlohmann::json* l = Member(*h, list, holder);
+    if (!l) return false;
+    if (!l->is_array()) return Fail(std::string(list) + " is not a list");
+    reserve(l->size());
+    for (size_t i = 0; i < l->size(); ++i)
+        if (!BeginRow((*l)[i], i) || !readRow() || !EndRow()) return false;
     return true;
+}
+
+bool TableParser::ReadOne(std::string_view json, const char* holder, const std::function<bool()>& readRow) {
+    nlohmann::json root;
+    if (!ParseText(json, root)) return Fail("the text is not JSON");
+    const nlohmann::json* h = Member(root, holder, "the table");
+    return h && BeginRow(*h, 0) && readRow() && EndRow();
 }
 
 const nlohmann::json* TableParser::Member(const nlohmann::json& obj, const char* name, const char* where) {
@@ -61,7 +88,7 @@ bool TableParser::ColumnFault(const char* column, const char* what) {
     return FailRow(rowIndex_, std::string("column ") + column + ": " + what);
 }
 
-const nlohmann::json* TableParser::Column(const char* column) {
+const nlohmann::json* TableParser::Find(const char* column) {
     auto it = row_->find(column);
     if (it == row_->end()) {
         ColumnFault(column, "missing");
@@ -71,8 +98,8 @@ const nlohmann::json* TableParser::Column(const char* column) {
     return &*it;
 }
 
-bool TableParser::Int(const char* column, int32_t& out) {
-    const nlohmann::json* v = Column(column);
+bool TableParser::Column(const char* column, int32_t& out) {
+    const nlohmann::json* v = Find(column);
     if (!v) return false;
     if (v->is_number_unsigned()) {
         auto u = v->get<uint64_t>();
@@ -91,8 +118,8 @@ bool TableParser::Int(const char* column, int32_t& out) {
     return ColumnFault(column, "not a whole number");
 }
 
-bool TableParser::Float(const char* column, float& out) {
-    const nlohmann::json* v = Column(column);
+bool TableParser::Column(const char* column, float& out) {
+    const nlohmann::json* v = Find(column);
     if (!v) return false;
     if (!v->is_number()) return ColumnFault(column, "not a number");
     double d = v->get<double>();
@@ -102,8 +129,8 @@ bool TableParser::Float(const char* column, float& out) {
     return true;
 }
 
-bool TableParser::Text(const char* column, std::string& out) {
-    const nlohmann::json* v = Column(column);
+bool TableParser::Column(const char* column, std::string& out) {
+    const nlohmann::json* v = Find(column);
     if (!v) return false;
     if (!v->is_string()) return ColumnFault(column, "not a text");
     out = v->get<std::string>();

@@ -1,11 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Reads one table's JSON into typed rows without throwing. The first fault is kept as a message that
 // names the table, the row (1-based, in file order) and the column.
@@ -21,55 +22,49 @@ class TableParser {
     bool Fail(const std::string& what);
     bool FailRow(size_t row, const std::string& what);
 
-    // The columns of the row being read; each answers false on a missing member or a wrong type.
-    bool Int(const char* column, int32_t& out);
-    bool Float(const char* column, float& out);
-    bool Text(const char* column, std::string& out);
+    // A column of the row being read; false on a missing member or a wrong type.
+    bool Column(const char* column, int32_t& out);
+    bool Column(const char* column, float& out);
+    bool Column(const char* column, std::string& out);
 
-    // root object -> holder object -> list of row objects, each member read by Row::Read.
+    // Every column of a row (see TableRow.h), with nothing else in it.
     template <class Row>
-    bool ReadList(const nlohmann::json& root, const char* holder, const char* list, std::vector<Row>& out) {
-        const nlohmann::json* h = Member(root, holder, "the table");
-        if (!h) return false;
-        const nlohmann::json* l = Member(*h, list, holder);
-        if (!l) return false;
-        if (!l->is_array()) return Fail(std::string(list) + " is not a list");
+    bool ReadColumns(Row& row) {
+        return Row::Columns([&](const char* name, auto column) { return Column(name, row.*column); });
+    }
+
+    // Table text: root object -> holder object -> list of row objects, in file order.
+    template <class Row>
+    bool ReadRows(std::string_view json, const char* holder, const char* list, std::vector<Row>& out) {
         out.clear();
-        out.reserve(l->size());
-        for (size_t i = 0; i < l->size(); ++i) {
-            Row row{};
-            if (!BeginRow((*l)[i], i) || !row.Read(*this) || !EndRow()) return false;
-            out.push_back(std::move(row));
-        }
-        return true;
+        return ReadList(
+            json, holder, list, [&](size_t count) { out.reserve(count); },
+            [&] {
+                Row row{};
+                if (!ReadColumns(row)) return false;
+                out.push_back(std::move(row));
+                return true;
+            });
     }
-    // root object -> the one row (a table without a list).
+    // Table text: root object -> the one row (a table without a list).
     template <class Row>
-    bool ReadSingle(const nlohmann::json& root, const char* holder, Row& out) {
-        const nlohmann::json* h = Member(root, holder, "the table");
-        if (!h) return false;
+    bool ReadSingle(std::string_view json, const char* holder, Row& out) {
         out = Row{};
-        return BeginRow(*h, 0) && out.Read(*this) && EndRow();
-    }
-    // Reads a single record outside a table (a saved copy of a row).
-    template <class Row>
-    bool ReadRecord(const nlohmann::json& j, Row& out) {
-        out = Row{};
-        return BeginRow(j, 0) && out.Read(*this) && EndRow();
+        return ReadOne(json, holder, [&] { return ReadColumns(out); });
     }
 
     // A key as it appears in messages.
     static std::string KeyText(int32_t key) { return std::to_string(key); }
     static std::string KeyText(const std::string& key) { return "\"" + key + "\""; }
 
-    // Plain JSON text to a document; false (with the fault) when it is not JSON.
-    bool Parse(std::string_view text, nlohmann::json& out);
-
   private:
+    bool ReadList(std::string_view json, const char* holder, const char* list,
+                  const std::function<void(size_t)>& reserve, const std::function<bool()>& readRow);
+    bool ReadOne(std::string_view json, const char* holder, const std::function<bool()>& readRow);
     const nlohmann::json* Member(const nlohmann::json& obj, const char* name, const char* where);
     bool BeginRow(const nlohmann::json& row, size_t index);
     bool EndRow();
-    const nlohmann::json* Column(const char* column);
+    const nlohmann::json* Find(const char* column);
     bool ColumnFault(const char* column, const char* what);
 
     std::string table_;

@@ -5,24 +5,16 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct TotalRewardDataClass {
-    int32_t total = 0;
-    int32_t gold = 0;
-    int32_t cash = 0;
-    int32_t silverbox = 0;
-    int32_t goldbox = 0;
-    int32_t rainbowbox = 0;
-    int32_t Mode = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(TotalRewardDataClass, (int32_t, total), (int32_t, gold), (int32_t, cash),
+                  (int32_t, silverbox), (int32_t, goldbox), (int32_t, rainbowbox), (int32_t, Mode))
 };
 struct TotalRewardClass {
     std::vector<TotalRewardDataClass> ListTotalRewardData;
 };
 struct RootTotalRewardData {
     ::TotalRewardClass TotalRewardClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "total_reward": rewards by total score, ascending.
@@ -31,6 +23,10 @@ class TotalRewardData : public DataBase {
     RootTotalRewardData rootData;
     TableDict<int32_t, TotalRewardDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    TotalRewardData() : DataBase("total_reward") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "TotalRewardClass", "ListTotalRewardData", rootData,
+                         rootData.TotalRewardClass.ListTotalRewardData, dicData,
+                         &TotalRewardDataClass::total);
+    }
 };

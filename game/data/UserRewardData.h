@@ -5,25 +5,17 @@
 #include <vector>
 
 #include "data/DataBase.h"
-#include "data/TableDict.h"
 
 struct UserRewardDataClass {
-    int32_t user_level = 0;
-    int32_t ExpNeed_each = 0;
-    int32_t gold = 0;
-    int32_t cash = 0;
-    int32_t silverbox = 0;
-    int32_t goldbox = 0;
-    int32_t rainbowbox = 0;
-    int32_t character_id = 0;
-    bool Read(TableParser& p);
+    TABLE_COLUMNS(UserRewardDataClass, (int32_t, user_level), (int32_t, ExpNeed_each), (int32_t, gold),
+                  (int32_t, cash), (int32_t, silverbox), (int32_t, goldbox), (int32_t, rainbowbox),
+                  (int32_t, character_id))
 };
 struct UserRewardClass {
     std::vector<UserRewardDataClass> ListUserRewardData;
 };
 struct RootUserRewardData {
     ::UserRewardClass UserRewardClass;
-    bool Read(TableParser& p, const nlohmann::json& j);
 };
 
 // "user_reward": the experience curve and the rewards by player level.
@@ -32,6 +24,10 @@ class UserRewardData : public DataBase {
     RootUserRewardData rootData;
     TableDict<int32_t, UserRewardDataClass> dicData;
 
-    bool LoadData() override;
-    bool ReadJson(std::string_view json) override;
+    UserRewardData() : DataBase("user_reward") {}
+    bool ReadJson(std::string_view json) override {
+        return ReadKeyed(json, "UserRewardClass", "ListUserRewardData", rootData,
+                         rootData.UserRewardClass.ListUserRewardData, dicData,
+                         &UserRewardDataClass::user_level);
+    }
 };

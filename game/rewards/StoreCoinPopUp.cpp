@@ -4,6 +4,7 @@
 
 #include "common/LanguageMgr.h"
 #include "data/DataMgr.h"
+#include "data/RandomProbData.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "rewards/BakeryMgr.h"

@@ -1,5 +1,7 @@
 #include "save/SaveJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -23,6 +25,14 @@ std::optional<int32_t> SaveJson::ParseInt32(std::string_view text) {
 }
 std::optional<int64_t> SaveJson::ParseInt64(std::string_view text) {
     return ParseInteger<int64_t>(text);
+}
+
+std::string SaveJson::Dump(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+SaveJson::Json SaveJson::Text(const std::optional<std::string>& s) {
+    return s ? Json(*s) : Json(nullptr);
 }
 
 std::optional<SaveJson::Json> SaveJson::Parse(std::string_view text) {

@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Reading of saved text. Saved text is outside input: every read is checked and reports failure instead of
 // throwing. Members missing from an object keep their defaults; a member of the wrong type fails the read.
+// This header sees only the library's forward declarations: the templates take the document type as a
+// parameter, and the sources that read or write records include <nlohmann/json.hpp>.
 class SaveJson {
   public:
     using Json = nlohmann::ordered_json;
@@ -20,7 +22,7 @@ class SaveJson {
 
     // nullopt for text that is not JSON.
     static std::optional<Json> Parse(std::string_view text);
-    static std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+    static std::string Dump(const Json& j);
 
     static bool Read(const Json& obj, const char* key, int32_t& out);
     static bool Read(const Json& obj, const char* key, float& out);
@@ -30,8 +32,8 @@ class SaveJson {
     static bool Read(const Json& obj, const char* key, std::optional<std::string>& out);
 
     // A list of records; each element read by `T::FromJson(const Json&, T&)`.
-    template <class T>
-    static bool ReadList(const Json& obj, const char* key, std::vector<T>& out) {
+    template <class T, class J>
+    static bool ReadList(const J& obj, const char* key, std::vector<T>& out) {
         auto it = obj.find(key);
         if (it == obj.end()) return true;
         if (it->is_null()) {
@@ -49,22 +51,22 @@ class SaveJson {
         out = std::move(list);
         return true;
     }
-    template <class T>
-    static Json WriteList(const std::vector<T>& list) {
-        Json a = Json::array();
+    template <class T, class J = Json>
+    static J WriteList(const std::vector<T>& list) {
+        J a = J::array();
         for (const auto& e : list)
             a.push_back(e.ToJson());
         return a;
     }
-    static Json Text(const std::optional<std::string>& s) { return s ? Json(*s) : Json(nullptr); }
+    static Json Text(const std::optional<std::string>& s);
 
     // Reads a whole record from its text; false (and `out` untouched) when the text is not that record.
-    template <class T>
+    template <class T, class J = Json>
     static bool FromText(std::string_view text, T& out) {
-        auto j = Parse(text);
-        if (!j) return false;
+        J j = J::parse(text.begin(), text.end(), nullptr, false);
+        if (j.is_discarded()) return false;
         T record;
-        if (!T::FromJson(*j, record)) return false;
+        if (!T::FromJson(j, record)) return false;
         out = std::move(record);
         return true;
     }

@@ -1,6 +1,13 @@
 #include "save/SaveTables.h"
 
+#include "data/CharInfoData.h"
 #include "data/DataMgr.h"
+#include "data/EventData.h"
+#include "data/FriendData.h"
+#include "data/StageData.h"
+#include "data/StartLevelGoldData.h"
+#include "data/StartLevelTurnData.h"
+#include "data/UserRewardData.h"
 #include "save/UserChar.h"
 
 namespace {

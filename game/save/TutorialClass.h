@@ -12,16 +12,6 @@ class TutorialClass {
     void Reset() { bTutorial = bTutoTurn = bTutoCollection = false; }
     void Skip() { bTutorial = bTutoTurn = bTutoCollection = true; }
 
-    SaveJson::Json ToJson() const {
-        SaveJson::Json j = SaveJson::Json::object();
-        j["bTutorial"] = bTutorial;
-        j["bTutoTurn"] = bTutoTurn;
-        j["bTutoCollection"] = bTutoCollection;
-        return j;
-    }
-    static bool FromJson(const SaveJson::Json& j, TutorialClass& out) {
-        return j.is_object() && SaveJson::Read(j, "bTutorial", out.bTutorial) &&
-               SaveJson::Read(j, "bTutoTurn", out.bTutoTurn) &&
-               SaveJson::Read(j, "bTutoCollection", out.bTutoCollection);
-    }
+    SaveJson::Json ToJson() const;
+    static bool FromJson(const SaveJson::Json& j, TutorialClass& out);
 };

@@ -1,5 +1,7 @@
 #include "save/UserChar.h"
 
+#include <nlohmann/json.hpp>
+
 #include "save/SaveTables.h"
 #include "save/SavedRows.h"
 

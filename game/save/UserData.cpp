@@ -1,6 +1,7 @@
 #include "save/UserData.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"

@@ -1,5 +1,7 @@
 #include "save/UserDataClass.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 // Body order.

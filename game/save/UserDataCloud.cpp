@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 #include "common/LoginTouchTarget.h"
 #include "common/PlayGSSwitch.h"

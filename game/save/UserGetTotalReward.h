@@ -8,8 +8,6 @@ class UserGetTotalReward {
   public:
     int32_t Total = 0;
 
-    SaveJson::Json ToJson() const { return SaveJson::Json{{"Total", Total}}; }
-    static bool FromJson(const SaveJson::Json& j, UserGetTotalReward& out) {
-        return j.is_object() && SaveJson::Read(j, "Total", out.Total);
-    }
+    SaveJson::Json ToJson() const;
+    static bool FromJson(const SaveJson::Json& j, UserGetTotalReward& out);
 };

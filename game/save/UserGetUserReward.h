@@ -8,8 +8,6 @@ class UserGetUserReward {
   public:
     int32_t Level = 0;
 
-    SaveJson::Json ToJson() const { return SaveJson::Json{{"Level", Level}}; }
-    static bool FromJson(const SaveJson::Json& j, UserGetUserReward& out) {
-        return j.is_object() && SaveJson::Read(j, "Level", out.Level);
-    }
+    SaveJson::Json ToJson() const;
+    static bool FromJson(const SaveJson::Json& j, UserGetUserReward& out);
 };

@@ -1,5 +1,7 @@
 #include "save/UserMyEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "save/SavedRows.h"
 
 SaveJson::Json UserMyEvent::ToJson() const {

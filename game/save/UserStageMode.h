@@ -13,18 +13,6 @@ class UserStageMode {
     int32_t nStageUnLockLevel = 0;
     int32_t StageBestLevel = 0;
 
-    SaveJson::Json ToJson() const {
-        SaveJson::Json j = SaveJson::Json::object();
-        j["StageName"] = SaveJson::Text(StageName);
-        j["stageLock"] = SaveJson::Text(stageLock);
-        j["nStageUnLockLevel"] = nStageUnLockLevel;
-        j["StageBestLevel"] = StageBestLevel;
-        return j;
-    }
-    static bool FromJson(const SaveJson::Json& j, UserStageMode& out) {
-        return j.is_object() && SaveJson::Read(j, "StageName", out.StageName) &&
-               SaveJson::Read(j, "stageLock", out.stageLock) &&
-               SaveJson::Read(j, "nStageUnLockLevel", out.nStageUnLockLevel) &&
-               SaveJson::Read(j, "StageBestLevel", out.StageBestLevel);
-    }
+    SaveJson::Json ToJson() const;
+    static bool FromJson(const SaveJson::Json& j, UserStageMode& out);
 };

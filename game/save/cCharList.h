@@ -9,12 +9,6 @@ class cCharList {
   public:
     std::vector<UserChar> ListChar;
 
-    SaveJson::Json ToJson() const {
-        SaveJson::Json j = SaveJson::Json::object();
-        j["ListChar"] = SaveJson::WriteList(ListChar);
-        return j;
-    }
-    static bool FromJson(const SaveJson::Json& j, cCharList& out) {
-        return j.is_object() && SaveJson::ReadList(j, "ListChar", out.ListChar);
-    }
+    SaveJson::Json ToJson() const;
+    static bool FromJson(const SaveJson::Json& j, cCharList& out);
 };

@@ -1,5 +1,7 @@
 #include "save/cEvent.h"
 
+#include <nlohmann/json.hpp>
+
 SaveJson::Json cEvent::ToJson() const {
     SaveJson::Json j = SaveJson::Json::object();
     j["FacebookLike"] = FacebookLike;

@@ -29,22 +29,6 @@ class cPurchaseLedger {
                 listTransaction.begin() + static_cast<std::ptrdiff_t>(listTransaction.size() - kLimit));
     }
 
-    SaveJson::Json ToJson() const {
-        SaveJson::Json j = SaveJson::Json::object();
-        j["listTransaction"] = listTransaction;
-        return j;
-    }
-    static bool FromJson(const SaveJson::Json& j, cPurchaseLedger& out) {
-        if (!j.is_object()) return false;
-        auto it = j.find("listTransaction");
-        if (it == j.end() || it->is_null()) return true;
-        if (!it->is_array() || it->size() > kLimit) return false;
-        std::vector<std::string> list;
-        for (const auto& e : *it) {
-            if (!e.is_string() || e.get_ref<const std::string&>().size() > kIdLimit) return false;
-            list.push_back(e.get<std::string>());
-        }
-        out.listTransaction = std::move(list);
-        return true;
-    }
+    SaveJson::Json ToJson() const;
+    static bool FromJson(const SaveJson::Json& j, cPurchaseLedger& out);
 };

@@ -9,12 +9,6 @@ class cTotalReward {
   public:
     std::vector<UserGetTotalReward> listGetTotalReward;
 
-    SaveJson::Json ToJson() const {
-        SaveJson::Json j = SaveJson::Json::object();
-        j["listGetTotalReward"] = SaveJson::WriteList(listGetTotalReward);
-        return j;
-    }
-    static bool FromJson(const SaveJson::Json& j, cTotalReward& out) {
-        return j.is_object() && SaveJson::ReadList(j, "listGetTotalReward", out.listGetTotalReward);
-    }
+    SaveJson::Json ToJson() const;
+    static bool FromJson(const SaveJson::Json& j, cTotalReward& out);
 };

@@ -9,12 +9,6 @@ class cUserReward {
   public:
     std::vector<UserGetUserReward> listGetUserReward;
 
-    SaveJson::Json ToJson() const {
-        SaveJson::Json j = SaveJson::Json::object();
-        j["listGetUserReward"] = SaveJson::WriteList(listGetUserReward);
-        return j;
-    }
-    static bool FromJson(const SaveJson::Json& j, cUserReward& out) {
-        return j.is_object() && SaveJson::ReadList(j, "listGetUserReward", out.listGetUserReward);
-    }
+    SaveJson::Json ToJson() const;
+    static bool FromJson(const SaveJson::Json& j, cUserReward& out);
 };

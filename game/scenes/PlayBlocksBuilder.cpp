@@ -16,6 +16,7 @@
 #include "blocks/SlotAniCtrl.h"
 #include "common/AniMgr.h"
 #include "data/DataMgr.h"
+#include "data/InBlockData.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataMgr.h"
+#include "data/DeckOpenData.h"
 #include "save/UserData.h"
 
 namespace {

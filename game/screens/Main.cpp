@@ -8,6 +8,8 @@
 #include "common/LanguageMgr.h"
 #include "common/SoundMgr.h"
 #include "data/DataMgr.h"
+#include "data/TotalRewardData.h"
+#include "data/UserRewardData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"

@@ -2,7 +2,9 @@
 
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
+#include "data/CharData.h"
 #include "data/DataMgr.h"
+#include "data/DeckOpenData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/Resources.h"

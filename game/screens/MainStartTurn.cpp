@@ -7,6 +7,7 @@
 #include "common/NumberMgr.h"
 #include "common/PopUpMethod.h"
 #include "data/DataMgr.h"
+#include "data/StartLevelTurnData.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"

@@ -1,6 +1,8 @@
 #include "screens/MainTabCharItem.h"
 
 #include "common/AniMgr.h"
+#include "data/CharInfoData.h"
+#include "data/CharNeedLVData.h"
 #include "data/DataMgr.h"
 #include "engine/ui/UILabel.h"
 

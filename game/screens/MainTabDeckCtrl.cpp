@@ -1,6 +1,7 @@
 #include "screens/MainTabDeckCtrl.h"
 
 #include "data/DataMgr.h"
+#include "data/DeckOpenData.h"
 #include "save/UserData.h"
 
 void MainTabDeckCtrl::initUI() {

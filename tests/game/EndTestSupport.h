@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/CharMgr.h"
+#include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../game/EndTestSupport.h"
+#include "data/GoldRatioData.h"
 #include "engine/render/Camera.h"
 #include "play/BallMgr.h"
 

@@ -3,6 +3,7 @@
 #include "../EndTestSupport.h"
 #include "characters/CoinQueenSkill.h"
 #include "characters/CookieChar.h"
+#include "data/CharInfoData.h"
 #include "engine/ui/UILabel.h"
 
 using endtest::EndScene;

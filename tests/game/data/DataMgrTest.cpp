@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "data/CharData.h"
+#include "data/CharInfoData.h"
+#include "data/CharInfoLanguageData.h"
+#include "data/CharNeedLVData.h"
 #include "data/DataMgr.h"
+#include "data/GoldRatioData.h"
+#include "data/InBlockData.h"
+#include "data/LevelData.h"
+#include "data/StageData.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/EncryptedPrefs.h"

@@ -3,7 +3,31 @@
 #include <functional>
 #include <memory>
 
-#include "data/DataMgr.h"
+#include "data/BlockPointData.h"
+#include "data/BlockPointTextData.h"
+#include "data/CharData.h"
+#include "data/CharInfoData.h"
+#include "data/CharInfoLanguageData.h"
+#include "data/CharNeedLVData.h"
+#include "data/DeckOpenData.h"
+#include "data/EventData.h"
+#include "data/ExpLevelData.h"
+#include "data/FriendData.h"
+#include "data/GoldLevelData.h"
+#include "data/GoldRatioData.h"
+#include "data/HitEventData.h"
+#include "data/HitTextData.h"
+#include "data/InBlockData.h"
+#include "data/InappData.h"
+#include "data/LevelData.h"
+#include "data/RandomGoldData.h"
+#include "data/RandomProbData.h"
+#include "data/StageData.h"
+#include "data/StartLevelGoldData.h"
+#include "data/StartLevelTurnData.h"
+#include "data/TotalRewardData.h"
+#include "data/UserRewardData.h"
+#include "save/SavedRows.h"
 #include "tests/game/data/DataTestSupport.h"
 
 using data_test::Rows;
@@ -172,23 +196,32 @@ TEST(TableReadersTest, CharacterLookups) {
     EXPECT_EQ(CharInfoData::GetSprName(std::string("CharName_Donut")), "doughnut");
 }
 
+// A saved copy of a row keeps the table's column names: written and read back it is the same row, and
+// it reads as a table row too.
 TEST(TableReadersTest, SavedRowCopiesRoundTrip) {
     CharInfoData info;
     ASSERT_TRUE(info.ReadJson(SourceTable("char_Info").dump()));
     for (const auto& row : info.rootData.CharInfoClass.ListCharInfoData) {
-        TableParser p("CharList");
         CharInfoDataClass back;
-        ASSERT_TRUE(p.ReadRecord(row.ToJson(), back)) << p.error();
-        EXPECT_EQ(back.ToJson(), row.ToJson());
+        ASSERT_TRUE(SavedRows::FromJson(SavedRows::ToJson(row), back));
+        EXPECT_EQ(SavedRows::ToJson(back), SavedRows::ToJson(row));
     }
+    const CharInfoDataClass& first = info.rootData.CharInfoClass.ListCharInfoData.front();
+    const std::string saved = SaveJson::Dump(SavedRows::ToJson(first));
+    CharInfoData again;
+    ASSERT_TRUE(again.ReadJson(R"({"CharInfoClass": {"ListCharInfoData": [)" + saved + "]}}"))
+        << again.LoadError();
+    EXPECT_EQ(SavedRows::ToJson(again.rootData.CharInfoClass.ListCharInfoData.front()),
+              SavedRows::ToJson(first));
+
     EventData events;
     ASSERT_TRUE(events.ReadJson(SourceTable("event_code").dump()));
     const EventDataClass& e = events.rootData.EventClass.ListEventData.front();
-    TableParser p("Event");
     EventDataClass back;
-    ASSERT_TRUE(p.ReadRecord(e.ToJson(), back));
+    ASSERT_TRUE(SavedRows::FromJson(SavedRows::ToJson(e), back));
     EXPECT_EQ(back.code, e.code);
-    EXPECT_FALSE(p.ReadRecord(json{{"code", 5}}, back));
+    EXPECT_EQ(back.character, e.character);
+    EXPECT_FALSE(SavedRows::FromJson(SaveJson::Json{{"code", 5}}, back));
 }
 
 }  // namespace

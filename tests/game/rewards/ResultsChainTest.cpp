@@ -7,6 +7,7 @@
 #include "../EndTestSupport.h"
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
+#include "data/CharInfoData.h"
 #include "data/ExpLevelData.h"
 #include "data/UserRewardData.h"
 #include "engine/ui/UILabel.h"

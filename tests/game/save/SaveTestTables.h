@@ -5,7 +5,15 @@
 #include <string>
 
 #include "data/CharColumns.h"
+#include "data/CharInfoData.h"
+#include "data/CharNeedLVData.h"
 #include "data/DataMgr.h"
+#include "data/EventData.h"
+#include "data/FriendData.h"
+#include "data/StageData.h"
+#include "data/StartLevelGoldData.h"
+#include "data/StartLevelTurnData.h"
+#include "data/UserRewardData.h"
 
 namespace savetest {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SaveTestTables.h"
+#include "data/EventData.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/test/Harness.h"

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "FrontendTestSupport.h"
+#include "data/CharInfoData.h"
 #include "data/DataMgr.h"
+#include "data/DeckOpenData.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
 #include "save/UserDataCloud.h"

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "FrontendTestSupport.h"
+#include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"

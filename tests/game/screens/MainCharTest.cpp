@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontendTestSupport.h"
+#include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/ui/UIProgressBar.h"
 #include "save/UserData.h"

@@ -2,6 +2,7 @@
 
 #include "FrontendTestSupport.h"
 #include "data/DataMgr.h"
+#include "data/UserRewardData.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
 #include "screens/Main.h"
