@@ -22,6 +22,8 @@
 #include "engine/services/ServicesModule.h"
 #include "qa/FrontendAutoplay.h"
 #include "qa/PlayAutoplay.h"
+#include "rewards/InAppPurchaser.h"
+#include "save/UserData.h"
 #include "scenes/GameScenes.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +45,7 @@ struct Options {
     std::string log;
     std::string purchases;
     std::string adverts;
+    std::string buy;
 };
 
 void Usage() {
@@ -51,7 +54,7 @@ void Usage() {
         "usage: mellowcrumb [--headless --seconds S] [--scene NAME] [--stage NAME] [--autoplay] [--seed N]\n"
         "                   [--data-dir DIR] [--screenshot FILE.png] [--offline] [--debug]\n"
         "                   [--assets DIR] [--log debug|info|warning|error|none]\n"
-        "                   [--purchases buy|cancel|fail] [--adverts finish|skip|fail]\n");
+        "                   [--purchases buy|cancel|fail] [--adverts finish|skip|fail] [--buy PRODUCT]\n");
 }
 
 // A game-time run of up to a day; anything else (nan, inf, a negative) is refused.
@@ -125,6 +128,11 @@ std::optional<Options> Parse(int argc, char** argv) {
                 std::fprintf(stderr, "mellowcrumb: --purchases needs buy, cancel or fail\n");
                 return std::nullopt;
             }
+        } else if (a == "--buy") {
+            if (!value(o.buy) || !InAppPurchaser::IsProduct(o.buy)) {
+                std::fprintf(stderr, "mellowcrumb: --buy needs a product id of the store\n");
+                return std::nullopt;
+            }
         } else if (a == "--adverts") {
             if (!value(o.adverts)) return std::nullopt;
             if (o.adverts != "finish" && o.adverts != "skip" && o.adverts != "fail") {
@@ -179,6 +187,22 @@ void ScriptServices(const Options& o) {
     if (o.adverts == "finish") services.localAdverts().set_defaultResult(A::Finished);
     if (o.adverts == "skip") services.localAdverts().set_defaultResult(A::Skipped);
     if (o.adverts == "fail") services.localAdverts().set_defaultResult(A::Failed);
+    // One purchase of that product as soon as the store service is ready.
+    if (!o.buy.empty())
+        eng::HeadlessDriver::AddFrameHook([product = o.buy, done = false]() mutable {
+            InAppPurchaser* buyer = InAppPurchaser::Instance();
+            if (done || !buyer->IsInitialized()) return;
+            done = true;
+            buyer->BuyProductID(product);
+        });
+}
+
+// At the summary's end, what the purchases left: the balance and the purchases the store still delivers.
+void AddPurchaseSummary() {
+    eng::HeadlessDriver::AddSummaryPart([] {
+        return "jellybeans=" + std::to_string(UserData::JellyBean()) + " open_purchases=" +
+               std::to_string(eng::ServicesModule::Get().localPurchasing().UnacknowledgedProducts().size());
+    });
 }
 
 }  // namespace
@@ -245,6 +269,7 @@ int main(int argc, char** argv) {
     PlayAutoplay::Install();
     FrontendAutoplay::Install();
     eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::KindsSummary);
+    AddPurchaseSummary();
 
     // A QA switch: plays that stage mode, locked or not.
     if (!o.stage.empty() && !PlayAutoplay::ChooseStage(o.stage)) {

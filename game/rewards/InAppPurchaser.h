@@ -58,6 +58,9 @@ class InAppPurchaser : public eng::Component, public eng::StoreListener {
     // The character key a package unlocks; empty for any other product.
     static std::string PackageCharKey(const std::string& productId);
     static bool IsBundle(const std::string& productId);
+    static bool IsProduct(const std::string& productId) {
+        return IsBundle(productId) || !PackageCharKey(productId).empty();
+    }
 
   private:
     struct Grant {

@@ -27,6 +27,8 @@ constexpr int kAdsTurnHeight = 110;
 constexpr eng::Vector3 kAdsWatch{0, -40, 0};
 constexpr int kAdsWatchSize = 260, kAdsGaugeSize = 220;
 constexpr eng::Vector3 kAdsWatchButton{0, -300, 0};
+const kit::ButtonLook kAdsWatchLook{"button", 320, 80, 8, 30, {{0.35f, 0.2f, 0.05f, 1}, false, 300, 8},
+                                    false};
 // The deck row along the bottom, its four slots and the middle of the skill buttons (the blocker's place).
 constexpr eng::Vector3 kDeck{0, -560, 0};
 constexpr float kSlotX[] = {-285, -155, -25, 105};

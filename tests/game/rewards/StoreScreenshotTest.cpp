@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../EndTestSupport.h"
+#include "blocks/BlockMgr.h"
+#include "blocks/ParentBlockCtrl.h"
+#include "data/DataMgr.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "rewards/LimitPackCtrl.h"
+#include "save/UserData.h"
+#include "tests/game/GameHarness.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Pixels within 24 of the colour in a box of the design screen, y up from the centre.
+int PixelsOf(const eng::Image& img, Rgb c, int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int sx = x * img.width / 720 + img.width / 2, sy = img.height / 2 - y * img.height / 1280;
+            if (sx < 0 || sy < 0 || sx >= img.width || sy >= img.height) continue;
+            const uint8_t* p = &img.rgba[(static_cast<size_t>(sy) * img.width + sx) * 4];
+            n += std::abs(p[0] - c.r) < 24 && std::abs(p[1] - c.g) < 24 && std::abs(p[2] - c.b) < 24;
+        }
+    return n;
+}
+
+eng::Image Shot(eng::test::Harness& h, const std::string& name) {
+    eng::RenderModule& rm = *eng::RenderModule::Current();
+    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
+    h.Step();
+    eng::Image img;
+    EXPECT_TRUE(rm.renderer().ReadPixels(img));
+    auto path = h.dataDir() / (name + ".png");
+    EXPECT_TRUE(rm.WriteScreenshot(path));
+    if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
+        std::filesystem::copy_file(path, std::string(keep) + "-" + name + ".png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    return img;
+}
+
+constexpr Rgb kOreoHouse{0x8C, 0x6A, 0x55};
+constexpr Rgb kCard{0xFF, 0xF3, 0xB0};
+
+struct Layout {
+    const char* name;
+    const char* language;
+    bool packages;
+};
+
+class StoreScreenshot : public ::testing::TestWithParam<Layout> {};
+
+// The store in each layout and language: the houses always, the package card only with packages on offer.
+TEST_P(StoreScreenshot, ShowsItsLayout) {
+    const Layout& c = GetParam();
+    GameHarness h;
+    DataMgr* data = DataMgr::CreateWithReaders();
+    ASSERT_TRUE(data->LoadData());
+    UserData::CreateUserData();
+    UserData::set_Language(c.language);
+    const int32_t queen = UserData::Instance()->FindCharID(LimitPackCtrl::strCoinQueen);
+    cCharList list = UserData::CharList();
+    for (auto& ch : list.ListChar)
+        if (ch.CharData && ch.CharData->CharName_Reference.rfind("CharName_C", 0) == 0 &&
+            ch.strCharType == UserChar::stUnLock)
+            ch.strCharType =
+                (c.packages && ch.CharData->char_id == queen) ? UserChar::stUnLock : UserChar::stLock;
+    UserData::set_CharList(list);
+    UserData::set_JellyBean(1234);
+    UserData::set_Coin(56789);
+    h.LoadScene("Store");
+    h.RunFor(0.5f);
+    eng::Image img = Shot(h, std::string("store-") + c.name);
+    const int houses = c.packages ? PixelsOf(img, kOreoHouse, -330, -180, 30, 160)
+                                  : PixelsOf(img, kOreoHouse, -330, -180, 250, 390);
+    EXPECT_GT(houses, 6000) << "the first house";
+    const int card = PixelsOf(img, kCard, -300, 300, 270, 420);
+    if (c.packages)
+        EXPECT_GT(card, 40000) << "the package card";
+    else
+        EXPECT_LT(card, 2000) << "no package card";
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreScreenshot,
+                         ::testing::Values(Layout{"plain-en", "ENG", false}, Layout{"plain-ko", "KOR", false},
+                                           Layout{"package-en", "ENG", true},
+                                           Layout{"package-ko", "KOR", true}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+// The continue offer over the board: its watch button in the middle of the lower half.
+TEST(ContinueOfferScreenshot, ShowsTheOfferOverTheBoard) {
+    endtest::EndScene s;
+    s.SetDeck(endtest::Deck({2, 1, 0, 0}));
+    s.Start();
+    s.gm()->GameLevel = 37;
+    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
+    auto* row = obj->AddComponent<ParentBlockCtrl>();
+    row->ParentNum = 0;
+    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
+    s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.mode()->GameOverCheck();
+    ASSERT_TRUE(s.ui()->ObjAdsPopUp->activeSelf());
+    s.h.RunFor(1.5f);
+    eng::Image img = Shot(s.h, "continue-offer");
+    EXPECT_GT(PixelsOf(img, {0xFF, 0xD5, 0x4A}, -90, 90, -330, -270), 4000) << "the watch button";
+    EXPECT_GT(PixelsOf(img, {0xFF, 0xD2, 0x3F}, -100, 100, -140, 60), 3000) << "the watch's gauge";
+}
+
+}  // namespace
