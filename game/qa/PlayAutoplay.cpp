@@ -187,12 +187,13 @@ std::string PlayAutoplay::Summary() {
     int played = s.firstTurn < 0 ? 0 : s.lastTurn - s.firstTurn + 1;
     return "turn=" + std::to_string(g->GameLevel) + " balls=" + std::to_string(balls) +
            " score=" + std::to_string(g->GameLevel) + " turns_played=" + std::to_string(played) +
-           " volleys=" + std::to_string(s.volleys) + " rescue=" + std::to_string(s.rescues);
+           " volleys=" + std::to_string(s.volleys);
 }
 
 std::string PlayAutoplay::KindsSummary() {
     const State& s = S();
-    return "made=" + Kinds(s.made) + " broke=" + Kinds(s.broke);
+    // Words added after the first summary words stay at the line's end, in the order they came.
+    return "rescue=" + std::to_string(s.rescues) + " made=" + Kinds(s.made) + " broke=" + Kinds(s.broke);
 }
 
 bool PlayAutoplay::ChooseStage(const std::string& name) {

@@ -13,7 +13,7 @@ using boardtest::BT;
 namespace {
 
 int Rescues() {
-    const std::string s = PlayAutoplay::Summary();
+    const std::string s = PlayAutoplay::KindsSummary();
     const auto at = s.find("rescue=");
     return at == std::string::npos ? -1 : std::stoi(s.substr(at + 7));
 }
