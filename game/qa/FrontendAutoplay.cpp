@@ -12,6 +12,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIToggle.h"
 #include "qa/PlayAutoplay.h"
+#include "rewards/BoxOpenBase.h"
 #include "save/UserData.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
@@ -138,6 +139,13 @@ void DriveMain() {
     Press(FrontendAutoplay::FindControl("GoPlayScene_None"));
 }
 
+// Whatever box opener is up: its level-up pop-up's OK, else the touch that reveals the next result.
+bool DriveBoxOpening() {
+    for (const char* m : {"InGameOkButton", "OkButton", "SetBoxAnimation"})
+        if (Press(FrontendAutoplay::FindControl(m))) return true;
+    return false;
+}
+
 // The store visit: the advert, the first bundle, the first jellybean house, the first exchange, then home.
 // Each answer is the local services' (scripted by the run's flags, else the default).
 void DriveStore() {
@@ -145,6 +153,7 @@ void DriveStore() {
     // What a grant shows is acknowledged first.
     for (const char* ok : {"GetJellyBean", "GetCharacter"})
         if (Press(FrontendAutoplay::FindControl(ok))) return;
+    if (DriveBoxOpening()) return;
     if (eng::GameObject* block = eng::GameObject::Find("AdsTouchBlock"); block && block->activeInHierarchy())
         return;
     static const char* const steps[] = {"ShowRewardedAd", "BuyProduct_1",      "ClickCash_1",
@@ -162,6 +171,8 @@ void DriveStore() {
 void DriveGameEnd() {
     // An info box first: the game holds until it is closed.
     if (Press(FrontendAutoplay::FindControl("ButtonClick"))) return;
+    // A prize box's reveals, one touch each, and its level-up pop-ups.
+    if (DriveBoxOpening()) return;
     for (const std::string& m : FrontendAutoplay::endHandlers())
         if (Press(FrontendAutoplay::FindControl(m))) return;
 }
@@ -244,6 +255,10 @@ void FrontendAutoplay::Tick() {
         DriveTutorial();
     else if (scene == "Store")
         DriveStore();
+}
+
+std::string FrontendAutoplay::RewardSummary() {
+    return "boxes=" + std::to_string(BoxOpenBase::BoxesOpened());
 }
 
 std::string FrontendAutoplay::Summary() {
