@@ -13,6 +13,7 @@
 #include "engine/ui/UIToggle.h"
 #include "qa/PlayAutoplay.h"
 #include "rewards/BoxOpenBase.h"
+#include "rewards/RewardScrollItem.h"
 #include "save/UserData.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
@@ -36,6 +37,8 @@ struct State {
     int storeVisits = 0;
     size_t storeStep = 0;
     int storeTries = 0;
+    // Reward lists opened in this visit of the main screen.
+    int listOpens = 0;
 };
 // The current engine's road: a new engine starts it afresh.
 State& S() {
@@ -94,7 +97,9 @@ void OnLoaded(const std::string& name) {
         ++s.storeVisits;
         s.storeStep = 0;
         s.storeTries = 0;
-    } else if (name == "Main" && s.inGame) {
+    }
+    if (name == "Main") s.listOpens = 0;
+    if (name == "Main" && s.inGame) {
         ++s.returns;
         s.inGame = false;
     }
@@ -121,6 +126,40 @@ void DriveLogin() {
     }
 }
 
+// Whatever box opener is up: its level-up pop-up's OK, else the touch that reveals the next result.
+bool DriveBoxOpening() {
+    const bool store = eng::SceneManager::GetActiveScene().name() == "Store";
+    for (const char* m : {store ? "OkButton" : "InGameOkButton", "SetBoxAnimation"})
+        if (Press(FrontendAutoplay::FindControl(m))) return true;
+    return false;
+}
+
+// The reward lists: an open list claims its next claimable row and closes when none is left; a lit alarm
+// opens its list (twice a visit at most, should a row be out of reach). A hand-out is seen through: its
+// boxes revealed, its amounts' messages touched.
+bool DriveRewards(Main& main) {
+    State& s = S();
+    if (DriveBoxOpening()) return true;
+    for (const char* m : {"GetGold", "GetCash"})
+        if (Press(FrontendAutoplay::FindControl(m))) return true;
+    if (RewardScrollItem::HandOutRunning()) return true;
+    for (auto [pop, close] : {std::pair{main.UserRewardPopUp.get(), "CloseUserRewardPopUp"},
+                              std::pair{main.TotalRewardPopUp.get(), "CloseTotalPopUp"}}) {
+        if (!pop || !pop->activeInHierarchy()) continue;
+        if (Press(FrontendAutoplay::FindControl("ChangeGet"))) return true;
+        if (Press(FrontendAutoplay::FindControl(close))) return true;
+        return true;
+    }
+    if (s.listOpens >= 2) return false;
+    for (auto [alarm, open] : {std::pair{main.UserLevelAlram.get(), "ActiveUserRewardPopUp"},
+                               std::pair{main.TotalLevelAlram.get(), "ActiveTotalRewardPopUp"}})
+        if (alarm && alarm->activeInHierarchy() && Press(FrontendAutoplay::FindControl(open))) {
+            ++s.listOpens;
+            return true;
+        }
+    return false;
+}
+
 void DriveMain() {
     Main* main = OnObject<Main>("MainMgr");
     if (!main || main->leaving()) return;
@@ -128,6 +167,7 @@ void DriveMain() {
         Press(pop);
         return;
     }
+    if (DriveRewards(*main)) return;
     // Once, before the first game: a look into the store.
     if (S().storeVisits == 0 && S().games == 0) {
         if (Press(FrontendAutoplay::FindControl("GoBakeryScene"))) return;
@@ -137,13 +177,6 @@ void DriveMain() {
         return;
     }
     Press(FrontendAutoplay::FindControl("GoPlayScene_None"));
-}
-
-// Whatever box opener is up: its level-up pop-up's OK, else the touch that reveals the next result.
-bool DriveBoxOpening() {
-    for (const char* m : {"InGameOkButton", "OkButton", "SetBoxAnimation"})
-        if (Press(FrontendAutoplay::FindControl(m))) return true;
-    return false;
 }
 
 // The store visit: the advert, the first bundle, the first jellybean house, the first exchange, then home.
@@ -258,7 +291,8 @@ void FrontendAutoplay::Tick() {
 }
 
 std::string FrontendAutoplay::RewardSummary() {
-    return "boxes=" + std::to_string(BoxOpenBase::BoxesOpened());
+    return "boxes=" + std::to_string(BoxOpenBase::BoxesOpened()) +
+           " claims=" + std::to_string(RewardScrollItem::Claims());
 }
 
 std::string FrontendAutoplay::Summary() {

@@ -12,6 +12,7 @@
 #include "rewards/CharLevelUpCtrl.h"
 #include "rewards/PrizeBox_Base.h"
 #include "rewards/StoreBoxPopUp.h"
+#include "scenes/PlayEndParts.h"
 #include "scenes/SceneKit.h"
 
 using namespace kit;
@@ -136,7 +137,6 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
     auto* rolling = popUp->AddComponent<CashGoldRolling>();
     rolling->m_Label = {opener->objLabelCurrentExp->GetComponent<eng::UILabel>(), coinLabel};
     opener->NumberRolling = rolling;
-    opener->aniMgr = eng::FindObjectOfType<AniMgr>(true);
 
     GameObject* touch = Blocker("TouchBG", popUp, 8);
     Clickable(touch, Call(opener, "SetBoxAnimation", [] {}));
@@ -148,4 +148,8 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
     opener->prizebox = box->AddComponent<PrizeBox_Base>();
 
     BuildLevelUp(popUp, opener, depth, storeOk);
+    opener->aniMgr = eng::FindObjectOfType<AniMgr>(true);
+    if (opener->aniMgr && opener->aniMgr->arrCharAniDataAsset[0].empty())
+        PlayEndParts::AssignCharArt(*opener->aniMgr);
+    if (opener->charlevelUpPopUp) opener->charlevelUpPopUp->aniMgr = opener->aniMgr;
 }
