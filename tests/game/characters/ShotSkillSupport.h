@@ -61,6 +61,17 @@ struct ShotScene : boardtest::BoardScene {
         }
         gm()->vecFirstBallDownPos = launch()->transform()->position();
     }
+    // Blocks are placed on the line where new rows come in: moves the row so that its blocks stand
+    // `linesLeft` moves from the bottom, as the board shows it between volleys.
+    void Settle(ParentBlockCtrl* row, int linesLeft) {
+        const float top = board().VecNewBlockPos[0].y;
+        const float want = top - board().DownMoveHeight * static_cast<float>(8 - linesLeft);
+        eng::Vector3 p = row->transform()->position();
+        row->transform()->set_position({p.x, p.y - (top - want), p.z});
+    }
+    float LineY(int linesLeft) const {
+        return board().VecNewBlockPos[0].y - board().DownMoveHeight * static_cast<float>(8 - linesLeft);
+    }
     float CellX(int cell) const { return board().VecNewBlockPos[static_cast<size_t>(cell)].x; }
     bool ModeObjectLeft(const char* name) const { return eng::GameObject::Find(name) != nullptr; }
 };
