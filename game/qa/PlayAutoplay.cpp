@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
@@ -201,7 +202,8 @@ bool PlayAutoplay::ChooseStage(const std::string& name) {
     if (!data) data = DataMgr::CreateWithReaders();
     if (!data->DataStage || (data->DataStage->dicData.Count() == 0 && !data->LoadData())) return false;
     if (!data->DataStage->dicData.ContainsKey(name)) return false;
+    eng::PrefsBatch batch;
     UserData::set_StartStage(name);
     UserData::Instance()->Turn_1_UserData();
-    return true;
+    return batch.Commit();
 }
