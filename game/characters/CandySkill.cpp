@@ -18,11 +18,12 @@ void CandySkill::Start() {
     nEmptyCount = 2;
 }
 
-void CandySkill::initSkill() {
-    // A restart with the grid up or the candies out takes them away, and the candy mode with them.
-    RemoveEffectSkill();
-    if (GM) DeleteGameMode();
-    TouchBlockSkill::initSkill();
+void CandySkill::ClearForRestart() {
+    if (bSkillCurrentUse()) {
+        RemoveEffectSkill();
+        GM = nullptr;
+    }
+    TouchBlockSkill::ClearForRestart();
 }
 
 void CandySkill::SkillSound() {

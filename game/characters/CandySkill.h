@@ -15,7 +15,8 @@ class CandySkill : public TouchBlockSkill {
     eng::Ref<GameModeCandy> GM;
 
     void Start() override;
-    void initSkill() override;
+    // A restart in the use takes the candies with the grid; the frame removes the candy mode.
+    void ClearForRestart() override;
     void SkillSound() override;
     void SetSkill(eng::GameObject* row) override;
     void CreateGameMode() override;

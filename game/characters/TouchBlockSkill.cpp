@@ -14,10 +14,12 @@
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
 
-void TouchBlockSkill::initSkill() {
-    // A restart with the grid up takes it down; the placed blocks went with the board.
-    DestroyGrid();
-    Skill::initSkill();
+void TouchBlockSkill::ClearForRestart() {
+    if (bSkillCurrentUse()) {
+        StopAllCoroutines();
+        DestroyGrid();
+    }
+    Skill::ClearForRestart();
 }
 
 void TouchBlockSkill::ActSkill() {

@@ -16,8 +16,9 @@ class TouchBlockSkill : public Skill {
     int32_t nEmptyCount = 1;
     int32_t nSpaceCount = 0;
 
-    void initSkill() override;
     void ActSkill() override;
+    // A restart with the grid up takes it down; the placed blocks go with the board.
+    void ClearForRestart() override;
     void doSkill() override;
 
     // Switches off every target of the grid, so that no further tap lands.

@@ -10,8 +10,5 @@ void GameModeCandy::GameAgain() {
         skill->SkillEnd();
         skill->GM = nullptr;
     }
-    GameMgr& g = gm();
-    if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
-    if (GameModeBase* mode = g.GameMode()) mode->GameStart();
-    eng::Destroy(gameObject());
+    HandBackNextTurn();
 }
