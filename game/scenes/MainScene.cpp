@@ -17,6 +17,7 @@
 #include "engine/ui/UIToggle.h"
 #include "scenes/CommonTemplates.h"
 #include "scenes/GuidePopUp.h"
+#include "scenes/OptionPanel.h"
 #include "scenes/RewardListBuilder.h"
 #include "scenes/SceneKit.h"
 #include "screens/ButtonObject.h"
@@ -55,7 +56,7 @@ constexpr float kCreditFirstLine = 240, kCreditLineStep = 56;
 constexpr eng::Vector3 kCreditBack{0, -480, 0};
 constexpr int kEffectsDepth = 15, kStartTurnDepth = 20, kScrollDepth = 21, kToastsDepth = 30,
               kRewardDepth = 25, kRewardListDepth = 22, kCoversDepth = 50, kUnlockDepth = 60,
-              kTurnGuideDepth = 35;
+              kTurnGuideDepth = 35, kOptionDepth = 70;
 constexpr int kTabGroup = 31, kStartTurnGroup = 32;
 const ButtonLook kPopUpOk{"fe_ok_button", 200, 70, 3};
 const ButtonLook kPopUpClose{"fe_small_button", 200, 70, 3};
@@ -445,6 +446,7 @@ void MainScene::BuildMain() {
     st->objGoldCash = main->objGoldCashReward;
     BuildEffects(root, main);
     RewardListBuilder::BuildMain(root, main, L::kRewardListDepth);
+    main->objOptionButton = BuildOptionPanel(root, L::kOptionDepth);
 }
 
 void MainScene::BuildCredit() {
