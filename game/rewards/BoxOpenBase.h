@@ -86,6 +86,7 @@ class BoxOpenBase : public eng::Component, public eng::AnimationEventReceiver {
     void ClearBoxSkeleton();
     void PlayBox(const std::string& open, const std::string& stop);
     void ShowTouch();
+    void PlaySmoke();
     bool opening_ = false;
 
   private:
