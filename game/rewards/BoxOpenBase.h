@@ -60,6 +60,8 @@ class BoxOpenBase : public eng::Component, public eng::AnimationEventReceiver {
     void CandyAnimation();
     void CharLevel_ExpUp();
     bool OnAnimationEvent(const std::string& name) override;
+    // A pop-up closed during its reveals gives them up (the result is stored already).
+    void OnDisable() override { opening_ = false; }
 
     // A box is being stored or revealed.
     bool opening() const { return opening_; }
