@@ -205,6 +205,26 @@ TEST(RewardRows, TheNextAmountWaitsForTheTouchAndAFifthOfASecond) {
     EXPECT_TRUE(m.main()->objGetReward->activeSelf());
 }
 
+TEST(RewardRows, OnTheMainScreenABoxRevealsGoldBeforeCharacters) {
+    MainLists m;
+    for (auto& r : DataMgr::Instance()->DataRandomProb->rootData.RandomDataClass.ListRadomBoxData)
+        if (r.Box == "ingame_Silverbox") {
+            r.Gold = 0;
+            r.Tasty = 1;
+            r.Goldbox = 1;
+        }
+    SetRewards(UserRow(2), {0, 0, 1, 0, 0});
+    UserData::set_UserLevel(2);
+    m.Enter();
+    m.OpenUser();
+    m.userRow(2)->ChangeGet();
+    PrizeMainRewardCtrl* op = m.opener();
+    ASSERT_TRUE(m.h.RunUntil([&] { return op->objTouchBG->activeInHierarchy(); }, 600));
+    EXPECT_TRUE(op->objGold->activeSelf());
+    EXPECT_FALSE(op->skel_GetChar->gameObject()->activeSelf());
+    m.HandOut();
+}
+
 TEST(RewardRows, AClaimDuringAHandOutIsRefused) {
     MainLists m;
     SetRewards(UserRow(2), {0, 0, 1, 0, 100});
