@@ -15,6 +15,7 @@
 #include "save/UserData.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
+#include "screens/StageScrollItem.h"
 #include "screens/Tutorial.h"
 
 namespace {
@@ -35,7 +36,21 @@ struct State {
     int storeVisits = 0;
     size_t storeStep = 0;
     int storeTries = 0;
+    // The screens looked into before the first game, in order (kVisits), and tries at the current one.
+    size_t visit = 0;
+    int visitTries = 0;
+    bool rowTapped = false;
 };
+
+// Before the first game the driver looks into each screen once, in this order: the scene it leads to and
+// the main screen's control that opens it. A screen that is not built is passed over.
+struct Visit {
+    const char* scene;
+    const char* control;
+};
+constexpr Visit kVisits[] = {{"Stage", "GoGameModeScene"}, {"Store", "GoBakeryScene"}};
+constexpr size_t kVisitCount = sizeof(kVisits) / sizeof(kVisits[0]);
+constexpr int kVisitTries = 20;
 // The current engine's road: a new engine starts it afresh.
 State& S() {
     return eng::Engine::Get().Local<State>();
@@ -89,6 +104,13 @@ void OnLoaded(const std::string& name) {
     if (name == "Play") {
         ++s.games;
         s.inGame = true;
+    }
+    if (s.visit < kVisitCount && name == kVisits[s.visit].scene) {
+        ++s.visit;
+        s.visitTries = 0;
+    }
+    if (name == "Stage") {
+        s.rowTapped = false;
     } else if (name == "Store") {
         ++s.storeVisits;
         s.storeStep = 0;
@@ -127,9 +149,17 @@ void DriveMain() {
         Press(pop);
         return;
     }
-    // Once, before the first game: a look into the store.
-    if (S().storeVisits == 0 && S().games == 0) {
-        if (Press(FrontendAutoplay::FindControl("GoBakeryScene"))) return;
+    // Once each, before the first game: a look into the other screens.
+    State& s = S();
+    while (s.games == 0 && s.visit < kVisitCount) {
+        const Visit& v = kVisits[s.visit];
+        // A control not found yet may still lie under the fade-in.
+        if (eng::SceneManager::IsRegistered(v.scene) && s.visitTries++ < kVisitTries) {
+            Press(FrontendAutoplay::FindControl(v.control));
+            return;
+        }
+        ++s.visit;
+        s.visitTries = 0;
     }
     if (eng::GameObject* b = FrontendAutoplay::FindControl("GoPlayScene")) {
         Press(b);
@@ -157,6 +187,17 @@ void DriveStore() {
         ++s.storeStep;
         s.storeTries = 0;
     }
+}
+
+// The mode list: the row of the mode already chosen (so that the mode stays), then home.
+void DriveStage() {
+    State& s = S();
+    if (!s.rowTapped) {
+        s.rowTapped = true;
+        for (StageScrollItem* row : eng::FindObjectsOfType<StageScrollItem>(false))
+            if (row->strStageName == UserData::StartStage() && Press(row->gameObject())) return;
+    }
+    Press(FrontendAutoplay::FindControl("BackMainScene"));
 }
 
 void DriveGameEnd() {
@@ -244,6 +285,10 @@ void FrontendAutoplay::Tick() {
         DriveTutorial();
     else if (scene == "Store")
         DriveStore();
+    else if (scene == "Stage")
+        DriveStage();
+    else if (scene == "Credit")
+        Press(FrontendAutoplay::FindControl("GoMainScene"));
 }
 
 std::string FrontendAutoplay::Summary() {

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/StageScene.h"
 #include "scenes/StoreScene.h"
 
 void RegisterFrontendScenes() {
@@ -12,4 +13,5 @@ void RegisterFrontendScenes() {
     eng::SceneManager::Register("Credit", &MainScene::BuildCredit);
     MainScene::RegisterTemplates();
     StoreScene::Register();
+    StageScene::Register();
 }
