@@ -40,6 +40,8 @@ struct State {
     size_t visit = 0;
     int visitTries = 0;
     bool rowTapped = false;
+    size_t optionStep = 0;
+    int optionTries = 0;
 };
 
 // Before the first game the driver looks into each screen once, in this order: the scene it leads to and
@@ -48,7 +50,11 @@ struct Visit {
     const char* scene;
     const char* control;
 };
-constexpr Visit kVisits[] = {{"Stage", "GoGameModeScene"}, {"Store", "GoBakeryScene"}};
+// The options are a panel of the main screen; their visit ends in the credits.
+constexpr Visit kVisits[] = {{"Stage", "GoGameModeScene"},
+                             {"Collection", "GoCharacterScene"},
+                             {"Credit", "MainSetting"},
+                             {"Store", "GoBakeryScene"}};
 constexpr size_t kVisitCount = sizeof(kVisits) / sizeof(kVisits[0]);
 constexpr int kVisitTries = 20;
 // The current engine's road: a new engine starts it afresh.
@@ -142,6 +148,37 @@ void DriveLogin() {
     }
 }
 
+// A toggle that a finger can reach, by its object's name.
+eng::GameObject* FindToggle(const std::string& name) {
+    for (eng::UIToggle* t : eng::FindObjectsOfType<eng::UIToggle>(false)) {
+        eng::GameObject* go = t->gameObject();
+        eng::Vector2 at;
+        if (go->name() == name && t->isActiveAndEnabled() && ScreenPoint(go, at) &&
+            eng::UICamera::HitTest(at) == go)
+            return go;
+    }
+    return nullptr;
+}
+
+// The options: the help tab, the story's pages to their end, back to the menu, and into the credits. A step
+// whose control does not come is passed over; past the last, the panel is closed.
+void DriveOptions() {
+    State& s = S();
+    static const char* const steps[] = {"PushTutorial", "BtnIntro", "BtnStory_1", "BtnStory_2",
+                                        "BtnStory_3",   "Tab1",     "PushCredit"};
+    constexpr size_t kSteps = sizeof(steps) / sizeof(steps[0]);
+    if (s.optionStep >= kSteps) {
+        Press(FrontendAutoplay::FindControl("CloseOption"));
+        return;
+    }
+    eng::GameObject* control = FrontendAutoplay::FindControl(steps[s.optionStep]);
+    if (!control) control = FindToggle(steps[s.optionStep]);
+    if (Press(control) || ++s.optionTries > 6) {
+        ++s.optionStep;
+        s.optionTries = 0;
+    }
+}
+
 void DriveMain() {
     Main* main = OnObject<Main>("MainMgr");
     if (!main || main->leaving()) return;
@@ -149,8 +186,12 @@ void DriveMain() {
         Press(pop);
         return;
     }
-    // Once each, before the first game: a look into the other screens.
     State& s = S();
+    if (main->objOptionButton && main->objOptionButton->activeInHierarchy()) {
+        DriveOptions();
+        return;
+    }
+    // Once each, before the first game: a look into the other screens.
     while (s.games == 0 && s.visit < kVisitCount) {
         const Visit& v = kVisits[s.visit];
         // A control not found yet may still lie under the fade-in.

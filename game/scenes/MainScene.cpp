@@ -17,6 +17,7 @@
 #include "engine/ui/UIToggle.h"
 #include "scenes/CommonTemplates.h"
 #include "scenes/GuidePopUp.h"
+#include "scenes/OptionPanel.h"
 #include "scenes/SceneKit.h"
 #include "screens/ButtonObject.h"
 #include "screens/Credit.h"
@@ -53,7 +54,8 @@ constexpr eng::Vector3 kCreditTitle{0, 420, 0};
 constexpr float kCreditFirstLine = 240, kCreditLineStep = 56;
 constexpr eng::Vector3 kCreditBack{0, -480, 0};
 constexpr int kEffectsDepth = 15, kStartTurnDepth = 20, kScrollDepth = 21, kToastsDepth = 30,
-              kRewardDepth = 25, kCoversDepth = 50, kUnlockDepth = 60, kTurnGuideDepth = 35;
+              kRewardDepth = 25, kCoversDepth = 50, kUnlockDepth = 60, kTurnGuideDepth = 35,
+              kOptionDepth = 70;
 constexpr int kTabGroup = 31, kStartTurnGroup = 32;
 const ButtonLook kPopUpOk{"fe_ok_button", 200, 70, 3};
 const ButtonLook kPopUpClose{"fe_small_button", 200, 70, 3};
@@ -439,6 +441,7 @@ void MainScene::BuildMain() {
     BuildStartTurnPopUp(root, main, st);
     st->objGoldCash = main->objGoldCashReward;
     BuildEffects(root, main);
+    main->objOptionButton = BuildOptionPanel(root, L::kOptionDepth);
 }
 
 void MainScene::BuildCredit() {
