@@ -441,7 +441,7 @@ void MainScene::BuildMain() {
     BuildStartTurnPopUp(root, main, st);
     st->objGoldCash = main->objGoldCashReward;
     BuildEffects(root, main);
-    main->objOptionButton = BuildOptionPanel(root, L::kOptionDepth);
+    main->objOptionButton = BuildOptionPanel(root, L::kOptionDepth, main->cashgoldMgr.get());
 }
 
 void MainScene::BuildCredit() {

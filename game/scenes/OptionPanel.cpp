@@ -10,6 +10,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "scenes/OptionHelpPages.h"
+#include "scenes/OptionTabs.h"
 #include "scenes/SceneKit.h"
 #include "screens/ButtonObject.h"
 #include "screens/LangYesNoCtrl.h"
@@ -171,7 +172,7 @@ void BuildLanguagePopUps(GameObject* panel, OptionCtrl* option, int depth) {
 
 }  // namespace
 
-GameObject* BuildOptionPanel(GameObject* root, int depth) {
+GameObject* BuildOptionPanel(GameObject* root, int depth, CashGoldMgr* cashBar) {
     GameObject* panel = Obj("OptionPopUp", root);
     panel->AddComponent<eng::UIPanel>()->set_depth(depth);
     Picture("Dim", panel, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
@@ -190,8 +191,11 @@ GameObject* BuildOptionPanel(GameObject* root, int depth) {
     GameObject* settings = tab("TabSetting");
     BuildSettingsTab(settings, option);
     GameObject* recom = tab("TabRecom");
+    OptionTabs::BuildRecomTab(recom);
     GameObject* face = tab("TabFace");
+    OptionTabs::BuildFaceTab(face);
     GameObject* event = tab("TabEvent");
+    OptionTabs::BuildEventTab(event, cashBar);
     GameObject* help = tab("TabTuto");
     BuildHelpTab(help, help->AddComponent<TabTutoCtrl>(), depth + L::kHelpDepth);
 

@@ -23,28 +23,30 @@ constexpr int kDepth = 20;
 constexpr int kFieldW = 440, kFieldH = 70;
 const ButtonLook kSubmit{"opt_submit", 240, 80, kDepth + 2, 32, {eng::Color::white(), true, 220, 8}, true};
 // Event codes.
-constexpr Vector3 kEventGift{0, 250, 0};
-constexpr Vector3 kEventTitle{0, 140, 0};
-constexpr Vector3 kEventText{0, 75, 0};
-constexpr Vector3 kEventInput{0, -40, 0};
-constexpr Vector3 kEventSubmit{0, -170, 0};
+constexpr Vector3 kEventGift{0, 160, 0};
+constexpr Vector3 kEventTitle{0, 50, 0};
+constexpr Vector3 kEventText{0, -15, 0};
+constexpr Vector3 kEventInput{0, -130, 0};
+constexpr Vector3 kEventSubmit{0, -260, 0};
 // Friend codes.
-constexpr Vector3 kYourIdText{0, 300, 0};
-constexpr Vector3 kYourId{0, 240, 0};
-constexpr Vector3 kShare{0, 180, 0};
-constexpr Vector3 kDescribe{0, 115, 0};
-constexpr Vector3 kBar{-30, 45, 0};
+constexpr Vector3 kYourIdText{0, 210, 0};
+constexpr Vector3 kYourId{0, 150, 0};
+constexpr Vector3 kShare{0, 90, 0};
+constexpr Vector3 kDescribe{0, 25, 0};
+constexpr Vector3 kBar{-30, -45, 0};
 constexpr int kBarW = 360, kBarH = 28;
-constexpr Vector3 kCount{190, 45, 0};
-constexpr Vector3 kRewards{0, -15, 0};
-constexpr Vector3 kEnterId{0, -85, 0};
-constexpr Vector3 kFriendInput{0, -155, 0};
-constexpr Vector3 kFriendSubmit{0, -265, 0};
+constexpr Vector3 kCount{190, -45, 0};
+constexpr Vector3 kRewards{0, -105, 0};
+constexpr Vector3 kEnterId{0, -175, 0};
+constexpr Vector3 kFriendInput{0, -245, 0};
+constexpr Vector3 kFriendSubmit{0, -355, 0};
 // Social page.
-constexpr Vector3 kBadge{0, 190, 0};
-constexpr Vector3 kFaceText{0, 20, 0};
-constexpr Vector3 kLikeIt{0, -120, 0};
-constexpr int kTabW = 600, kTabH = 760;
+constexpr Vector3 kBadge{0, 100, 0};
+constexpr Vector3 kFaceText{0, -70, 0};
+constexpr Vector3 kLikeIt{0, -210, 0};
+// The tab's area under the panel's tab bar, which stays usable while the social page's reward is given.
+constexpr int kTabW = 600, kTabH = 880;
+constexpr Vector3 kTabArea{0, -110, 0};
 }  // namespace L
 
 Ink InkOf(eng::Color c, bool bold = false, int width = 520, int room = 10) {
@@ -122,8 +124,8 @@ TabFaceCtrl* OptionTabs::BuildFaceTab(GameObject* tab) {
     GameObject* like = Button("LikeItButton", tab, L::kLikeIt, L::kSubmit, " ",
                               Call(c, "FaceBookLike", &TabFaceCtrl::FaceBookLike));
     c->LabelLikeIt = Caption(like);
-    // Over the whole tab, its button included, while the reward is given.
-    GameObject* block = Blocker("FaceBookTouch", tab, L::kDepth + 10, L::kTabW, L::kTabH);
+    // Over the tab's contents, its button included, while the reward is given.
+    GameObject* block = Blocker("FaceBookTouch", tab, L::kDepth + 10, L::kTabW, L::kTabH, L::kTabArea);
     block->SetActive(false);
     c->objFaceBookTouch = block;
     return c;

@@ -8,10 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "scenes/OptionTabs.h"
-#include "scenes/SceneKit.h"
 #include "screens/TabEventCtrl.h"
 #include "screens/TabFaceCtrl.h"
 #include "screens/TabRecomCtrl.h"
@@ -25,11 +22,9 @@ constexpr const char* kWrong = "코드 틀림";
 constexpr const char* kUsed = "이미 완료";
 constexpr const char* kAllGiven = "이미 지급 받았습니다.";
 
-// The main screen of a settled new player, with the three tabs built under an options panel's area; each tab
-// hidden until shown.
+// The options panel of the main screen of a settled new player, opened on its menu.
 struct Tabs {
     Harness h;
-    eng::GameObject* host = nullptr;
     eng::Ref<TabEventCtrl> event;
     eng::Ref<TabRecomCtrl> recom;
     eng::Ref<TabFaceCtrl> face;
@@ -39,28 +34,24 @@ struct Tabs {
         UserData::set_Language("ENG");
         h.LoadScene("Main");
         h.RunFor(1.5f);
-        host = kit::Obj("OptionPanel", h.Find("UI Root"));
-        host->AddComponent<eng::UIPanel>()->set_depth(60);
-        kit::Picture("Dim", host, {}, "fe_dim", kit::kScreenWidth, kit::kScreenHeight, 0);
-        kit::Picture("Body", host, {0, -20, 0}, "fe_popup", 600, 860, 1);
-        auto* bar = eng::FindObjectOfType<CashGoldMgr>(false);
-        event = OptionTabs::BuildEventTab(Tab("TabEvent"), bar);
-        recom = OptionTabs::BuildRecomTab(Tab("TabRecom"));
-        face = OptionTabs::BuildFaceTab(Tab("TabFace"));
+        h.Tap("UI Root/Start/OptionButton");
+        event = On<TabEventCtrl>("TabEvent");
+        recom = On<TabRecomCtrl>("TabRecom");
+        face = On<TabFaceCtrl>("TabFace");
     }
-    eng::GameObject* Tab(const char* name) {
-        eng::GameObject* t = kit::Obj(name, host, {0, -40, 0});
-        t->SetActive(false);
-        return t;
+    template <class T>
+    T* On(const char* tab) {
+        eng::GameObject* panel = h.Find("UI Root/OptionPopUp");
+        eng::Transform* t = panel ? panel->transform()->Find(std::string("Body/") + tab) : nullptr;
+        return t ? t->gameObject()->GetComponent<T>() : nullptr;
     }
-    // Shows one tab and hides the others, as the panel's toggles do.
+    // Shows one tab by its toggle in the panel's tab bar.
     void Show(eng::Component* tab) {
-        for (eng::Component* c :
-             {static_cast<eng::Component*>(event.get()), static_cast<eng::Component*>(recom.get()),
-              static_cast<eng::Component*>(face.get())})
-            c->gameObject()->SetActive(c == tab);
+        const char* toggle = tab == recom.get() ? "Tab2" : tab == face.get() ? "Tab3" : "Tab4";
+        h.Tap(std::string("UI Root/OptionPopUp/TabBar/") + toggle);
         h.Step();
     }
+    void Close() { h.Tap("UI Root/OptionPopUp/CloseButton"); }
     std::string Toast() const {
         eng::GameObject* t = h.Find("UIMessagePopUp");
         if (!t) return "";
@@ -78,10 +69,10 @@ struct Tabs {
         return Toast();
     }
     std::string SubmitEvent(const std::string& code) {
-        return Submit(event->inputCode.get(), "OptionPanel/TabEvent/SummitButton", code);
+        return Submit(event->inputCode.get(), "UI Root/OptionPopUp/Body/TabEvent/SummitButton", code);
     }
     std::string SubmitFriend(const std::string& code) {
-        return Submit(recom->InputFriendID.get(), "OptionPanel/TabRecom/SummitButton", code);
+        return Submit(recom->InputFriendID.get(), "UI Root/OptionPopUp/Body/TabRecom/SummitButton", code);
     }
     int Saves() const { return h.CountLog("OnSavedGame Save success  "); }
 };
@@ -140,6 +131,7 @@ TEST(EventCodeTab, ACoinCodeIsSavedAndStaysUsedAfterTheCloudCopyIsReadAgain) {
     Tabs s;
     s.Show(s.event.get());
     const int64_t coins = UserData::Coin();
+    ASSERT_TRUE(fetest::Settle(s.h));
     const int saves = s.Saves();
     EXPECT_EQ(s.SubmitEvent("SWEETSTART"), "골드 획득");
     ASSERT_TRUE(fetest::Settle(s.h));
@@ -156,6 +148,7 @@ TEST(EventCodeTab, AJellybeanCodeRedrawsTheBarAndSaves) {
     Tabs s;
     s.Show(s.event.get());
     const int64_t beans = UserData::JellyBean();
+    ASSERT_TRUE(fetest::Settle(s.h));
     const int saves = s.Saves();
     EXPECT_EQ(s.SubmitEvent("JELLYGIFT"), "캐쉬 획득");
     EXPECT_EQ(UserData::JellyBean(), beans + 50);
@@ -217,6 +210,7 @@ TEST(FriendCodeTab, CodesInOrder) {
     EXPECT_EQ(s.SubmitFriend(own), Text("OptionFriend_Text3_4"));
     EXPECT_EQ(s.SubmitFriend("NOTACODE"), Text("OptionFriend_Text3_4"));
     EXPECT_EQ(UserData::Instance()->GetThreeFriend(), 0);
+    ASSERT_TRUE(fetest::Settle(s.h));
     const int saves = s.Saves();
     EXPECT_EQ(s.SubmitFriend(others[0]), " 입력 완료 ");
     EXPECT_EQ(State(TabRecomCtrl::kRewardChar), UserChar::stGet);
@@ -247,7 +241,7 @@ TEST(SocialPageTab, TheFirstVisitGivesTheMasterKeyByItsState) {
         s.Show(s.face.get());
         EXPECT_EQ(s.face->LabelText->text(), Text("OptionFacebook_Text1_1"));
         s.h.ClearLog();
-        s.h.Tap("OptionPanel/TabFace/LikeItButton");
+        s.h.Tap("UI Root/OptionPopUp/Body/TabFace/LikeItButton");
         EXPECT_EQ(s.h.CountLog("OpenURL https://"), 1);
         EXPECT_TRUE(s.face->objFaceBookTouch->activeSelf());
         s.h.RunFor(1.4f);
@@ -258,7 +252,7 @@ TEST(SocialPageTab, TheFirstVisitGivesTheMasterKeyByItsState) {
         EXPECT_FALSE(s.face->objFaceBookTouch->activeSelf());
         EXPECT_EQ(s.face->LabelText->text(), Text("OptionFacebook_Text1_2"));
         // The second visit only opens the page.
-        s.h.Tap("OptionPanel/TabFace/LikeItButton");
+        s.h.Tap("UI Root/OptionPopUp/Body/TabFace/LikeItButton");
         EXPECT_EQ(s.h.CountLog("OpenURL https://"), 2);
         EXPECT_FALSE(s.face->objFaceBookTouch->activeSelf());
     }
@@ -267,7 +261,7 @@ TEST(SocialPageTab, TheFirstVisitGivesTheMasterKeyByItsState) {
 TEST(SocialPageTab, LeavingDuringTheWaitLeavesTheTabUsableAndTheRewardForTheNextVisit) {
     Tabs s;
     s.Show(s.face.get());
-    s.h.Tap("OptionPanel/TabFace/LikeItButton");
+    s.h.Tap("UI Root/OptionPopUp/Body/TabFace/LikeItButton");
     s.h.RunFor(0.5f);
     s.Show(s.event.get());
     s.h.RunFor(2.f);
@@ -275,7 +269,16 @@ TEST(SocialPageTab, LeavingDuringTheWaitLeavesTheTabUsableAndTheRewardForTheNext
     EXPECT_EQ(State(TabFaceCtrl::kRewardChar), UserChar::stLock);
     s.Show(s.face.get());
     EXPECT_FALSE(s.face->objFaceBookTouch->activeSelf());
-    s.h.Tap("OptionPanel/TabFace/LikeItButton");
+    // Closing the whole panel during the wait does the same.
+    s.h.Tap("UI Root/OptionPopUp/Body/TabFace/LikeItButton");
+    s.h.RunFor(0.5f);
+    s.Close();
+    s.h.RunFor(2.f);
+    EXPECT_FALSE(UserData::Event().FacebookLike);
+    s.h.Tap("UI Root/Start/OptionButton");
+    s.Show(s.face.get());
+    EXPECT_FALSE(s.face->objFaceBookTouch->activeSelf());
+    s.h.Tap("UI Root/OptionPopUp/Body/TabFace/LikeItButton");
     s.h.RunFor(1.6f);
     EXPECT_TRUE(UserData::Event().FacebookLike);
     EXPECT_EQ(State(TabFaceCtrl::kRewardChar), UserChar::stGet);
@@ -322,8 +325,8 @@ TEST(OptionTabsScreenshot, EachTabDraws) {
         s.h.Step();
         eng::Image img;
         ASSERT_TRUE(rm.renderer().ReadPixels(img));
-        // The panel's cream body covers most of the middle.
-        EXPECT_GT(PixelsOf(img, 0xFF, 0xF6, 0xE6), img.width * img.height / 4);
+        // The panel's body covers most of the screen.
+        EXPECT_GT(PixelsOf(img, 0xFF, 0xF8, 0xEE), img.width * img.height / 4);
         EXPECT_GT(PixelsOf(img, shot.r, shot.g, shot.b), 2000 * img.width / 720 * img.height / 1280);
         // Every text is set but the empty fields'.
         for (auto* l : shot.tab->gameObject()->GetComponentsInChildren<eng::UILabel>(false))
