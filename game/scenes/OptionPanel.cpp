@@ -16,6 +16,7 @@
 #include "screens/LangYesNoCtrl.h"
 #include "screens/LanguagePopUp.h"
 #include "screens/OptionCtrl.h"
+#include "screens/TabEventCtrl.h"
 #include "screens/TabSettingCtrl.h"
 #include "screens/TabTutoCtrl.h"
 
@@ -35,7 +36,7 @@ constexpr float kTabsY = 375, kTabStep = 124;
 constexpr float kSwitchRow1 = 270, kSwitchRow2 = 175, kLanguageRow = 80;
 constexpr float kMenuTop = -40, kMenuStep = 96;
 constexpr int kTabGroup = 51;
-constexpr int kHelpDepth = 10, kLanguageDepth = 40, kQuestionDepth = 50;
+constexpr int kHelpDepth = 10, kLanguageDepth = 40, kQuestionDepth = 50, kBoxDepth = 60;
 const ButtonLook kCloseLook{"option_close", 72, 72, 6, 34};
 const ButtonLook kMenuLook{"option_menu_button", 480, 76, 4, 30};
 const ButtonLook kPopUpYes{"fe_ok_button", 200, 70, 3, 30};
@@ -195,7 +196,7 @@ GameObject* BuildOptionPanel(GameObject* root, int depth, CashGoldMgr* cashBar) 
     GameObject* face = tab("TabFace");
     OptionTabs::BuildFaceTab(face);
     GameObject* event = tab("TabEvent");
-    OptionTabs::BuildEventTab(event, cashBar);
+    TabEventCtrl* codes = OptionTabs::BuildEventTab(event, cashBar);
     GameObject* help = tab("TabTuto");
     BuildHelpTab(help, help->AddComponent<TabTutoCtrl>(), depth + L::kHelpDepth);
 
@@ -208,6 +209,7 @@ GameObject* BuildOptionPanel(GameObject* root, int depth, CashGoldMgr* cashBar) 
     option->TutorialToggle = Tab(bar, 4, "HELP", "도움말", help);
 
     BuildLanguagePopUps(panel, option, depth);
+    OptionTabs::BuildEventBoxPopUp(panel, depth + L::kBoxDepth, codes, cashBar);
     panel->SetActive(false);
     return panel;
 }

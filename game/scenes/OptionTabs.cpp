@@ -1,10 +1,13 @@
 #include "scenes/OptionTabs.h"
 
 #include "common/CashGoldMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIProgressBar.h"
+#include "rewards/StoreBoxPopUp.h"
+#include "scenes/BoxOpenBuilder.h"
 #include "scenes/SceneKit.h"
 #include "screens/TabEventCtrl.h"
 #include "screens/TabFaceCtrl.h"
@@ -129,4 +132,16 @@ TabFaceCtrl* OptionTabs::BuildFaceTab(GameObject* tab) {
     block->SetActive(false);
     c->objFaceBookTouch = block;
     return c;
+}
+
+StoreBoxPopUp* OptionTabs::BuildEventBoxPopUp(GameObject* root, int depth, TabEventCtrl* event,
+                                              CashGoldMgr* bar) {
+    GameObject* pop = Obj("EventBoxPopUp", root);
+    auto* opener = pop->AddComponent<StoreBoxPopUp>();
+    pop->AddComponent<eng::Animator>()->set_controller("StoreBoxPopUp");
+    BoxOpenBuilder::Build(pop, opener, depth, true);
+    opener->cashgoldMgr = bar;
+    pop->SetActive(false);
+    if (event) event->objBoxPopUp = opener;
+    return opener;
 }

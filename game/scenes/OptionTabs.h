@@ -7,6 +7,7 @@ class CashGoldMgr;
 class TabEventCtrl;
 class TabRecomCtrl;
 class TabFaceCtrl;
+class StoreBoxPopUp;
 
 // The contents of three tabs of the options panel, each built under the tab's object (the panel shows and
 // hides that object): event codes, friend codes and the social page. Laid out for the options panel's tab
@@ -16,4 +17,6 @@ namespace OptionTabs {
 TabEventCtrl* BuildEventTab(eng::GameObject* tab, CashGoldMgr* bar);
 TabRecomCtrl* BuildRecomTab(eng::GameObject* tab);
 TabFaceCtrl* BuildFaceTab(eng::GameObject* tab);
+// The box pop-up of the event codes' boxes under `root` (over the whole panel), hidden; given to `event`.
+StoreBoxPopUp* BuildEventBoxPopUp(eng::GameObject* root, int depth, TabEventCtrl* event, CashGoldMgr* bar);
 }  // namespace OptionTabs

@@ -3,10 +3,13 @@
 #include "common/CashGoldMgr.h"
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "rewards/PrizeBox_Base.h"
+#include "rewards/StoreBoxPopUp.h"
 #include "save/UserData.h"
 
 namespace {
@@ -77,9 +80,33 @@ void TabEventCtrl::SummitEventCode() {
         user->SaveData();
         return;
     }
-    if (row.silverbox == -1 && row.goldbox == -1 && row.rainbowbox == -1) return;
-    if (!objBoxPopUp) {
-        eng::Debug::LogWarning("Event code " + code + " gives a box, and no box pop-up is here; not used");
+    struct Box {
+        int32_t EventDataClass::*column;
+        const char *name, *opening, *stop;
+    };
+    static constexpr Box kBoxes[] = {
+        {&EventDataClass::silverbox, "ingame_Silverbox", "silver_box", "silver_box_stop"},
+        {&EventDataClass::goldbox, "ingame_Goldbox", "gold_box", "gold_box_stop"},
+        {&EventDataClass::rainbowbox, "ingame_Rainbowbox", "rainbow_box", "rainbow_box_stop"},
+    };
+    for (const Box& box : kBoxes) {
+        if (row.*box.column == -1) continue;
+        StoreBoxPopUp* pop = objBoxPopUp.get();
+        if (!pop || !pop->prizebox) {
+            eng::Debug::LogWarning("Event code " + code +
+                                   " gives a box, and no box pop-up is here; not used");
+            return;
+        }
+        // A box still revealing keeps its pop-up; the code stays unused until its own box is stored.
+        if (pop->opening()) return;
+        pop->prizebox->strBoxName = box.name;
+        pop->strBoxAnimation = box.opening;
+        pop->strBoxStopAnimation = box.stop;
+        pop->SetPrice(0, 0);
+        // Marked used in the opening's own write, with the box: a kill never leaves a used code unpaid.
+        pop->SetEventCode(code);
+        pop->gameObject()->SetActive(true);
+        if (auto* a = pop->GetComponent<eng::Animator>()) a->SetTrigger("OnEnablePopUp");
         return;
     }
 }

@@ -8,6 +8,7 @@ class UIInput;
 class UILabel;
 }  // namespace eng
 class CashGoldMgr;
+class StoreBoxPopUp;
 
 // The options' event-code tab: a code of the event table gives once coins, jellybeans or a box.
 class TabEventCtrl : public eng::Component {
@@ -19,8 +20,8 @@ class TabEventCtrl : public eng::Component {
     eng::Ref<eng::UILabel> EnterCodeLabel;
     eng::Ref<eng::UIInput> inputCode;
     eng::Ref<CashGoldMgr> cashgoldMgr;
-    // The store box pop-up that opens a box code's box; none in the scene yet.
-    eng::Ref<eng::GameObject> objBoxPopUp;
+    // The store box pop-up that opens a box code's box.
+    eng::Ref<StoreBoxPopUp> objBoxPopUp;
 
     void OnEnable() override;
     void SummitEventCode();

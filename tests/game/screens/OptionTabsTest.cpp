@@ -9,6 +9,8 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "rewards/PrizeBox_Base.h"
+#include "rewards/StoreBoxPopUp.h"
 #include "screens/TabEventCtrl.h"
 #include "screens/TabFaceCtrl.h"
 #include "screens/TabRecomCtrl.h"
@@ -158,10 +160,41 @@ TEST(EventCodeTab, AJellybeanCodeRedrawsTheBarAndSaves) {
     EXPECT_EQ(s.Saves(), saves + 1);
 }
 
-// Without a box pop-up in the scene a box code is not used up: it still pays once the pop-up is there.
+// A box code prepares the box pop-up and fires it; the code is marked used in the box's own write, so that
+// it pays once.
+TEST(EventCodeTab, ABoxCodeOpensItsBoxAndIsUsedWithIt) {
+    struct Case {
+        const char* code;
+        const char *box, *opening, *stop;
+    } cases[] = {{"SILVERTREAT", "ingame_Silverbox", "silver_box", "silver_box_stop"},
+                 {"goldtreat", "ingame_Goldbox", "gold_box", "gold_box_stop"},
+                 {"RAINBOWTREAT", "ingame_Rainbowbox", "rainbow_box", "rainbow_box_stop"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Tabs s;
+        s.Show(s.event.get());
+        StoreBoxPopUp* pop = s.event->objBoxPopUp.get();
+        ASSERT_NE(pop, nullptr);
+        s.h.ClearLog();
+        EXPECT_EQ(s.SubmitEvent(c.code), "");
+        EXPECT_TRUE(pop->gameObject()->activeInHierarchy());
+        EXPECT_EQ(pop->prizebox->strBoxName, c.box);
+        EXPECT_EQ(pop->strBoxAnimation, c.opening);
+        EXPECT_EQ(pop->strBoxStopAnimation, c.stop);
+        ASSERT_TRUE(s.h.RunUntil([&] { return s.h.HasLog(std::string("Grant ") + c.box); }, 120));
+        EXPECT_TRUE(UserData::Instance()->GetUserMyEvent(c.code)->bFinish);
+        // Once more, from the tab under the pop-up.
+        s.event->inputCode->set_value(c.code);
+        s.event->SummitEventCode();
+        EXPECT_EQ(s.Toast(), kUsed);
+    }
+}
+
+// Without a box pop-up a box code is not used up: it still pays once the pop-up is there.
 TEST(EventCodeTab, ABoxCodeWithoutABoxPopUpStaysUnused) {
     Tabs s;
     s.Show(s.event.get());
+    s.event->objBoxPopUp = nullptr;
     s.h.ClearLog();
     EXPECT_EQ(s.SubmitEvent("SILVERTREAT"), "");
     EXPECT_EQ(s.h.CountLog("SILVERTREAT"), 1);
