@@ -46,6 +46,7 @@
 #include "scenes/PlayPanels.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ShotSkillArt.h"
 #include "scenes/SkillArtBuilder.h"
 #include "scenes/TutorialParts.h"
 
@@ -249,6 +250,7 @@ void BuildGame(bool tutorial) {
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
     SkillArtBuilder::Assign(*ani);
     BallSkillArt::Assign(*ani);
+    ShotSkillArt::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
     PlayAdsPanel::Build(uiRoot, mainCam, *ui);
     if (tutorial) TutorialParts::Build(uiRoot);
@@ -266,6 +268,7 @@ void RegisterPlayScene() {
     PlayEndParts::RegisterTemplates();
     SkillArtBuilder::RegisterTemplates();
     BallSkillArt::RegisterTemplates(BuildBallTemplate);
+    ShotSkillArt::RegisterTemplates();
     eng::SceneManager::Register("Play", [] { BuildGame(false); });
     eng::SceneManager::Register("Tutorial", [] { BuildGame(true); });
 }
