@@ -287,3 +287,31 @@ TEST(BallSkillModes, ChocolateBallWithoutTheTutorialObject) {
     const float first = DataMgr::Instance()->DataLevel->dicLevelData.Find(1)->Chocolate_ball;
     EXPECT_EQ(static_cast<int>(k->ListSkillBall.size()), static_cast<int>(10 * first / 100));
 }
+
+// An arrow made a trigger lets the milk balls through on their line, and still takes their hits.
+TEST(BallSkillModes, MilkBallsPassArrowsUnturned) {
+    BoardScene s({kMilkTea});
+    s.ClearBoard();
+    SetPower(s, 3);
+    s.skill()->SkillLevelData = 100;
+    const float x = s.gm()->ObjFirstDownBall()->transform()->position().x;
+    const int cell = std::clamp(static_cast<int>(std::lround((x + 300.f) / 100.f)), 0, 6);
+    BlockBaseCtrl* arrow = s.Place(BT::eArrow_0, s.Row(3), cell, 900);
+    ASSERT_TRUE(arrow);
+    const float arrowY = arrow->transform()->position().y;
+    ASSERT_TRUE(UseAndWait(s));
+    Fire(s, 90);
+    eng::Ref<eng::GameObject> first = s.gm()->ObjFirstDownBall();
+    float drift = 0;
+    ASSERT_TRUE(s.h.RunUntil(
+        [&] {
+            if (!first) return true;
+            drift = std::max(drift, std::fabs(first->transform()->position().x - x));
+            return first->transform()->position().y > arrowY + 80;
+        },
+        300));
+    EXPECT_LT(drift, 1.f);
+    EXPECT_LT(arrow->BlockHp(), 900);
+    s.ui()->ReturnBallButton();
+    ASSERT_TRUE(s.WaitForAim());
+}
