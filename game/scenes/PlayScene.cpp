@@ -39,6 +39,7 @@
 #include "play/UIMgr.h"
 #include "play/WallCtrl.h"
 #include "play/WallMgr.h"
+#include "scenes/BallSkillArt.h"
 #include "scenes/PlayAdsPanel.h"
 #include "scenes/PlayBlocksBuilder.h"
 #include "scenes/PlayEndParts.h"
@@ -47,6 +48,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ShotSkillArt.h"
 #include "scenes/SkillArtBuilder.h"
+#include "scenes/TuningPanel.h"
 #include "scenes/TutorialParts.h"
 
 using eng::GameObject;
@@ -229,6 +231,7 @@ void BuildGame(bool tutorial) {
     PlayPanels::BuildPausePanel(uiRoot, *ui);
     PlayPanels::BuildGuidePanel(uiRoot, *ui);
     PlayPanels::BuildInfoBoxes(uiRoot, *ui);
+    TuningPanel::Build(uiRoot, *ui);
 
     // Over the skill buttons: takes the deck's taps while it is shown.
     GameObject* skillBlock = Blocker("SkillTouchBlock", uiRoot, P::kSkillBlockDepth, P::kSkillBlockWidth,
@@ -248,6 +251,7 @@ void BuildGame(bool tutorial) {
     PlayEndParts::BuildDeckSlots(uiRoot);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
     SkillArtBuilder::Assign(*ani);
+    BallSkillArt::Assign(*ani);
     ShotSkillArt::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
     PlayAdsPanel::Build(uiRoot, mainCam, *ui);
@@ -265,6 +269,7 @@ void RegisterPlayScene() {
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
     SkillArtBuilder::RegisterTemplates();
+    BallSkillArt::RegisterTemplates(BuildBallTemplate);
     ShotSkillArt::RegisterTemplates();
     eng::SceneManager::Register("Play", [] { BuildGame(false); });
     eng::SceneManager::Register("Tutorial", [] { BuildGame(true); });
