@@ -81,6 +81,7 @@ const std::set<std::string, std::less<>>& BodyMembers() {
                                                              "strTabCharList",
                                                              "strEvent",
                                                              "strOwedReward",
+                                                             "strPurchaseLedger",
                                                              "Charlist",
                                                              "UserStartCharListNum",
                                                              "TabUserChar1",

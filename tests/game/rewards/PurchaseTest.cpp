@@ -173,6 +173,11 @@ TEST(Purchase, TheLedgerIsInTheCloudBodyAndAnOldBodyReadsAsNoneGranted) {
     s.buyer->ProcessPurchase(p);
     SaveJson::Json body = UserData::Instance()->data().ToJson();
     EXPECT_TRUE(body.contains("strPurchaseLedger"));
+    const std::string whole = SaveJson::Dump(body);
+    UserDataClass restored;
+    ASSERT_EQ(UserDataCloud::CheckBody(std::vector<uint8_t>(whole.begin(), whole.end()), restored),
+              std::nullopt);
+    EXPECT_EQ(restored.strPurchaseLedger, body["strPurchaseLedger"].get<std::string>());
     body.erase("strPurchaseLedger");
     UserDataClass old;
     ASSERT_TRUE(UserDataClass::FromJson(body, old));
