@@ -135,7 +135,8 @@ eng::GameObject* CharMgr::CreateObject(const std::string& slot, eng::Vector3 pos
 
 void CharMgr::SettingChar() {
     if (vecCharPos.size() < 4) vecCharPos.assign(4, eng::Vector3{});
-    if (!DebugDeck().empty()) {
+    // The tutorial keeps its own character: a new player made by the start-up scene plays it first.
+    if (!DebugDeck().empty() && UserData::Tutorial().isTutorial()) {
         BuildDebugDeck(DebugDeck());
         DoPassiveSkill();
         return;
