@@ -12,6 +12,8 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIToggle.h"
 #include "qa/PlayAutoplay.h"
+#include "rewards/BoxOpenBase.h"
+#include "rewards/RewardScrollItem.h"
 #include "save/UserData.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
@@ -36,6 +38,8 @@ struct State {
     int storeVisits = 0;
     size_t storeStep = 0;
     int storeTries = 0;
+    // Reward lists opened in this visit of the main screen.
+    int listOpens = 0;
     // The screens looked into before the first game, in order (kVisits), and tries at the current one.
     size_t visit = 0;
     int visitTries = 0;
@@ -121,7 +125,9 @@ void OnLoaded(const std::string& name) {
         ++s.storeVisits;
         s.storeStep = 0;
         s.storeTries = 0;
-    } else if (name == "Main" && s.inGame) {
+    }
+    if (name == "Main") s.listOpens = 0;
+    if (name == "Main" && s.inGame) {
         ++s.returns;
         s.inGame = false;
     }
@@ -146,6 +152,40 @@ void DriveLogin() {
         default:
             return;
     }
+}
+
+// Whatever box opener is up: its level-up pop-up's OK, else the touch that reveals the next result.
+bool DriveBoxOpening() {
+    const bool store = eng::SceneManager::GetActiveScene().name() == "Store";
+    for (const char* m : {store ? "OkButton" : "InGameOkButton", "SetBoxAnimation"})
+        if (Press(FrontendAutoplay::FindControl(m))) return true;
+    return false;
+}
+
+// The reward lists: an open list claims its next claimable row and closes when none is left; a lit alarm
+// opens its list (twice a visit at most, should a row be out of reach). A hand-out is seen through: its
+// boxes revealed, its amounts' messages touched.
+bool DriveRewards(Main& main) {
+    State& s = S();
+    if (DriveBoxOpening()) return true;
+    for (const char* m : {"GetGold", "GetCash"})
+        if (Press(FrontendAutoplay::FindControl(m))) return true;
+    if (RewardScrollItem::HandOutRunning()) return true;
+    for (auto [pop, close] : {std::pair{main.UserRewardPopUp.get(), "CloseUserRewardPopUp"},
+                              std::pair{main.TotalRewardPopUp.get(), "CloseTotalPopUp"}}) {
+        if (!pop || !pop->activeInHierarchy()) continue;
+        if (Press(FrontendAutoplay::FindControl("ChangeGet"))) return true;
+        if (Press(FrontendAutoplay::FindControl(close))) return true;
+        return true;
+    }
+    if (s.listOpens >= 2) return false;
+    for (auto [alarm, open] : {std::pair{main.UserLevelAlram.get(), "ActiveUserRewardPopUp"},
+                               std::pair{main.TotalLevelAlram.get(), "ActiveTotalRewardPopUp"}})
+        if (alarm && alarm->activeInHierarchy() && Press(FrontendAutoplay::FindControl(open))) {
+            ++s.listOpens;
+            return true;
+        }
+    return false;
 }
 
 // A toggle that a finger can reach, by its object's name.
@@ -186,6 +226,7 @@ void DriveMain() {
         Press(pop);
         return;
     }
+    if (DriveRewards(*main)) return;
     State& s = S();
     if (main->objOptionButton && main->objOptionButton->activeInHierarchy()) {
         DriveOptions();
@@ -216,6 +257,7 @@ void DriveStore() {
     // What a grant shows is acknowledged first.
     for (const char* ok : {"GetJellyBean", "GetCharacter"})
         if (Press(FrontendAutoplay::FindControl(ok))) return;
+    if (DriveBoxOpening()) return;
     if (eng::GameObject* block = eng::GameObject::Find("AdsTouchBlock"); block && block->activeInHierarchy())
         return;
     static const char* const steps[] = {"ShowRewardedAd", "BuyProduct_1",      "ClickCash_1",
@@ -244,6 +286,8 @@ void DriveStage() {
 void DriveGameEnd() {
     // An info box first: the game holds until it is closed.
     if (Press(FrontendAutoplay::FindControl("ButtonClick"))) return;
+    // A prize box's reveals, one touch each, and its level-up pop-ups.
+    if (DriveBoxOpening()) return;
     for (const std::string& m : FrontendAutoplay::endHandlers())
         if (Press(FrontendAutoplay::FindControl(m))) return;
 }
@@ -330,6 +374,11 @@ void FrontendAutoplay::Tick() {
         DriveStage();
     else if (scene == "Credit")
         Press(FrontendAutoplay::FindControl("GoMainScene"));
+}
+
+std::string FrontendAutoplay::RewardSummary() {
+    return "boxes=" + std::to_string(BoxOpenBase::BoxesOpened()) +
+           " claims=" + std::to_string(RewardScrollItem::Claims());
 }
 
 std::string FrontendAutoplay::Summary() {
