@@ -38,6 +38,7 @@ TEST(LanguageChangeTest, TheOptionsRestartTheScreensInKoreanWithOneTablesKeeper)
     ASSERT_TRUE(login);
     // The touch prompt at once: no sign-in, no cloud read.
     EXPECT_EQ(login->state(), Login::State::Ready);
+    EXPECT_EQ(login->labelTouchScreen->text(), "화면을 터치하세요");
     EXPECT_FALSE(LanguageMgr::Instance()->bLanguageChange);
     EXPECT_FALSE(h.HasLog("OnSavedGame read"));
     const auto keepers = eng::FindObjectsOfType<DataMgr>(true);

@@ -30,7 +30,8 @@ class OptionsTest : public testing::Test {
     void SetUp() override { fetest::NewPlayer(h); }
     OptionCtrl* Open() {
         h.LoadScene("Main");
-        h.RunFor(1.5f);  // past the fade-in
+        h.RunFor(1.5f);                                                    // past the fade-in
+        EXPECT_FALSE(eng::AudioController::IsPlaying("Sound_ClockWork"));  // the hidden panel is silent
         h.Tap("UI Root/Start/OptionButton");
         eng::GameObject* g = h.Find(kPanel);
         return g ? g->GetComponent<OptionCtrl>() : nullptr;
