@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "blocks/BlockMgr.h"
 #include "characters/CharMgr.h"
+#include "characters/EggTarteSkill.h"
 #include "characters/PretzelSkill.h"
 #include "characters/PuddingBlockCtrl.h"
 #include "characters/PuddingMgr.h"
@@ -22,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -30,6 +33,7 @@
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "play/GameModeEggTarte.h"
 #include "play/UIMgr.h"
 #include "rewards/AdsIngame.h"
 #include "save/UserData.h"
@@ -53,6 +57,9 @@ struct State {
     std::array<bool, PoolMgr::kBlockTypeCount> broke{};
     // A skill prompt's tap in progress.
     bool promptPressed = false;
+    // The egg tart's basket held and dragged, and the finger's world x.
+    bool dragging = false;
+    float dragX = 0;
     // Skill uses by skill class, in the order the classes were first seen.
     struct SkillClass {
         std::string name;
@@ -196,6 +203,47 @@ eng::GameObject* ReadyCharacter(GameMgr& g) {
     return nullptr;
 }
 
+// While the egg tart's basket may be dragged, a held finger moves it under the lowest falling ball.
+bool DragEggBasket(GameMgr& g, State& s) {
+    auto* mode = dynamic_cast<GameModeEggTarte*>(g.GameMode());
+    eng::GameObject* basket = mode && mode->MySkill ? mode->MySkill->objBasket.get() : nullptr;
+    eng::Camera* cam = eng::Camera::main();
+    if (!mode || !mode->bEggBasketTouch || !basket || !cam) {
+        if (!s.dragging) return false;
+        eng::Input::FeedTouchUp(kFinger, s.point);
+        s.dragging = false;
+        return true;
+    }
+    constexpr float kStep = 25.f;
+    const float bx = basket->transform()->position().x;
+    float target = bx, lowest = 1e9f;
+    if (BallMgr* balls = g.BallMgr())
+        for (auto& b : balls->ListBall()) {
+            auto* rb = b && b->activeInHierarchy() ? b->GetComponent<eng::Rigidbody2D>() : nullptr;
+            if (!rb || rb->isKinematic() || rb->velocity().y >= 0) continue;
+            const eng::Vector3 p = b->transform()->position();
+            if (p.y < lowest) {
+                lowest = p.y;
+                target = p.x;
+            }
+        }
+    auto screen = [cam](float x) {
+        eng::Vector3 p = cam->WorldToScreenPoint({x, 0, 0});
+        return eng::Vector2{p.x, p.y};
+    };
+    if (!s.dragging) {
+        s.dragX = bx;
+        s.point = screen(s.dragX);
+        eng::Input::FeedTouchDown(kFinger, s.point);
+        s.dragging = true;
+        return true;
+    }
+    s.dragX += std::clamp(target - bx, -kStep, kStep);
+    s.point = screen(s.dragX);
+    eng::Input::FeedTouchMove(kFinger, s.point);
+    return true;
+}
+
 // What a skill waiting for a tap offers: the first pudding spot still open, or the preview's cancel.
 eng::GameObject* PromptTarget() {
     if (GameMgr* g = PlayGame();
@@ -259,6 +307,7 @@ void PlayAutoplay::Tick() {
         ++s.volleys;
         return;
     }
+    if (DragEggBasket(*g, s)) return;
     if (eng::GameObject* ready = ReadyCharacter(*g)) {
         if (ScreenPoint(ready, s.point)) {
             eng::Input::FeedTouchDown(kFinger, s.point);
