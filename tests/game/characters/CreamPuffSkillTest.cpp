@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ShotSkillSupport.h"
+#include "blocks/BlackHoleBaseCtrl.h"
 #include "blocks/LockBlockBaseCtrl.h"
 #include "blocks/SlotBlockCtrl.h"
 #include "blocks/SlotBlockMgr.h"
@@ -211,4 +212,49 @@ TEST(CreamPuff, EachBlockTakesTheBlastOnce) {
     EXPECT_EQ(shut->eNumLockState(), LockBlockBaseCtrl::LockState::eUnlock);
     EXPECT_FALSE(shut->isBreak());
     EXPECT_EQ(s.mode(), s.gm()->GMNormal.get());
+}
+
+// The bomb passes through a black hole, which never swallows it, and blasts the block beyond.
+TEST(CreamPuff, ABlackHoleLetsTheBombThrough) {
+    ShotScene s({kCreamPuff});
+    s.ClearBoard();
+    ParentBlockCtrl* low = s.Row(2);
+    s.Place(BT::eBlackHole, low, 3);
+    s.Settle(low, 2);
+    ParentBlockCtrl* high = s.Row(4);
+    BlockBaseCtrl* block = s.Place(BT::eBlock, high, 3, kHp);
+    s.Settle(high, 4);
+    s.MoveBalls(s.CellX(3));
+    s.skill()->SkillLevelData = 1000;
+    ASSERT_TRUE(s.UseToAim());
+    s.Fire(90);
+    ASSERT_TRUE(s.RunUse(600));
+    EXPECT_EQ(block->BlockHp(), kHp - 10);
+    EXPECT_EQ(BlackHoleBaseCtrl::nDisableBallCount, 0);
+    EXPECT_TRUE(s.aimOpen());
+}
+
+// Once the bomb has struck, a recall waits for the blast, which still lands and ends the use.
+TEST(CreamPuff, ARecallDuringTheBlastLeavesItToEnd) {
+    ShotScene s({kCreamPuff});
+    s.ClearBoard();
+    ParentBlockCtrl* row = s.Row(3);
+    BlockBaseCtrl* block = s.Place(BT::eBlock, row, 3, kHp);
+    s.Settle(row, 3);
+    s.MoveBalls(s.CellX(3));
+    s.skill()->SkillLevelData = 1000;
+    ASSERT_TRUE(s.UseToAim());
+    s.Fire(90);
+    ASSERT_TRUE(s.h.RunUntil(
+        [&] {
+            auto* bomb = Figure(s)->GetComponent<CreamPuffBallCtrl>();
+            return bomb && bomb->First;
+        },
+        300));
+    s.ui()->ReturnBallButton();
+    EXPECT_TRUE(s.skill()->bSkillCurrentUse());
+    ASSERT_TRUE(s.RunUse(300));
+    EXPECT_EQ(block->BlockHp(), kHp - 10);
+    EXPECT_EQ(s.mode(), s.gm()->GMNormal.get());
+    EXPECT_TRUE(s.aimOpen());
 }
