@@ -13,6 +13,8 @@ class FrontendAutoplay {
     static void Install();
     static void Tick();
     static std::string Summary();
+    // Boxes opened and reward-list rows claimed: the summary line's last words.
+    static std::string RewardSummary();
     // The scenes entered so far, in order.
     static const std::vector<std::string>& path();
     // Games started from the main screen, and returns to it from a game.
