@@ -258,9 +258,12 @@ void CreamPuffBallCtrl::Reset() {
     if (explosionObj_) eng::Destroy(explosionObj_.get());
     explosionObj_ = nullptr;
     if (GMCream && GMCream->cpSkill) GMCream->cpSkill->SkillEnd();
-    if (g->GMNormal) g->ChangeGameMode(g->GMNormal.get());
-    if (GMCream) eng::Destroy(GMCream->gameObject());
     ListHitBlock.clear();
     eng::Destroy(this);
-    if (GameModeBase* mode = g->GameMode()) mode->TouchPossible();
+    if (GMCream) {
+        GMCream->EndBlast();
+    } else if (g->GMNormal) {
+        g->ChangeGameMode(g->GMNormal.get());
+        g->GMNormal->TouchPossible();
+    }
 }

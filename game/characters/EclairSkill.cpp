@@ -88,8 +88,16 @@ void EclairSkill::DestroyChoco() {
     GameMgr* g = gm();
     if (ObjLongEclair) eng::Destroy(ObjLongEclair.get());
     ObjLongEclair = nullptr;
-    if (g->GMNormal) g->ChangeGameMode(g->GMNormal.get());
-    if (GMEclair) eng::Destroy(GMEclair->gameObject());
+    if (GMEclair)
+        GMEclair->EndFloor();
+    else if (g->GMNormal)
+        g->ChangeGameMode(g->GMNormal.get());
     GMEclair = nullptr;
     SkillEnd();
+}
+
+void EclairSkill::ClearForRestart() {
+    Removekill();
+    GMEclair = nullptr;
+    Skill::ClearForRestart();
 }

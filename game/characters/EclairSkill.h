@@ -25,6 +25,7 @@ class EclairSkill : public Skill {
     void Start() override;
     void SkillSound() override;
     void doSkill() override;
+    void ClearForRestart() override;
 
     // Runs the floor's timer on the mode.
     void StartTimer(GameModeEclair& mode);

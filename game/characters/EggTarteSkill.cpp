@@ -60,6 +60,16 @@ void EggTarteSkill::doSkill() {
     g->ChangeGameMode(mode);
 }
 
+void EggTarteSkill::ClearForRestart() {
+    if (!bSkillCurrentUse()) return;
+    if (objBasket) eng::Destroy(objBasket.get());
+    objBasket = nullptr;
+    GameMgr* g = gm();
+    ChangeSpriteByPower(g->ObjFirstDownBall() ? g->ObjFirstDownBall()->transform()->position()
+                                              : g->vecFirstBallDownPos);
+    Skill::ClearForRestart();
+}
+
 void EggTarteSkill::ChangeSprite(eng::GameObject*, const std::string& a_spr, eng::Vector3 a_vecPos) {
     ::BallMgr* balls = gm()->BallMgr();
     if (!balls) return;

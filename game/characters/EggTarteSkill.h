@@ -16,6 +16,7 @@ class EggTarteSkill : public Skill {
     void Start() override;
     void SkillSound() override;
     void doSkill() override;
+    void ClearForRestart() override;
 
     // Every ball of the list shows `a_spr`, moves to `a_vecPos` and points up.
     void ChangeSprite(eng::GameObject* a_objParent, const std::string& a_spr, eng::Vector3 a_vecPos);

@@ -90,9 +90,7 @@ void GameModeCreamPuff::CheckCount(const eng::Collision2D& contact) {
     if (eng::GameObject* launch = g.ObjFirstDownBall()) launch->SetActive(true);
     RemoveBombParts(contact.gameObject());
     if (cpSkill) cpSkill->SkillEnd();
-    if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
-    TouchPossible();
-    eng::Destroy(gameObject());
+    HandBackSameTurn();
 }
 
 void GameModeCreamPuff::BallReturn() {
@@ -106,19 +104,14 @@ void GameModeCreamPuff::BallReturn() {
     if (eng::GameObject* launch = g.ObjFirstDownBall()) launch->SetActive(true);
     BallShineTrue();
     if (cpSkill) cpSkill->SkillEnd();
-    if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
-    TouchPossible();
-    eng::Destroy(gameObject());
+    HandBackSameTurn();
 }
 
-void GameModeCreamPuff::ClearSkill() {
+void GameModeCreamPuff::ClearMode() {
     GameMgr& g = gm();
-    eng::GameObject* act = _AniMgr && _AniMgr->ActSkillAni ? _AniMgr->ActSkillAni->gameObject() : nullptr;
-    RemoveBombParts(act);
-    if (cpSkill) cpSkill->SkillEnd();
+    RemoveBombParts(_AniMgr && _AniMgr->ActSkillAni ? _AniMgr->ActSkillAni->gameObject() : nullptr);
     if (_BallMgr)
         for (auto& ball : _BallMgr->ListBall())
             if (ball) ball->SetActive(ball.get() == g.ObjFirstDownBall());
     SetBottomWall(true);
-    eng::Destroy(gameObject());
 }

@@ -25,9 +25,10 @@ class GameModeCreamPuff : public GameModeBase {
     void DoFireBall() override;
     void CheckCount(const eng::Collision2D& contact) override;
     void BallReturn() override;
-    // What a use leaves behind (the bomb's parts and art, the hidden balls, the bottom wall, this object),
-    // for a game that restarts while the mode is current.
-    void ClearSkill();
+    // The bomb's parts and art go, the balls hidden at the launch come back and the bottom wall is on.
+    void ClearMode() override;
+    // The blast is over: this mode's stretch ends within the turn.
+    void EndBlast() { HandBackSameTurn(); }
 
   private:
     void LaunchBomb();

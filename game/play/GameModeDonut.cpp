@@ -57,23 +57,9 @@ bool GameModeDonut::ClearShot() {
 }
 
 void GameModeDonut::DeleteDonutBall() {
-    if (!ClearShot()) return;
-    GameMgr& g = gm();
-    if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
-    TouchPossible();
-    SkillTouchBlock(false);
-    eng::Destroy(gameObject());
+    if (ClearShot()) HandBackSameTurn();
 }
 
 void GameModeDonut::GameAgain() {
-    if (!ClearShot()) return;
-    GameMgr& g = gm();
-    if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
-    eng::Destroy(gameObject());
-    if (GameModeBase* mode = g.GameMode(); mode && mode != this) mode->GameStart();
-}
-
-void GameModeDonut::ClearSkill() {
-    ClearShot();
-    eng::Destroy(gameObject());
+    if (ClearShot()) HandBackNextTurn();
 }

@@ -22,9 +22,8 @@ class GameModeDonut : public GameModeBase {
     void Change();
     // The end of the shot within the turn.
     void DeleteDonutBall();
-    // What a use leaves behind (the donut ball, the launch ball kept aside, this object), for a game that
-    // restarts while the mode is current.
-    void ClearSkill();
+    // The donut ball goes and the player's launch ball comes back.
+    void ClearMode() override { ClearShot(); }
 
   private:
     void LaunchDonut();

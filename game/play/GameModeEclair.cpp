@@ -28,27 +28,30 @@ void GameModeEclair::ReturnBallCheck(eng::GameObject* ball) {
     // Every ball is home: none counts as swallowed for the volley fired again in this turn.
     BlackHoleBaseCtrl::nDisableBallCount = 0;
     g.set_DownBallCount(0);
-    TouchPossible();
-    SkillTouchBlock(false);
-    HandBack();
+    EndUse();
+    HandBackSameTurn();
 }
 
-void GameModeEclair::HandBack() {
-    GameMgr& g = gm();
-    if (charSkill) {
-        charSkill->Removekill();
-        charSkill->SkillEnd();
-        charSkill->GMEclair = nullptr;
-    }
-    if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
-    eng::Destroy(gameObject());
+void GameModeEclair::EndUse() {
+    if (!charSkill) return;
+    charSkill->Removekill();
+    charSkill->SkillEnd();
+    charSkill->GMEclair = nullptr;
 }
 
 void GameModeEclair::GameAgain() {
-    HandBack();
-    if (GameModeBase* mode = gm().GameMode(); mode && mode != this) mode->GameStart();
+    EndUse();
+    HandBackNextTurn();
 }
 
-void GameModeEclair::ClearSkill() {
-    HandBack();
+void GameModeEclair::EndFloor() {
+    GameMgr& g = gm();
+    if (g.GMNormal && g.GMNormal.get() != this) g.ChangeGameMode(g.GMNormal.get());
+    RemoveMode();
+}
+
+void GameModeEclair::ClearMode() {
+    if (!charSkill) return;
+    charSkill->Removekill();
+    charSkill->GMEclair = nullptr;
 }

@@ -17,11 +17,11 @@ class GameModeEclair : public GameModeBase {
     void ReturnBallCheck(eng::GameObject* ball) override;
     // Every ball swallowed while the floor stands: the mode hands back before the next turn starts.
     void GameAgain() override;
-    // What a use leaves behind (the floor, its timer, this object), for a game that restarts while the
-    // mode is current.
-    void ClearSkill();
+    void ClearMode() override;
+    // The floor's break is over: the normal mode takes the volley's landings.
+    void EndFloor();
 
   private:
-    // The skill is over and the normal mode current; this object goes at the end of the frame.
-    void HandBack();
+    // The floor and its timer go and the use ends.
+    void EndUse();
 };

@@ -101,20 +101,5 @@ void GameModeEggTarte::GameAgain() {
         if (MySkill->objBasket) eng::Destroy(MySkill->objBasket.get());
         MySkill->SkillEnd();
     }
-    if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
-    if (GameModeBase* mode = g.GameMode(); mode && mode != this) mode->GameStart();
-    eng::Destroy(gameObject());
-}
-
-void GameModeEggTarte::ClearSkill() {
-    bEggBasketTouch = false;
-    if (MySkill) {
-        GameMgr& g = gm();
-        const eng::Vector3 at =
-            g.ObjFirstDownBall() ? g.ObjFirstDownBall()->transform()->position() : g.vecFirstBallDownPos;
-        MySkill->ChangeSpriteByPower(at);
-        if (MySkill->objBasket) eng::Destroy(MySkill->objBasket.get());
-        MySkill->SkillEnd();
-    }
-    eng::Destroy(gameObject());
+    HandBackNextTurn();
 }

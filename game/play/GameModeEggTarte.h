@@ -27,9 +27,7 @@ class GameModeEggTarte : public GameModeBase {
     void StopTouchBasket();
     void SetFirstTouchPos(eng::Vector2 screenPoint);
     void MoveBasket(eng::Vector2 screenPoint);
-    // What a use leaves behind (the basket, the egg pictures, this object), for a game that restarts
-    // while the mode is current.
-    void ClearSkill();
+    void ClearMode() override { bEggBasketTouch = false; }
 
   private:
     void TakeWalls();

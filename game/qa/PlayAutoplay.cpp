@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "characters/CandyCornSkill.h"
 #include "characters/CandyCornTouch.h"
 #include "characters/CharMgr.h"
+#include "characters/EggTarteSkill.h"
 #include "characters/PretzelSkill.h"
 #include "characters/PuddingBlockCtrl.h"
 #include "characters/PuddingMgr.h"
@@ -27,6 +29,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
@@ -36,6 +39,7 @@
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
+#include "play/GameModeEggTarte.h"
 #include "play/UIMgr.h"
 #include "rewards/AdsIngame.h"
 #include "save/UserData.h"
@@ -62,6 +66,9 @@ struct State {
     std::array<bool, PoolMgr::kBlockTypeCount> broke{};
     // A skill prompt's tap in progress.
     bool promptPressed = false;
+    // The egg tart's basket held and dragged, and the finger's world x.
+    bool dragging = false;
+    float dragX = 0;
     // Skill uses by skill class, in the order the classes were first seen.
     struct SkillClass {
         std::string name;
@@ -228,6 +235,47 @@ eng::GameObject* ReadyCharacter(GameMgr& g) {
     return nullptr;
 }
 
+// While the egg tart's basket may be dragged, a held finger moves it under the lowest falling ball.
+bool DragEggBasket(GameMgr& g, State& s) {
+    auto* mode = dynamic_cast<GameModeEggTarte*>(g.GameMode());
+    eng::GameObject* basket = mode && mode->MySkill ? mode->MySkill->objBasket.get() : nullptr;
+    eng::Camera* cam = eng::Camera::main();
+    if (!mode || !mode->bEggBasketTouch || !basket || !cam) {
+        if (!s.dragging) return false;
+        eng::Input::FeedTouchUp(kFinger, s.point);
+        s.dragging = false;
+        return true;
+    }
+    constexpr float kStep = 25.f;
+    const float bx = basket->transform()->position().x;
+    float target = bx, lowest = 1e9f;
+    if (BallMgr* balls = g.BallMgr())
+        for (auto& b : balls->ListBall()) {
+            auto* rb = b && b->activeInHierarchy() ? b->GetComponent<eng::Rigidbody2D>() : nullptr;
+            if (!rb || rb->isKinematic() || rb->velocity().y >= 0) continue;
+            const eng::Vector3 p = b->transform()->position();
+            if (p.y < lowest) {
+                lowest = p.y;
+                target = p.x;
+            }
+        }
+    auto screen = [cam](float x) {
+        eng::Vector3 p = cam->WorldToScreenPoint({x, 0, 0});
+        return eng::Vector2{p.x, p.y};
+    };
+    if (!s.dragging) {
+        s.dragX = bx;
+        s.point = screen(s.dragX);
+        eng::Input::FeedTouchDown(kFinger, s.point);
+        s.dragging = true;
+        return true;
+    }
+    s.dragX += std::clamp(target - bx, -kStep, kStep);
+    s.point = screen(s.dragX);
+    eng::Input::FeedTouchMove(kFinger, s.point);
+    return true;
+}
+
 // A target the touch skill in use waits on: a free cell of the biscuit or candy grid, or a block the
 // candy corn can still destroy; drawn at random, as a player would choose.
 eng::GameObject* TouchSkillTarget(GameMgr& g) {
@@ -334,12 +382,19 @@ void PlayAutoplay::Tick() {
         return;
     }
     if (eng::GameObject* recall = LongVolleyRecall(*g, s)) {
+        // The basket's finger lets go first.
+        if (s.dragging) {
+            eng::Input::FeedTouchUp(kFinger, s.point);
+            s.dragging = false;
+            return;
+        }
         if (ScreenPoint(recall, s.point)) {
             eng::Input::FeedTouchDown(kFinger, s.point);
             s.promptPressed = true;
         }
         return;
     }
+    if (DragEggBasket(*g, s)) return;
     if (eng::GameObject* ready = ReadyCharacter(*g)) {
         if (ScreenPoint(ready, s.point)) {
             eng::Input::FeedTouchDown(kFinger, s.point);

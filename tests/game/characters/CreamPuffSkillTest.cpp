@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ShotSkillSupport.h"
+#include "blocks/BlackHoleBaseCtrl.h"
 #include "blocks/LockBlockBaseCtrl.h"
 #include "blocks/SlotBlockCtrl.h"
 #include "blocks/SlotBlockMgr.h"
@@ -211,4 +212,95 @@ TEST(CreamPuff, EachBlockTakesTheBlastOnce) {
     EXPECT_EQ(shut->eNumLockState(), LockBlockBaseCtrl::LockState::eUnlock);
     EXPECT_FALSE(shut->isBreak());
     EXPECT_EQ(s.mode(), s.gm()->GMNormal.get());
+}
+
+// The bomb passes through a black hole, which never swallows it, and blasts the block beyond.
+TEST(CreamPuff, ABlackHoleLetsTheBombThrough) {
+    ShotScene s({kCreamPuff});
+    s.ClearBoard();
+    ParentBlockCtrl* low = s.Row(2);
+    s.Place(BT::eBlackHole, low, 3);
+    s.Settle(low, 2);
+    ParentBlockCtrl* high = s.Row(4);
+    BlockBaseCtrl* block = s.Place(BT::eBlock, high, 3, kHp);
+    s.Settle(high, 4);
+    s.MoveBalls(s.CellX(3));
+    s.skill()->SkillLevelData = 1000;
+    ASSERT_TRUE(s.UseToAim());
+    s.Fire(90);
+    ASSERT_TRUE(s.RunUse(600));
+    EXPECT_EQ(block->BlockHp(), kHp - 10);
+    EXPECT_EQ(BlackHoleBaseCtrl::nDisableBallCount, 0);
+    EXPECT_TRUE(s.aimOpen());
+}
+
+// Once the bomb has struck, a recall waits for the blast, which still lands and ends the use.
+TEST(CreamPuff, ARecallDuringTheBlastLeavesItToEnd) {
+    ShotScene s({kCreamPuff});
+    s.ClearBoard();
+    ParentBlockCtrl* row = s.Row(3);
+    BlockBaseCtrl* block = s.Place(BT::eBlock, row, 3, kHp);
+    s.Settle(row, 3);
+    s.MoveBalls(s.CellX(3));
+    s.skill()->SkillLevelData = 1000;
+    ASSERT_TRUE(s.UseToAim());
+    s.Fire(90);
+    ASSERT_TRUE(s.h.RunUntil(
+        [&] {
+            auto* bomb = Figure(s)->GetComponent<CreamPuffBallCtrl>();
+            return bomb && bomb->First;
+        },
+        300));
+    s.ui()->ReturnBallButton();
+    EXPECT_TRUE(s.skill()->bSkillCurrentUse());
+    ASSERT_TRUE(s.RunUse(300));
+    EXPECT_EQ(block->BlockHp(), kHp - 10);
+    EXPECT_EQ(s.mode(), s.gm()->GMNormal.get());
+    EXPECT_TRUE(s.aimOpen());
+}
+
+// A long block reaching into the rectangle is listed wherever its centre is; cells two columns or two rows
+// off are not; the slot machine's frame never is.
+TEST(CreamPuff, TheAreaListsWhatReachesIntoIt) {
+    ShotScene s({kCreamPuff});
+    s.ClearBoard();
+    ASSERT_TRUE(s.UseToAim());
+    ParentBlockCtrl* mid = s.Row(4);
+    BlockBaseCtrl* centre = s.Place(BT::eBlock, mid, 3, kHp);
+    BlockBaseCtrl* far = s.Place(BT::eBlock, mid, 1, kHp);
+    s.Settle(mid, 4);
+    ParentBlockCtrl* up = s.Row(5);
+    BlockMgr::ClearBoolArray(s.board().bCheckBlock);
+    eng::GameObject* longObj = s.board().SetLongBlock(BT::eLong3Block, up->transform());
+    const eng::Vector3 at = longObj->transform()->position();
+    longObj->transform()->set_position({s.CellX(5), at.y, at.z});
+    s.Settle(up, 5);
+    ParentBlockCtrl* top = s.Row(6);
+    BlockBaseCtrl* twoUp = s.Place(BT::eBlock, top, 3, kHp);
+    s.Settle(top, 6);
+    ParentBlockCtrl* low = s.Row(3);
+    BlockMgr::ClearBoolArray(s.board().bCheckBlock);
+    s.board().SetLongBlock(BT::eSlot3Block, low->transform());
+    s.Settle(low, 3);
+
+    auto* bomb = Figure(s)->AddComponent<CreamPuffBallCtrl>();
+    bomb->GMCream = static_cast<GameModeCreamPuff*>(s.mode());
+    for (int i = 0; i < 7; ++i)
+        bomb->vecBlockPos[static_cast<size_t>(i)] = s.board().VecNewBlockPos[static_cast<size_t>(i)];
+    bomb->BlockWidth = s.board().BlockWidth;
+    bomb->BlockHeight = s.board().BlockHeight;
+    bomb->CalcExplosionArea(3, centre->transform()->position().y);
+    bomb->FindBoomBlock();
+    auto listed = [&](const BlockBaseCtrl* b) {
+        for (auto& r : bomb->ListHitBlock)
+            if (r.get() == b) return true;
+        return false;
+    };
+    EXPECT_TRUE(listed(centre));
+    EXPECT_TRUE(listed(longObj->GetComponent<BlockBaseCtrl>()));
+    EXPECT_FALSE(listed(far));
+    EXPECT_FALSE(listed(twoUp));
+    for (auto& r : bomb->ListHitBlock)
+        EXPECT_NE(r->BlockType(), BT::eSlot3Block);
+    eng::Destroy(bomb);
 }
