@@ -270,6 +270,7 @@ int main(int argc, char** argv) {
     FrontendAutoplay::Install();
     eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::KindsSummary);
     AddPurchaseSummary();
+    eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::EditsSummary);
 
     // A QA switch: plays that stage mode, locked or not.
     if (!o.stage.empty() && !PlayAutoplay::ChooseStage(o.stage)) {

@@ -13,6 +13,9 @@
 #include "engine/ui/UIToggle.h"
 #include "qa/PlayAutoplay.h"
 #include "save/UserData.h"
+#include "screens/CollectionCharItem.h"
+#include "screens/CollectionMgr.h"
+#include "screens/CollectionScrollMgr.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
 #include "screens/Tutorial.h"
@@ -35,7 +38,21 @@ struct State {
     int storeVisits = 0;
     size_t storeStep = 0;
     int storeTries = 0;
+    // The look around before the first game: the next of kVisits to try.
+    size_t visit = 0;
+    int collectionVisits = 0;
+    int collectionStep = 0;
+    int collectionTries = 0;
+    int edits = 0;
 };
+
+// What the main screen shows once each before the first game, in this order, where the build has it.
+struct Visit {
+    const char* scene;
+    const char* handler;
+};
+constexpr Visit kVisits[] = {
+    {"Stage", "GoGameModeScene"}, {"Collection", "GoCharacterScene"}, {"Store", "GoBakeryScene"}};
 // The current engine's road: a new engine starts it afresh.
 State& S() {
     return eng::Engine::Get().Local<State>();
@@ -89,6 +106,10 @@ void OnLoaded(const std::string& name) {
     if (name == "Play") {
         ++s.games;
         s.inGame = true;
+    } else if (name == "Collection") {
+        ++s.collectionVisits;
+        s.collectionStep = 0;
+        s.collectionTries = 0;
     } else if (name == "Store") {
         ++s.storeVisits;
         s.storeStep = 0;
@@ -127,9 +148,15 @@ void DriveMain() {
         Press(pop);
         return;
     }
-    // Once, before the first game: a look into the store.
-    if (S().storeVisits == 0 && S().games == 0) {
-        if (Press(FrontendAutoplay::FindControl("GoBakeryScene"))) return;
+    State& s = S();
+    if (s.games == 0) {
+        constexpr size_t kCount = sizeof(kVisits) / sizeof(kVisits[0]);
+        while (s.visit < kCount && !eng::SceneManager::IsRegistered(kVisits[s.visit].scene))
+            ++s.visit;
+        if (s.visit < kCount && Press(FrontendAutoplay::FindControl(kVisits[s.visit].handler))) {
+            ++s.visit;
+            return;
+        }
     }
     if (eng::GameObject* b = FrontendAutoplay::FindControl("GoPlayScene")) {
         Press(b);
@@ -156,6 +183,64 @@ void DriveStore() {
         // A control that is not there (a pop-up that closed by itself) is passed over.
         ++s.storeStep;
         s.storeTries = 0;
+    }
+}
+
+// Where a finger would touch: an active object with a touch area that nothing covers.
+bool Reachable(eng::GameObject* go) {
+    eng::Vector2 at;
+    return go && go->activeInHierarchy() && ScreenPoint(go, at) && eng::UICamera::HitTest(at) == go;
+}
+
+// The first visit: the tutorial's panels, one edit (an owned list character into the open slot 0), one
+// information pop-up opened and closed, then home. Later visits go straight home.
+void DriveCollection() {
+    State& s = S();
+    CollectionMgr* mgr = OnObject<CollectionMgr>(CollectionMgr::kObjectName);
+    if (!mgr) return;
+    if (mgr->objTutoTouchBlock && mgr->objTutoTouchBlock->activeSelf()) {
+        Press(FrontendAutoplay::FindControl("ButtonClick"));
+        return;
+    }
+    if (mgr->objTouchBlock && mgr->objTouchBlock->activeSelf()) return;
+    if (s.collectionVisits > 1 && s.collectionStep < 4) s.collectionStep = 4;
+    auto next = [&s](bool done) {
+        // A step that cannot be done (nothing owned, no open slot) is passed over.
+        if (done || ++s.collectionTries > 6) {
+            ++s.collectionStep;
+            s.collectionTries = 0;
+        }
+    };
+    switch (s.collectionStep) {
+        case 0: {
+            CollectionCharItem* owned = nullptr;
+            if (mgr->collCollectionMgr)
+                for (CollectionCharItem* item : mgr->collCollectionMgr->Items())
+                    if (!owned && item->userChar() &&
+                        UserData::Instance()->isGetCharacters(item->userChar()->char_id()))
+                        owned = item;
+            eng::GameObject* touch = owned ? owned->objScrollTouchInfo.get() : nullptr;
+            next(Reachable(touch) && Press(touch));
+            return;
+        }
+        case 1: {
+            const auto slots = mgr->getCharObject();
+            eng::Transform* empty =
+                slots.empty() || !slots[0] ? nullptr : slots[0]->transform()->Find("EmptyTouchBG");
+            const bool pressed = empty && Reachable(empty->gameObject()) && Press(empty->gameObject());
+            if (pressed) ++s.edits;
+            next(pressed);
+            return;
+        }
+        case 2:
+            next(Press(FrontendAutoplay::FindControl("ShowInfoPopUp")));
+            return;
+        case 3:
+            next(Press(FrontendAutoplay::FindControl("CloseInfoPopUp")));
+            return;
+        default:
+            Press(FrontendAutoplay::FindControl("CloseButton"));
+            return;
     }
 }
 
@@ -244,6 +329,8 @@ void FrontendAutoplay::Tick() {
         DriveTutorial();
     else if (scene == "Store")
         DriveStore();
+    else if (scene == "Collection")
+        DriveCollection();
 }
 
 std::string FrontendAutoplay::Summary() {
@@ -255,6 +342,14 @@ std::string FrontendAutoplay::Summary() {
            " store=" + std::to_string(s.storeVisits) +
            " continues=" + std::to_string(PlayAutoplay::continues()) +
            " tutorial=" + std::to_string(s.tutorial);
+}
+
+std::string FrontendAutoplay::EditsSummary() {
+    return "edits=" + std::to_string(S().edits);
+}
+
+int FrontendAutoplay::edits() {
+    return S().edits;
 }
 
 const std::vector<std::string>& FrontendAutoplay::path() {

@@ -13,6 +13,9 @@ class FrontendAutoplay {
     static void Install();
     static void Tick();
     static std::string Summary();
+    // The deck edits made in the collection; its own part of the summary, at the line's end.
+    static std::string EditsSummary();
+    static int edits();
     // The scenes entered so far, in order.
     static const std::vector<std::string>& path();
     // Games started from the main screen, and returns to it from a game.

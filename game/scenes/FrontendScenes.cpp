@@ -1,6 +1,7 @@
 #include "scenes/FrontendScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/CollectionScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StoreScene.h"
@@ -12,4 +13,5 @@ void RegisterFrontendScenes() {
     eng::SceneManager::Register("Credit", &MainScene::BuildCredit);
     MainScene::RegisterTemplates();
     StoreScene::Register();
+    CollectionScene::Register();
 }

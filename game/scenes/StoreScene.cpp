@@ -22,6 +22,7 @@
 #include "rewards/StoreJellyGold.h"
 #include "rewards/StorePreviewCtrl.h"
 #include "scenes/CommonTemplates.h"
+#include "scenes/InfoPopUpTemplates.h"
 #include "scenes/SceneKit.h"
 
 using namespace kit;
@@ -352,6 +353,7 @@ void BuildStore() {
     BuildPreview(root, mgr, "StoreGoldPreview", mgr->objStoreGoldPreview);
     BuildExchange(root, mgr);
     BuildRewards(root, rolling);
+    mgr->objLimitCharPopUp = InfoPopUpTemplates::BuildStorePackagePopUp(root, mgr);
     mgr->AdsTouchBlock = Blocker("AdsTouchBlock", root, L::kBlockDepth);
     mgr->AdsTouchBlock->AddComponent<eng::UIPanel>()->set_depth(L::kBlockDepth);
     mgr->AdsTouchBlock->SetActive(false);

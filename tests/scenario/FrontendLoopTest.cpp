@@ -50,7 +50,8 @@ TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
         60 * 120))
         << FrontendAutoplay::Summary();
     EXPECT_EQ(FrontendAutoplay::returns(), 1);
-    EXPECT_NE(FrontendAutoplay::Summary().find("road=Logo>Login>Tutorial>Main>Store>Main>Play>Main>Play"),
+    EXPECT_NE(FrontendAutoplay::Summary().find(
+                  "road=Logo>Login>Tutorial>Main>Collection>Main>Store>Main>Play>Main>Play"),
               std::string::npos)
         << FrontendAutoplay::Summary();
 }
