@@ -29,16 +29,9 @@ std::vector<const Row*> RowsOf(const eng::Ref<Reader>& reader) {
     return out;
 }
 
-std::optional<int32_t> ModeColumn(const StartTurnDataClass* row, const std::string& mode) {
-    if (!row) return std::nullopt;
-    if (mode == "Pipe") return row->Pipe;
-    if (mode == "Sugar") return row->Sugar;
-    if (mode == "Arrow") return row->Arrow;
-    if (mode == "Wafer") return row->Wafer;
-    return std::nullopt;
-}
-
-std::optional<int32_t> ModeColumn(const StartGoldDataClass* row, const std::string& mode) {
+// The start-turn and start-gold rows share their per-mode columns.
+template <typename Row>
+std::optional<int32_t> ModeColumn(const Row* row, const std::string& mode) {
     if (!row) return std::nullopt;
     if (mode == "Pipe") return row->Pipe;
     if (mode == "Sugar") return row->Sugar;

@@ -127,6 +127,8 @@ class UserData : public eng::Component {
     static UserDataClass BodyFromStore();
     // True when any value of a profile is stored.
     static bool HasProfile();
+    // The stored names of the profile's values, in the order a new player is given them.
+    static std::vector<std::string> ProfileKeys();
     // Sets every profile value that is missing to its new-player default, in one write; logs and answers
     // the keys it set. A store without any profile value is left alone (that is a new player).
     static std::vector<std::string> RepairProfile();

@@ -67,6 +67,13 @@ UserDataClass UserData::BodyFromStore() {
     return body;
 }
 
+std::vector<std::string> UserData::ProfileKeys() {
+    std::vector<std::string> keys;
+    for (const auto& v : ProfileValues())
+        keys.push_back(GetStr(v.pref));
+    return keys;
+}
+
 // The language is left out: it is set on the login screen before the cloud save has been read.
 bool UserData::HasProfile() {
     for (const auto& v : ProfileValues())

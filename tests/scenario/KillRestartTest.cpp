@@ -14,26 +14,11 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "save/UserData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kProfileKeys[] = {"JellyBean",
-                                        "Coin",
-                                        "MyID",
-                                        "UserLevel",
-                                        "Language",
-                                        "CurrentLevelExp",
-                                        "cStageMode",
-                                        "StartStage",
-                                        "StartStageTurnLock",
-                                        "StartStageTurn",
-                                        "StartStageBestLevel",
-                                        "StartStageTurnIDX",
-                                        "CharList",
-                                        "TabCharList",
-                                        "Event"};
 
 struct GameRun {
     int exitCode = -1;
@@ -96,7 +81,7 @@ Profile ReadProfile(const fs::path& dataDir) {
     p.level = eng::EncryptedPrefs::GetInt64("UserLevel", -1);
     p.exp = eng::EncryptedPrefs::GetInt64("CurrentLevelExp", -1);
     p.revision = eng::EncryptedPrefs::GetInt64("SaveRevision", -1);
-    for (const char* k : kProfileKeys)
+    for (const auto& k : UserData::ProfileKeys())
         p.keys += eng::EncryptedPrefs::HasKey(k);
     eng::PlayerPrefs::UseMemory();
     fs::remove(copy, ec);

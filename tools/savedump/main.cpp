@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "save/UserData.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -28,23 +29,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "savedump: cannot read %s\n", file.c_str());
         return 1;
     }
-    static constexpr const char* kProfile[] = {"JellyBean",
-                                               "Coin",
-                                               "MyID",
-                                               "UserLevel",
-                                               "Language",
-                                               "CurrentLevelExp",
-                                               "cStageMode",
-                                               "StartStage",
-                                               "StartStageTurnLock",
-                                               "StartStageTurn",
-                                               "StartStageBestLevel",
-                                               "StartStageTurnIDX",
-                                               "CharList",
-                                               "TabCharList",
-                                               "Event"};
     int keys = 0;
-    for (const char* k : kProfile)
+    for (const auto& k : UserData::ProfileKeys())
         keys += eng::EncryptedPrefs::HasKey(k);
     std::printf("coin=%lld level=%lld exp=%lld revision=%lld keys=%d\n",
                 static_cast<long long>(eng::EncryptedPrefs::GetInt64("Coin", -1)),
