@@ -122,4 +122,143 @@ TEST(CollectionScene, AnOwnedListCharacterGoesIntoAnEmptySlotWithOneSave) {
         EXPECT_NE(shown->userChar()->char_id(), id);
 }
 
+// Two owned characters of the table set into deck slots 0 and 1 (slot 1 opened by the player's level).
+void TwoInDeck(Collection& c) {
+    UserData::set_UserLevel(3);
+    cTabCharList decks = UserData::TabCharList();
+    int placed = 0;
+    for (const UserChar& ch : UserData::CharList().ListChar)
+        if (ch.strCharType == UserChar::stGet && placed < 2) decks.TabUserChar1[placed++].cUserChar = ch;
+    UserData::set_TabCharList(decks);
+    ASSERT_EQ(placed, 2);
+}
+
+TEST(CollectionScene, ASecondTapOnADeckCharacterExchangesTheTwoAndTheirDepths) {
+    Collection c;
+    TwoInDeck(c);
+    c.Open();
+    CollectionCharItem* a = c.deckItem(0);
+    CollectionCharItem* b = c.deckItem(1);
+    ASSERT_TRUE(a && b);
+    const int32_t ida = a->userChar()->char_id(), idb = b->userChar()->char_id();
+    Collection::Tap(a->objTabTouchInfo.get());
+    EXPECT_TRUE(a->objLeaveButton->activeSelf());  // the leave button shows on the selection only
+    EXPECT_FALSE(b->objLeaveButton->activeSelf());
+    Collection::Tap(b->objTabTouchInfo.get());
+    c.h.RunFor(0.6f);
+    EXPECT_EQ(ComMethod::GetCurrentTabCharList()[0].cUserChar->char_id(), idb);
+    EXPECT_EQ(ComMethod::GetCurrentTabCharList()[1].cUserChar->char_id(), ida);
+    EXPECT_EQ(c.deckItem(0), b);
+    EXPECT_EQ(b->nTabPos, 0);
+    EXPECT_EQ(a->nTabPos, 1);
+    EXPECT_FALSE(c.mgr()->isSelectCharacter());
+}
+
+TEST(CollectionScene, ANotOwnedCharacterDropsTheSelectionAndNothingMoves) {
+    Collection c;
+    TwoInDeck(c);
+    c.Open();
+    CollectionCharItem* locked = nullptr;
+    for (CollectionCharItem* item : c.list()->Items())
+        if (!locked && !UserData::Instance()->isGetCharacters(item->userChar()->char_id())) locked = item;
+    ASSERT_TRUE(locked);
+    const auto before = ComMethod::GetCurrentTabCharList();
+    c.h.ClearLog();
+    Collection::Tap(c.deckItem(0)->objTabTouchInfo.get());
+    Collection::Tap(locked->objScrollTouchInfo.get());
+    EXPECT_FALSE(c.mgr()->isSelectCharacter());
+    EXPECT_FALSE(c.mgr()->objTouchBlock->activeSelf());
+    EXPECT_FALSE(c.deckItem(0)->uitoggle->value());
+    EXPECT_EQ(ComMethod::GetCurrentTabCharList()[0].cUserChar->char_id(), before[0].cUserChar->char_id());
+}
+
+TEST(CollectionScene, TheLeaveButtonEmptiesTheSelectedSlotAndDoesNothingWithoutOne) {
+    Collection c;
+    TwoInDeck(c);
+    c.Open();
+    CollectionCharItem* a = c.deckItem(0);
+    const int32_t id = a->userChar()->char_id();
+    a->LeaveButton();  // nothing selected
+    EXPECT_FALSE(c.mgr()->objTouchBlock->activeSelf());
+    Collection::Tap(a->objTabTouchInfo.get());
+    a->LeaveButton();
+    EXPECT_TRUE(c.mgr()->objTouchBlock->activeSelf());
+    EXPECT_FALSE(ComMethod::GetCurrentTabCharList()[0].cUserChar.has_value());
+    // A touch during the move reaches nothing but the blocker.
+    c.h.Tap("UI Root/Decks/Deck1/Slot1");
+    EXPECT_EQ(c.mgr()->PreSelectCharObject.get(), a->gameObject());
+    EXPECT_FALSE(c.deckItem(1)->uitoggle->value());
+    c.h.RunFor(0.6f);
+    EXPECT_TRUE(c.emptyItem(0));
+    bool listed = false;
+    for (CollectionCharItem* item : c.list()->Items())
+        listed = listed || item->userChar()->char_id() == id;
+    EXPECT_TRUE(listed);
+}
+
+TEST(CollectionScene, OpensOnTheStoredActiveDeckAndCloseStoresTheTabWithoutACloudSave) {
+    Collection c;
+    cTabCharList decks = UserData::TabCharList();
+    decks.UserStartCharListNum = 2;
+    UserData::set_TabCharList(decks);
+    ASSERT_TRUE(fetest::Settle(c.h));
+    c.h.ClearLog();
+    c.Open();
+    EXPECT_TRUE(c.tab()->tabToggle[1]->value());
+    eng::Transform* view = c.h.Find("UI Root/Decks")->transform();
+    EXPECT_TRUE(view->Find("Deck2")->gameObject()->activeSelf());
+    EXPECT_FALSE(view->Find("Deck1")->gameObject()->activeSelf());
+    ASSERT_TRUE(fetest::Settle(c.h));
+    EXPECT_EQ(c.h.CountLog("OnSavedGame Save success"), 1);  // the tab handler's
+    c.h.ClearLog();
+    c.tab()->tabToggle[2]->Set(true, true);
+    EXPECT_EQ(UserData::TabCharList().UserStartCharListNum, 2);  // stored only at the close
+    ASSERT_TRUE(fetest::Settle(c.h));
+    c.h.ClearLog();
+    c.mgr()->CloseButton();
+    EXPECT_EQ(UserData::TabCharList().UserStartCharListNum, 3);
+    c.h.Step(3);
+    EXPECT_EQ(c.h.CountLog("OnSavedGame Save success"), 0);
+    EXPECT_EQ(c.h.sceneLoads().back(), "Main");
+}
+
+TEST(CollectionScene, LockedSlotsShowTheirLevelAndAreNeverTargets) {
+    Collection c;
+    DataMgr::Instance()->DataDeckOpen->rootData.DeckOpenClass.ListDeckOpenData = {{3, 2}, {8, 3}, {10, 4}};
+    UserData::set_UserLevel(5);
+    c.Open();
+    for (int d = 1; d <= 3; ++d) {
+        eng::Transform* deck = c.h.Find("UI Root/Decks")->transform()->Find("Deck" + std::to_string(d));
+        eng::GameObject* cover = deck->Find("Lock2")->gameObject();
+        EXPECT_TRUE(cover->activeSelf()) << d;
+        EXPECT_EQ(cover->transform()->Find("Level")->gameObject()->GetComponent<eng::UILabel>()->text(), "8");
+        EXPECT_FALSE(deck->Find("Slot2/EmptyTouchBG")->gameObject()->activeSelf());
+        EXPECT_TRUE(deck->Find("Slot1/EmptyTouchBG")->gameObject()->activeSelf());
+    }
+}
+
+TEST(CollectionScene, AnEditThenTheStoreButtonKeepsTheEdit) {
+    Collection c;
+    c.Open();
+    CollectionCharItem* item = c.ownedListItem();
+    ASSERT_TRUE(item);
+    const int32_t id = item->userChar()->char_id();
+    Collection::Tap(item->objScrollTouchInfo.get());
+    Collection::Tap(c.emptyItem(0)->gameObject());
+    c.h.RunFor(0.6f);
+    ASSERT_TRUE(fetest::Settle(c.h));
+    // The information pop-up of the character in slot 0, and its store button.
+    c.deckItem(0)->ShowInfoPopUp();
+    InfoPopUpBase* pop = eng::FindObjectOfType<InfoPopUpBase>();
+    ASSERT_TRUE(pop);
+    c.h.ClearLog();
+    pop->GoBakery();
+    ASSERT_TRUE(UserData::TabCharList().TabUserChar1[0].cUserChar.has_value());
+    EXPECT_EQ(UserData::TabCharList().TabUserChar1[0].cUserChar->char_id(), id);
+    c.h.Step();
+    EXPECT_EQ(c.h.sceneLoads().back(), "Store");
+    ASSERT_TRUE(fetest::Settle(c.h));
+    EXPECT_EQ(c.h.CountLog("OnSavedGame Save success"), 1);
+}
+
 }  // namespace
