@@ -8,8 +8,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/DemoScene.h"
+#include "characters/CharMgr.h"
+#include "data/CharInfoData.h"
+#include "data/DataMgr.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/Modules.h"
 #include "engine/app/WindowLoop.h"
@@ -46,6 +50,7 @@ struct Options {
     std::string purchases;
     std::string adverts;
     std::string buy;
+    std::vector<int32_t> deck;
 };
 
 void Usage() {
@@ -54,7 +59,8 @@ void Usage() {
         "usage: mellowcrumb [--headless --seconds S] [--scene NAME] [--stage NAME] [--autoplay] [--seed N]\n"
         "                   [--data-dir DIR] [--screenshot FILE.png] [--offline] [--debug]\n"
         "                   [--assets DIR] [--log debug|info|warning|error|none]\n"
-        "                   [--purchases buy|cancel|fail] [--adverts finish|skip|fail] [--buy PRODUCT]\n");
+        "                   [--purchases buy|cancel|fail] [--adverts finish|skip|fail] [--buy PRODUCT]\n"
+        "                   [--deck ID,ID,ID,ID (with --debug)]\n");
 }
 
 // A game-time run of up to a day; anything else (nan, inf, a negative) is refused.
@@ -71,6 +77,22 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc{} && ptr == end;
+}
+
+// One to four character-table ids, comma-separated, each from 1.
+bool ParseDeck(const std::string& text, std::vector<int32_t>& out) {
+    out.clear();
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (;;) {
+        int32_t id = 0;
+        auto [next, ec] = std::from_chars(p, end, id);
+        if (ec != std::errc{} || next == p || id < 1 || out.size() == 4) return false;
+        out.push_back(id);
+        if (next == end) return true;
+        if (*next != ',') return false;
+        p = next + 1;
+    }
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -110,6 +132,11 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
             o.seed = n;
+        } else if (a == "--deck") {
+            if (!value(v) || !ParseDeck(v, o.deck)) {
+                std::fprintf(stderr, "mellowcrumb: --deck needs one to four character ids, as 1,2,3,4\n");
+                return std::nullopt;
+            }
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--stage") {
@@ -147,6 +174,10 @@ std::optional<Options> Parse(int argc, char** argv) {
             Usage();
             return std::nullopt;
         }
+    }
+    if (!o.deck.empty() && !o.debug) {
+        std::fprintf(stderr, "mellowcrumb: --deck is a developer flag and needs --debug\n");
+        return std::nullopt;
     }
     return o;
 }
@@ -195,6 +226,27 @@ void ScriptServices(const Options& o) {
             done = true;
             buyer->BuyProductID(product);
         });
+}
+
+// The --deck characters must be rows of the character table; the deck plays as after the tutorial.
+bool UseDebugDeck(const std::vector<int32_t>& ids) {
+    DataMgr* data = eng::FindObjectOfType<DataMgr>(true);
+    if (!data) data = DataMgr::CreateWithReaders();
+    if (!data->DataCharInfo || (data->DataCharInfo->dicData.Count() == 0 && !data->LoadData())) {
+        std::fprintf(stderr, "mellowcrumb: --deck: the tables did not load: %s\n", data->LoadError().c_str());
+        return false;
+    }
+    for (int32_t id : ids)
+        if (!data->DataCharInfo->dicData.Find(id)) {
+            std::fprintf(stderr, "mellowcrumb: --deck: the character table has no id %d\n", id);
+            return false;
+        }
+    CharMgr::SetDebugDeck(ids);
+    if (TutorialClass t = UserData::Tutorial(); !t.isTutorial()) {
+        t.Skip();
+        UserData::set_Tutorial(t);
+    }
+    return true;
 }
 
 // At the summary's end, what the purchases left: the balance and the purchases the store still delivers.
@@ -270,6 +322,7 @@ int main(int argc, char** argv) {
     FrontendAutoplay::Install();
     eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::KindsSummary);
     AddPurchaseSummary();
+    eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::SkillsSummary);
     eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::EditsSummary);
 
     // A QA switch: plays that stage mode, locked or not.
@@ -277,6 +330,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mellowcrumb: no stage mode named %s\n", o.stage.c_str());
         return 2;
     }
+
+    if (!o.deck.empty() && !UseDebugDeck(o.deck)) return 2;
 
     std::string first = o.scene;
     if (first.empty()) first = eng::SceneManager::IsRegistered("Logo") ? "Logo" : "Empty";

@@ -29,6 +29,7 @@
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
 
@@ -92,7 +93,19 @@ int32_t ClampLevel(int32_t level, const std::string& key) {
     return clamped;
 }
 
+struct DebugDeckIds {
+    std::vector<int32_t> ids;
+};
+
 }  // namespace
+
+void CharMgr::SetDebugDeck(std::vector<int32_t> ids) {
+    eng::Engine::Get().Local<DebugDeckIds>().ids = std::move(ids);
+}
+
+const std::vector<int32_t>& CharMgr::DebugDeck() {
+    return eng::Engine::Get().Local<DebugDeckIds>().ids;
+}
 
 void CharMgr::Awake() {
     vecCharPos.assign(4, eng::Vector3{});
@@ -122,6 +135,11 @@ eng::GameObject* CharMgr::CreateObject(const std::string& slot, eng::Vector3 pos
 
 void CharMgr::SettingChar() {
     if (vecCharPos.size() < 4) vecCharPos.assign(4, eng::Vector3{});
+    if (!DebugDeck().empty()) {
+        BuildDebugDeck(DebugDeck());
+        DoPassiveSkill();
+        return;
+    }
     if (!UserData::Tutorial().isTutorial()) {
         // The tutorial plays with one fixed character at the centre place.
         DataMgr* data = DataMgr::Instance();
@@ -150,6 +168,28 @@ void CharMgr::SettingChar() {
     for (size_t i = 0; i < deck.size() && i < 4; ++i)
         BuildSlot(deck[i], static_cast<int>(i));
     DoPassiveSkill();
+}
+
+void CharMgr::BuildDebugDeck(const std::vector<int32_t>& ids) {
+    DataMgr* data = DataMgr::Instance();
+    for (size_t i = 0; i < ids.size() && i < 4; ++i) {
+        const CharInfoDataClass* row =
+            data && data->DataCharInfo ? data->DataCharInfo->dicData.Find(ids[i]) : nullptr;
+        if (!row) {
+            eng::Debug::LogWarning("The debug deck's id " + std::to_string(ids[i]) +
+                                   " is not in the character table; slot " + std::to_string(i) +
+                                   " stays empty");
+            continue;
+        }
+        UserChar c;
+        c.strCharType = UserChar::stGet;
+        c.CharLevel = 1;
+        c.CharData = *row;
+        TabUser slot;
+        slot.nTabPos = static_cast<int32_t>(i);
+        slot.cUserChar = c;
+        BuildSlot(slot, static_cast<int>(i));
+    }
 }
 
 void CharMgr::BuildSlot(const TabUser& slot, int index) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,14 @@ class CharMgr : public eng::Component {
     // Adds the character class of the key; null for a key that names none.
     static Character* CreateComponent(const std::string& a_strChar, eng::GameObject* a_obj);
     void PlaySound(int) {}
+    // A developer switch for this engine's game scenes: this deck of character-table ids, each at level 1,
+    // in place of the saved deck and the tutorial's; empty gives the saved deck back.
+    static void SetDebugDeck(std::vector<int32_t> ids);
+    static const std::vector<int32_t>& DebugDeck();
 
   private:
     eng::GameObject* CreateObject(const std::string& slot, eng::Vector3 position);
     void BuildSlot(const TabUser& slot, int index);
+    void BuildDebugDeck(const std::vector<int32_t>& ids);
     void DoPassiveSkill();
 };

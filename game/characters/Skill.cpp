@@ -260,6 +260,18 @@ void Skill::SkillEnd() {
     ResetSkillTurn();
 }
 
+void Skill::ClearForRestart() {
+    if (!bSkillCurrentUse_) return;
+    // A cut-in still playing must not run the effect into the new game.
+    ::AniMgr* ani = gm()->AniMgr();
+    if (cutInHandler_ >= 0 && ani && ani->DoSkillAni) ani->DoSkillAni->state().Complete.Remove(cutInHandler_);
+    cutInHandler_ = -1;
+    SkillAniFalse();
+    ActAniBackPos();
+    if (eng::GameObject* ball = gm()->ObjFirstDownBall()) ball->SetActive(true);
+    bSkillCurrentUse_ = false;
+}
+
 void Skill::EndWithoutEffect() {
     SkillEnd();
     gm()->TouchPossible();

@@ -65,6 +65,9 @@ class Skill : public eng::Component {
     virtual void initCharAnimation();
     virtual void RemoveEffectSkill() {}
     virtual void MinusSkillTurn(int32_t a_Num);
+    // A restart in the middle of a use: the use ends at once and whatever it made goes with it (swapped
+    // balls, baskets, floors...). Nothing happens while the skill is not in use; initSkill follows.
+    virtual void ClearForRestart();
 
     void initSkillType(CharAniType a_AniType, CharTouchType a_TouchType);
     void initCharID(int32_t a_CharID) { nCharID = a_CharID; }

@@ -76,10 +76,62 @@ bool GameModeBase::InTutorialStep(Tutorial::TutorialState state) const {
     return t && t->TutoState == state;
 }
 
+bool GameModeBase::isRecallRefused() const {
+    return InTutorialStep(Tutorial::TutorialState::Skillready);
+}
+
+// ---------------------------------------------------------------- hand-back
+
+void GameModeBase::HandBackNextTurn() {
+    GameMgr& g = gm();
+    if (g.GMNormal && g.GMNormal.get() != this) g.ChangeGameMode(g.GMNormal.get());
+    RemoveMode();
+    if (GameModeBase* mode = g.GameMode()) mode->GameStart();
+}
+
+void GameModeBase::HandBackSameTurn() {
+    GameMgr& g = gm();
+    if (g.GMNormal && g.GMNormal.get() != this) g.ChangeGameMode(g.GMNormal.get());
+    RemoveMode();
+    if (GameModeBase* mode = g.GameMode()) {
+        mode->TouchPossible();
+        mode->SkillTouchBlock(false);
+    }
+}
+
+void GameModeBase::RemoveMode() {
+    GameMgr& g = gm();
+    if (this == g.GMNormal.get() || gameObject()->name() == "GameMode") return;
+    // Its routines and per-frame steps stop now; the object itself goes at the end of the frame.
+    StopAllCoroutines();
+    set_enabled(false);
+    eng::Destroy(gameObject());
+}
+
+void GameModeBase::EndSkillInUse() {
+    GameMgr& g = gm();
+    if (g.BallMgr()) g.BallMgr()->StopFireBall();
+    GameModeBase* current = g.GameMode();
+    const bool skillMode = current && current != g.GMNormal.get() &&
+                           current->gameObject()->name() != "GameMode" &&
+                           !dynamic_cast<GameModeBrownie*>(current);
+    if (skillMode) current->ClearMode();
+    if (::CharMgr* chars = g.CharMgr())
+        for (Character* c : chars->GetCharacter())
+            if (c->skill) c->skill->ClearForRestart();
+    if (skillMode) {
+        if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
+        current->RemoveMode();
+    }
+    if (eng::GameObject* bottom = eng::GameObject::Find("BottomWall"))
+        if (auto* box = bottom->GetComponent<eng::BoxCollider2D>()) box->set_enabled(true);
+}
+
 // ---------------------------------------------------------------- restart
 
 void GameModeBase::ReStart() {
     GameMgr& g = gm();
+    EndSkillInUse();
     StopAllCoroutines();
     // The mode to return to may be the row preview, which clears itself before the normal restart.
     if (g.GMNormal && g.GMNormal.get() != this && dynamic_cast<GameModeBrownie*>(g.GMNormal.get())) {

@@ -47,6 +47,12 @@ class GameModeBase : public eng::Component {
     virtual void ReturnBallCheck(eng::GameObject* ball);
     // Which kind of skill mode this is, for the block hit sounds.
     virtual GameMgr::ModeName ModeKind() const { return GameMgr::ModeName::None; }
+    // Whether the return button does nothing now: in the tutorial's skill step, except where a skill
+    // volley flies.
+    virtual bool isRecallRefused() const;
+    // A restart while this skill mode is current: its own leftovers go (routines, sounds, dragged objects)
+    // before its object is removed. The skills clear what they made themselves (Skill::ClearForRestart).
+    virtual void ClearMode() {}
 
     // Gates.
     void TouchPossible();
@@ -117,6 +123,16 @@ class GameModeBase : public eng::Component {
   protected:
     GameMgr& gm() const { return *GameMgr::Instance(); }
     void LogVolleyCounts() const;
+    // The three ways a skill mode ends its stretch; the skill is ended first by the caller.
+    // With the next turn: the mode to return to becomes current and starts the turn.
+    void HandBackNextTurn();
+    // Within the turn: the mode to return to becomes current, the aim and the skill buttons come back.
+    void HandBackSameTurn();
+    // This skill mode's object goes at the end of the frame (the normal modes and the one to return to stay).
+    void RemoveMode();
+    // The start of every restart: a skill in use ends and takes its leftovers with it, and a skill mode
+    // that is current hands back and goes.
+    void EndSkillInUse();
 
   private:
     eng::Routine CRGold();

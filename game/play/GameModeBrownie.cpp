@@ -221,6 +221,7 @@ void GameModeBrownie::BrownieBlock() {
 }
 
 void GameModeBrownie::ReStart() {
+    EndSkillInUse();
     StopAllCoroutines();
     ClosePreview();
     DeletePreBlock();

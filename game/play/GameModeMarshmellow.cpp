@@ -16,9 +16,6 @@ void GameModeMarshmellow::FinishMarshmallow(eng::GameObject* block) {
 }
 
 void GameModeMarshmellow::GameAgain() {
-    GameMgr& g = gm();
-    if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
-    if (GameModeBase* mode = g.GameMode()) mode->GameStart();
     eng::Debug::Log("GameModeMarshmellow ");
-    eng::Destroy(gameObject());
+    HandBackNextTurn();
 }

@@ -166,7 +166,7 @@ void UIMgr::SetActiveIngameBox(int index) {
 void UIMgr::ReturnBallButton() {
     GameMgr* g = GameMgr::Instance();
     // While the tutorial charges the skill the player may not call the balls home; a stuck ball still comes.
-    if (g->GameMode() && g->GameMode()->InTutorialStep(Tutorial::TutorialState::Skillready)) return;
+    if (g->GameMode() && g->GameMode()->isRecallRefused()) return;
     if (g->GameMode()) g->GameMode()->BallReturn();
     if (g->BallMgr()) g->BallMgr()->SetActiveArrow(false);
 }

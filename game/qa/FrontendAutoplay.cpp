@@ -18,6 +18,7 @@
 #include "screens/CollectionScrollMgr.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
+#include "screens/StageScrollItem.h"
 #include "screens/Tutorial.h"
 
 namespace {
@@ -38,21 +39,26 @@ struct State {
     int storeVisits = 0;
     size_t storeStep = 0;
     int storeTries = 0;
-    // The look around before the first game: the next of kVisits to try.
+    // The screens looked into before the first game, in order (kVisits), and tries at the current one.
     size_t visit = 0;
+    int visitTries = 0;
+    bool rowTapped = false;
     int collectionVisits = 0;
     int collectionStep = 0;
     int collectionTries = 0;
     int edits = 0;
 };
 
-// What the main screen shows once each before the first game, in this order, where the build has it.
+// Before the first game the driver looks into each screen once, in this order: the scene it leads to and
+// the main screen's control that opens it. A screen that is not built is passed over.
 struct Visit {
     const char* scene;
-    const char* handler;
+    const char* control;
 };
 constexpr Visit kVisits[] = {
     {"Stage", "GoGameModeScene"}, {"Collection", "GoCharacterScene"}, {"Store", "GoBakeryScene"}};
+constexpr size_t kVisitCount = sizeof(kVisits) / sizeof(kVisits[0]);
+constexpr int kVisitTries = 20;
 // The current engine's road: a new engine starts it afresh.
 State& S() {
     return eng::Engine::Get().Local<State>();
@@ -106,10 +112,17 @@ void OnLoaded(const std::string& name) {
     if (name == "Play") {
         ++s.games;
         s.inGame = true;
-    } else if (name == "Collection") {
+    }
+    if (s.visit < kVisitCount && name == kVisits[s.visit].scene) {
+        ++s.visit;
+        s.visitTries = 0;
+    }
+    if (name == "Collection") {
         ++s.collectionVisits;
         s.collectionStep = 0;
         s.collectionTries = 0;
+    } else if (name == "Stage") {
+        s.rowTapped = false;
     } else if (name == "Store") {
         ++s.storeVisits;
         s.storeStep = 0;
@@ -148,15 +161,17 @@ void DriveMain() {
         Press(pop);
         return;
     }
+    // Once each, before the first game: a look into the other screens.
     State& s = S();
-    if (s.games == 0) {
-        constexpr size_t kCount = sizeof(kVisits) / sizeof(kVisits[0]);
-        while (s.visit < kCount && !eng::SceneManager::IsRegistered(kVisits[s.visit].scene))
-            ++s.visit;
-        if (s.visit < kCount && Press(FrontendAutoplay::FindControl(kVisits[s.visit].handler))) {
-            ++s.visit;
+    while (s.games == 0 && s.visit < kVisitCount) {
+        const Visit& v = kVisits[s.visit];
+        // A control not found yet may still lie under the fade-in.
+        if (eng::SceneManager::IsRegistered(v.scene) && s.visitTries++ < kVisitTries) {
+            Press(FrontendAutoplay::FindControl(v.control));
             return;
         }
+        ++s.visit;
+        s.visitTries = 0;
     }
     if (eng::GameObject* b = FrontendAutoplay::FindControl("GoPlayScene")) {
         Press(b);
@@ -184,6 +199,17 @@ void DriveStore() {
         ++s.storeStep;
         s.storeTries = 0;
     }
+}
+
+// The mode list: the row of the mode already chosen (so that the mode stays), then home.
+void DriveStage() {
+    State& s = S();
+    if (!s.rowTapped) {
+        s.rowTapped = true;
+        for (StageScrollItem* row : eng::FindObjectsOfType<StageScrollItem>(false))
+            if (row->strStageName == UserData::StartStage() && Press(row->gameObject())) return;
+    }
+    Press(FrontendAutoplay::FindControl("BackMainScene"));
 }
 
 // Where a finger would touch: an active object with a touch area that nothing covers.
@@ -329,6 +355,10 @@ void FrontendAutoplay::Tick() {
         DriveTutorial();
     else if (scene == "Store")
         DriveStore();
+    else if (scene == "Stage")
+        DriveStage();
+    else if (scene == "Credit")
+        Press(FrontendAutoplay::FindControl("GoMainScene"));
     else if (scene == "Collection")
         DriveCollection();
 }

@@ -1,8 +1,14 @@
 #include "qa/PlayAutoplay.h"
 
+#include <cxxabi.h>
+
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "blocks/BlockMgr.h"
 #include "characters/CharMgr.h"
@@ -14,13 +20,16 @@
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
+#include "play/GameModeBase.h"
 #include "play/UIMgr.h"
 #include "rewards/AdsIngame.h"
 #include "save/UserData.h"
@@ -44,7 +53,26 @@ struct State {
     std::array<bool, PoolMgr::kBlockTypeCount> broke{};
     // A skill prompt's tap in progress.
     bool promptPressed = false;
+    // Skill uses by skill class, in the order the classes were first seen.
+    struct SkillClass {
+        std::string name;
+        int uses = 0;
+        // A use that did not give the aim back within kUseSeconds.
+        bool stuck = false;
+    };
+    std::vector<SkillClass> skillClasses;
+    struct Use {
+        eng::Ref<Skill> skill;
+        size_t cls = 0;
+        bool inUse = false;
+        // From the tap until the skill has ended and the aim is open again.
+        bool open = false;
+        float since = 0;
+    };
+    std::vector<Use> watched;
 };
+// The longest a use may take, in game seconds, before the aim must be open again.
+constexpr float kUseSeconds = 30;
 // Kind numbers in rising order, comma-separated.
 std::string Kinds(const std::array<bool, PoolMgr::kBlockTypeCount>& set) {
     std::string out;
@@ -96,6 +124,78 @@ bool WatchTheOffer(GameMgr& g, State& s) {
     return true;
 }
 
+std::string ClassName(const Skill& skill) {
+    const char* raw = typeid(skill).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(raw);
+}
+
+bool AimOpen(GameMgr& g) {
+    UIMgr* ui = g.UIMgr();
+    return ui && ui->objTouchControl && ui->objTouchControl->activeInHierarchy();
+}
+
+// Follows every deck skill's uses: a use is over once the skill has ended and the aim is open again (or
+// the game is over).
+void WatchSkills(GameMgr& g, State& s) {
+    CharMgr* chars = g.CharMgr();
+    if (!chars) return;
+    const float now = eng::Time::time();
+    const bool over = g.ObjGameOver && g.ObjGameOver->activeInHierarchy();
+    for (Character* c : chars->GetCharacter()) {
+        Skill* k = c->skill.get();
+        if (!k) continue;
+        bool known = false;
+        for (const State::Use& u : s.watched)
+            known = known || u.skill.get() == k;
+        if (known) continue;
+        const std::string name = ClassName(*k);
+        size_t cls = 0;
+        while (cls < s.skillClasses.size() && s.skillClasses[cls].name != name)
+            ++cls;
+        if (cls == s.skillClasses.size()) s.skillClasses.push_back({name});
+        State::Use use;
+        use.skill = k;
+        use.cls = cls;
+        s.watched.push_back(use);
+    }
+    for (State::Use& u : s.watched) {
+        if (!u.skill) continue;
+        const bool inUse = u.skill->bSkillCurrentUse();
+        if (inUse && !u.inUse) {
+            ++s.skillClasses[u.cls].uses;
+            u.open = true;
+            u.since = now;
+        }
+        u.inUse = inUse;
+        if (!u.open) continue;
+        if (!inUse && (AimOpen(g) || over)) {
+            u.open = false;
+        } else if (now - u.since > kUseSeconds) {
+            s.skillClasses[u.cls].stuck = true;
+            u.open = false;
+        }
+    }
+    std::erase_if(s.watched, [](const State::Use& u) { return !u.skill; });
+}
+
+// A ready deck character that takes taps, while the skill buttons are uncovered and the aim is open.
+eng::GameObject* ReadyCharacter(GameMgr& g) {
+    CharMgr* chars = g.CharMgr();
+    eng::GameObject* blocker = g.ObjSkillBlock();
+    if (!chars || (blocker && blocker->activeInHierarchy()) || !AimOpen(g)) return nullptr;
+    for (Character* c : chars->GetCharacter()) {
+        Skill* k = c->skill.get();
+        if (!k || k->bOnce || k->SkillTurn != 0 || k->bSkillCurrentUse()) continue;
+        auto* button = c->gameObject()->GetComponent<eng::UIButton>();
+        if (!button || !button->enabled()) continue;
+        return c->gameObject();
+    }
+    return nullptr;
+}
+
 // What a skill waiting for a tap offers: the first pudding spot still open, or the preview's cancel.
 eng::GameObject* PromptTarget() {
     if (GameMgr* g = PlayGame();
@@ -138,6 +238,7 @@ void PlayAutoplay::Tick() {
             s.made[k] = s.made[k] || board->madeKinds[k];
             s.broke[k] = s.broke[k] || board->brokeKinds[k];
         }
+    WatchSkills(*g, s);
     if (!eng::Engine::Get().config().autoplay) return;
     if (WatchTheOffer(*g, s)) return;
     if (s.promptPressed) {
@@ -157,6 +258,13 @@ void PlayAutoplay::Tick() {
         s.pressed = false;
         ++s.volleys;
         return;
+    }
+    if (eng::GameObject* ready = ReadyCharacter(*g)) {
+        if (ScreenPoint(ready, s.point)) {
+            eng::Input::FeedTouchDown(kFinger, s.point);
+            s.promptPressed = true;
+            return;
+        }
     }
     UIMgr* ui = g->UIMgr();
     eng::GameObject* launch = g->ObjFirstDownBall();
@@ -194,6 +302,13 @@ std::string PlayAutoplay::KindsSummary() {
     const State& s = S();
     // Words added after the first summary words stay at the line's end, in the order they came.
     return "rescue=" + std::to_string(s.rescues) + " made=" + Kinds(s.made) + " broke=" + Kinds(s.broke);
+}
+
+std::string PlayAutoplay::SkillsSummary() {
+    std::string out;
+    for (const State::SkillClass& c : S().skillClasses)
+        if (c.uses > 0 && !c.stuck) out += (out.empty() ? "" : ",") + c.name;
+    return "skills=" + out;
 }
 
 bool PlayAutoplay::ChooseStage(const std::string& name) {

@@ -11,6 +11,8 @@ class PlayAutoplay {
     static std::string Summary();
     // The block kinds placed, and broken or paid out, over the run: the summary line's last part.
     static std::string KindsSummary();
+    // The deck's skill classes used at least once, every use of them over within 30 s of game time.
+    static std::string SkillsSummary();
     // Stores `name` as the chosen stage mode, locked or not, with the first start turn; false for a mode
     // the stage table does not have.
     static bool ChooseStage(const std::string& name);

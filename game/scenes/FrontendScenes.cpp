@@ -4,6 +4,7 @@
 #include "scenes/CollectionScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/StageScene.h"
 #include "scenes/StoreScene.h"
 
 void RegisterFrontendScenes() {
@@ -13,5 +14,6 @@ void RegisterFrontendScenes() {
     eng::SceneManager::Register("Credit", &MainScene::BuildCredit);
     MainScene::RegisterTemplates();
     StoreScene::Register();
+    StageScene::Register();
     CollectionScene::Register();
 }

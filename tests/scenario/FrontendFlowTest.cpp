@@ -32,24 +32,29 @@ TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
         60 * 180))
         << FrontendAutoplay::Summary();
     const auto& road = FrontendAutoplay::path();
-    ASSERT_GE(road.size(), 9u);
+    ASSERT_GE(road.size(), 11u);
     EXPECT_EQ(road[0], "Logo");
     EXPECT_EQ(road[1], "Login");
     EXPECT_EQ(road[2], "Tutorial");
     EXPECT_EQ(road[3], "Main");
-    // One look into the collection, with one edit, and one into the store before the first game.
-    EXPECT_EQ(road[4], "Collection");
+    // One look into the mode list, the collection (with one edit) and the store before the first game, each
+    // back to the main screen.
+    EXPECT_EQ(road[4], "Stage");
     EXPECT_EQ(road[5], "Main");
-    EXPECT_EQ(road[6], "Store");
+    EXPECT_EQ(road[6], "Collection");
     EXPECT_EQ(road[7], "Main");
-    EXPECT_EQ(road[8], "Play");
+    EXPECT_EQ(road[8], "Store");
+    EXPECT_EQ(road[9], "Main");
+    EXPECT_EQ(road[10], "Play");
     EXPECT_EQ(FrontendAutoplay::edits(), 1);
+    // In the mode list the driver tapped the chosen mode's row: the mode stays.
+    EXPECT_EQ(UserData::StartStage(), "Pipe");
     EXPECT_TRUE(UserData::Tutorial().isTutorial());
     EXPECT_EQ(beansAfter, beansBefore + 200);
     EXPECT_NE(FrontendAutoplay::Summary().find("games=1"), std::string::npos);
-    EXPECT_NE(
-        FrontendAutoplay::Summary().find("road=Logo>Login>Tutorial>Main>Collection>Main>Store>Main>Play"),
-        std::string::npos);
+    EXPECT_NE(FrontendAutoplay::Summary().find(
+                  "road=Logo>Login>Tutorial>Main>Stage>Main>Collection>Main>Store>Main>Play"),
+              std::string::npos);
     EXPECT_NE(FrontendAutoplay::Summary().find("tutorial=12"), std::string::npos);
 
     // The character the collection put into slot 0 plays in the first place of the game.

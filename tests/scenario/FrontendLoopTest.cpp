@@ -51,7 +51,7 @@ TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
         << FrontendAutoplay::Summary();
     EXPECT_EQ(FrontendAutoplay::returns(), 1);
     EXPECT_NE(FrontendAutoplay::Summary().find(
-                  "road=Logo>Login>Tutorial>Main>Collection>Main>Store>Main>Play>Main>Play"),
+                  "road=Logo>Login>Tutorial>Main>Stage>Main>Collection>Main>Store>Main>Play>Main>Play"),
               std::string::npos)
         << FrontendAutoplay::Summary();
 }

@@ -48,7 +48,7 @@ TEST(ControlsOnScreen, EveryControlOfEveryScreenLiesInsideTheDesignScreen) {
     GameHarness h{eng::test::Harness::Options{.debug = true}};
     fetest::NewPlayer(h);
     EXPECT_EQ(ControlsOffScreen(), std::vector<std::string>{}) << "Login";
-    for (const char* scene : {"Main", "Credit", "Play"}) {
+    for (const char* scene : {"Main", "Credit", "Stage", "Play"}) {
         h.LoadScene(scene);
         h.RunFor(1.f);
         EXPECT_EQ(ControlsOffScreen(), std::vector<std::string>{}) << scene;

@@ -70,4 +70,20 @@ TEST(FrontendScreenshotTest, LoginAndMainDrawEveryPartFromTheArt) {
     Shoot(h, "main");
 }
 
+TEST(FrontendScreenshotTest, ModeListDrawsItsRowsAndTotalFromTheArt) {
+    GameHarness h;
+    fetest::NewPlayer(h);
+    cStageMode modes = UserData::StageMode();
+    const int32_t bests[] = {64, 21, 0, 0, 0};
+    for (size_t i = 0; i < modes.listStageMode.size() && i < 5; ++i)
+        modes.listStageMode[i].StageBestLevel = bests[i];
+    UserData::set_StageMode(modes);
+    UserData::set_StartStage("Sugar");
+    UserData::set_Coin(4200);
+    UserData::set_JellyBean(35);
+    h.LoadScene("Stage");
+    h.RunFor(0.5f);
+    Shoot(h, "stage");
+}
+
 }  // namespace

@@ -107,21 +107,16 @@ TEST_F(MainTest, AStartButtonLoadsPlayOnceHoweverOftenItIsTapped) {
     EXPECT_TRUE(h.HasLog("Loading complete"));
 }
 
-TEST_F(MainTest, TheModeBottleLoadsTheModeListOnceAndOnlyWhenItExists) {
-    Main* m = Open();
+TEST_F(MainTest, TheModeBottleLoadsTheModeListOnceHoweverOftenItIsTapped) {
+    Open();
     h.RunFor(1.5f);
     h.Tap("UI Root/Mode/ModeBottle");
-    h.RunFor(1);
-    EXPECT_EQ(h.sceneLoads().back(), "Main");  // no mode list yet: the bottle only plays
-    EXPECT_FALSE(m->leaving());
-    if (!eng::SceneManager::IsRegistered("Stage")) eng::SceneManager::Register("Stage", [] {});
     h.Tap("UI Root/Mode/ModeBottle");
-    h.Tap("UI Root/Mode/ModeBottle");
+    const auto sounds = h.sounds();  // the second tap adds none
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Button_ModeSelection"), 1);
     h.RunFor(1);
     EXPECT_EQ(h.sceneLoads().back(), "Stage");
     EXPECT_EQ(std::count(h.sceneLoads().begin(), h.sceneLoads().end(), "Stage"), 1);
-    const auto sounds = h.sounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Button_ModeSelection"), 2);
 }
 
 TEST_F(MainTest, ComingBackWithTooFewCoinsFallsBackToTheFirstTurn) {

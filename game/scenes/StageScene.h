@@ -1,0 +1,7 @@
+#pragma once
+
+// The mode list scene "Stage" and its row templates.
+namespace StageScene {
+void Register();
+void BuildStage();
+}  // namespace StageScene
