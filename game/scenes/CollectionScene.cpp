@@ -79,7 +79,9 @@ GameObject* LevelBar(const char* name, GameObject* parent, Vector3 at, int depth
     pb->backgroundWidget = bar->GetComponent<eng::UISprite>();
     pb->foregroundWidget = Sprite(Obj("Foreground", bar), "coll_bar_fill", 116, 22, depth);
     Picture("CharLevelImage", bar, {-60, 0, 0}, "ch_level_bar", 34, 34, depth + 1);
-    if (withLine) Picture("CharLevelLine", bar, {-60, 0, 0}, "coll_level_ring", 34, 34, depth + 2);
+    // The level number on a white disc; the deck form names it "CharLevelLine".
+    Picture(withLine ? "CharLevelLine" : "LevelCircle", bar, {-60, 0, 0}, "fe_level_circle", 26, 26,
+            depth + 2);
     const Ink small{L::kWhite, true, 40, 8};
     Text("CharLevelLabel", bar, {-60, 0, 0}, "1", 20, depth + 3, {L::kInk, true, 30, 8});
     Text("CurrentCharLabel", bar, {-8, 0, 0}, "0", 16, depth + 3, small);
@@ -351,7 +353,7 @@ void BuildCollection() {
     mgr->objCollectionKo =
         Outlined(Text("Title_Ko", root, L::kTitle, "컬렉션", 52, 3, {L::kPink, true, 400}), L::kWhite)
             ->gameObject();
-    Button("CloseButton", root, L::kClose, L::kCloseLook, "",
+    Button("CloseButton", root, L::kClose, L::kCloseLook, "X",
            Call(mgr, "CloseButton", &CollectionMgr::CloseButton));
     GameObject* found = Picture("Found", root, L::kFound, "fe_card", 240, 56, 2);
     mgr->labelFound = Text("Title", found, {-60, 0, 0}, "Found", 24, 3, {L::kInk, true, 100});

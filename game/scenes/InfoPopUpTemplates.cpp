@@ -55,11 +55,12 @@ constexpr GradeWord kGrades[] = {{"Gor", "ingame_lvbox_gorgeous", "GORGEOUS", "�
                                  {"Sav", "ingame_lvbox_savory", "SAVORY", "세이버리"},
                                  {"Tas", "ingame_lvbox_tasty", "TASTY", "테이스티"}};
 
-// A skill box: its grade box with the level number and its text.
-GameObject* SkillBox(const char* name, GameObject* frame, Vector3 at, int w, int h, bool wide) {
-    GameObject* box = Picture(name, frame, at, "ch_popup_nxtlv_nomal", w, h, 3);
+// A skill box: its grade box with the level number and its text. The next level's box keeps its own look.
+GameObject* SkillBox(const char* name, GameObject* frame, Vector3 at, int w, int h, bool wide,
+                     bool next = false) {
+    GameObject* box = Picture(name, frame, at, next ? "coll_next_box" : "ch_popup_nxtlv_nomal", w, h, 3);
     GameObject* grade = Picture("Grade", box, wide ? Vector3{-190, 0, 0} : Vector3{0, 48, 0},
-                                "ingame_lvbox_tasty", 86, 58, 4);
+                                next ? "coll_next_grade" : "ingame_lvbox_tasty", 86, 58, 4);
     eng::UILabel* num = Text("LvNumText", grade, {}, "1", 30, 5, {L::kWhite, true, 80, 8});
     Outlined(num, Hex("#8059A5"));
     Text("SkillText", box, wide ? Vector3{50, 0, 0} : Vector3{0, -24, 0}, "", 22, 4,
@@ -110,7 +111,8 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     pb->backgroundWidget = bar->GetComponent<eng::UISprite>();
     pb->foregroundWidget = Sprite(Obj("Foreground", bar), "coll_bar_fill", 300, 34, 4);
     Picture("CharLevelImage", bar, {-160, 0, 0}, "ch_level_bar", 56, 56, 5);
-    Text("CharLevelLabel", bar, {-160, 0, 0}, "1", 30, 6, {L::kInk, true, 50});
+    Picture("LevelCircle", bar, {-160, 0, 0}, "fe_level_circle", 42, 42, 6);
+    Text("CharLevelLabel", bar, {-160, 0, 0}, "1", 30, 7, {L::kInk, true, 50});
     Text("CurrentCharLabel", bar, {-30, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
     Text("LabelSlush", bar, {10, 0, 0}, "/", 24, 6, {L::kWhite, true, 20});
     Text("AllCharLabel", bar, {50, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
@@ -124,7 +126,7 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     one->SetActive(false);
     GameObject* two = Obj("LevelUpSkill", &root, L::kFrames);
     SkillBox("CurrentSkill", two, {-160, 0, 0}, 240, 190, false);
-    SkillBox("NextSkill", two, {160, 0, 0}, 240, 190, false);
+    SkillBox("NextSkill", two, {160, 0, 0}, 240, 190, false, true);
     GameObject* arrows = Obj("Arrow", two);
     Picture("Arrow1", arrows, {-10, 0, 0}, "coll_skill_arrow", 26, 34, 5);
     Picture("Arrow2", arrows, {14, 0, 0}, "coll_skill_arrow", 26, 34, 5);
@@ -132,7 +134,7 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     two->SetActive(false);
 
     if (closeHides) return;
-    Button("CloseButton", &root, L::kClose, L::kCloseLook, "",
+    Button("CloseButton", &root, L::kClose, L::kCloseLook, "X",
            Call(base, "CloseInfoPopUp", &InfoPopUpBase::CloseInfoPopUp));
 }
 
@@ -243,7 +245,7 @@ GameObject* BuildStorePackagePopUp(GameObject* parent, BakeryMgr* bakery) {
     pop->bakeMgr = bakery;
     pop->inapp = InAppPurchaser::Instance();
     BuildBase(*root, pop, true);
-    Button("CloseButton", root, L::kClose, L::kCloseLook, "",
+    Button("CloseButton", root, L::kClose, L::kCloseLook, "X",
            Call(pop, "CloseStoreButton", &InfoPopUp_Store_Unlock::CloseStoreButton));
     BuildUnlockParts(*root, pop, Call(pop, "BuyButton", &InfoPopUp_Store_Unlock::BuyButton));
     root->SetActive(false);
