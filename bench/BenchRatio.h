@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -36,20 +37,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
     Clock clock_;
 };
 
-// nullopt, with a line saying so, when either benchmark was filtered out or failed.
-inline std::optional<Ratio> RunWithRatio(int argc, char** argv, std::string_view numerator,
-                                         std::string_view denominator, Clock clock) {
+// Runs the benchmarks, then each pair's ratio (numerator, denominator): nullopt, with a line saying so,
+// when either of a pair was filtered out or failed.
+inline std::vector<std::optional<Ratio>> RunWithRatios(
+    int argc, char** argv, const std::vector<std::pair<std::string_view, std::string_view>>& pairs,
+    Clock clock) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(clock);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto a = reporter.times.find(numerator);
-    auto b = reporter.times.find(denominator);
-    if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) {
-        std::printf("ratio: not measured (run both benchmarks)\n");
-        return std::nullopt;
+    std::vector<std::optional<Ratio>> out;
+    for (auto [numerator, denominator] : pairs) {
+        auto a = reporter.times.find(numerator);
+        auto b = reporter.times.find(denominator);
+        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) {
+            std::printf("ratio %.*s / %.*s: not measured (run both benchmarks)\n",
+                        static_cast<int>(numerator.size()), numerator.data(),
+                        static_cast<int>(denominator.size()), denominator.data());
+            out.emplace_back();
+            continue;
+        }
+        out.push_back(Ratio{a->second, b->second});
     }
-    return Ratio{a->second, b->second};
+    return out;
+}
+
+inline std::optional<Ratio> RunWithRatio(int argc, char** argv, std::string_view numerator,
+                                         std::string_view denominator, Clock clock) {
+    return RunWithRatios(argc, argv, {{numerator, denominator}}, clock).front();
 }
 
 }  // namespace bench

@@ -198,10 +198,10 @@ bool BlockBaseCtrl::isBall(eng::GameObject* obj) const {
 }
 
 bool BlockBaseCtrl::TutorialSkillReady() const {
-    if (PlaySave::TutorialDone()) return false;
+    // Every hit asks: the scene's tutorial first, the saved flag (a record read) only in its step.
     eng::GameObject* obj = eng::GameObject::Find("Tutorial");
     Tutorial* t = obj ? obj->GetComponent<Tutorial>() : nullptr;
-    return t && t->TutoState == Tutorial::TutorialState::Skillready;
+    return t && t->TutoState == Tutorial::TutorialState::Skillready && !PlaySave::TutorialDone();
 }
 
 void BlockBaseCtrl::HP_Check(eng::GameObject* ball) {

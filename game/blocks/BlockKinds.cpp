@@ -5,8 +5,10 @@
 
 #include "blocks/ArrowBlockCtrl.h"
 #include "blocks/ArrowBlockSugarCtrl.h"
+#include "blocks/BiscuitBlockCtrl.h"
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "blocks/BlockTemplates.h"
+#include "blocks/CandyBlockCtrl.h"
 #include "blocks/ChameleonCtrl.h"
 #include "blocks/CoinBlockCtrl.h"
 #include "blocks/FreezeBlockBaseCtrl.h"
@@ -47,6 +49,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 
 using namespace BlockTemplates;
@@ -129,6 +132,7 @@ void Metal(GameObject& root, int) {
     Box(*shieldObj, {kCell, 12}, false);
     Look(*shieldObj, "metal_shield", {kCell + 4, 14}, kTextOrder);
     shieldObj->AddComponent<MetalShieldCtrl>()->BCtrl = metal;
+    metal->objTouchBlock = TapTarget(root, {kCell, kCell});
 }
 
 void Ghost(GameObject& root, int) {
@@ -172,6 +176,7 @@ void Arrow(GameObject& root, int) {
     arrow->objText = hp;
     arrow->objSugar = body;
     arrow->objParentSugar = turn;
+    arrow->objTouchBlock = TapTarget(root, {kCell, kCell});
     body->AddComponent<ArrowBlockSugarCtrl>()->ParentCtrl = arrow;
 }
 
@@ -187,17 +192,38 @@ void Chameleon(GameObject& root, int) {
     cham->SkelAni = skel;
 }
 
+void Biscuit(GameObject& root, int) {
+    Box(root, {kCell, kCell}, false);
+    auto* skel = Child(root, "sugar")->AddComponent<eng::SkeletonAnimation>();
+    skel->set_skeletonDataAsset({"Biscuit"});
+    skel->set_sortingOrder(kBlockOrder);
+    GameObject* hp = Child(root, "BlockHp");
+    Number(*hp, 34, {0.36f, 0.2f, 0.1f, 1});
+    auto* biscuit = root.AddComponent<BiscuitBlockCtrl>();
+    biscuit->objText = hp;
+    biscuit->skillAni = skel;
+    biscuit->blockPoint = 1;
+}
+
+// A trigger: balls pass through it, the in-candy moving them on.
+void Candy(GameObject& root, int) {
+    auto* circle = root.AddComponent<eng::CircleCollider2D>();
+    circle->set_radius(kCell * 0.4f);
+    circle->set_isTrigger(true);
+    Look(*Child(root, "sugar"), "candy_block", {kCell - 10, kCell - 10});
+    GameObject* mark = Child(root, "InOutSpr");
+    mark->transform()->set_localPosition({0, kCell * 0.3f, 0});
+    Look(*mark, "candy_in", {44, 30}, kMarkOrder);
+    mark->SetActive(false);
+    root.AddComponent<CandyBlockCtrl>();
+}
+
 template <int kTrump>
 void Card(GameObject& root, int) {
     static constexpr const char* kSprites[] = {"block_spade",   "block_clover",  "block_heart",
                                                "block_diamond", "block_hexagon", "block_circle",
                                                "block_vsquare", "block_hsquare"};
     Numbered<NomalBlockCtrl>(root, kSprites[kTrump]);
-}
-
-// A kind whose family is not built yet: no template.
-constexpr BlockKind Later(BT kind, S sound = S::Collision_normal) {
-    return {.kind = kind, .hitSound = sound};
 }
 
 constexpr BlockKind One(BT kind, std::string_view path, BlockKind::Build build,
@@ -311,8 +337,8 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
     One(BT::eCircle, "Block/Trump_5", Card<5>),
     One(BT::eVerticalSquare, "Block/Trump_6", Card<6>),
     One(BT::eHorisonSquare, "Block/Trump_7", Card<7>),
-    Later(BT::eBiscuit),
-    Later(BT::eCandy),
+    One(BT::eBiscuit, "Block/Biscuit/BiscuitBlock", Biscuit),
+    One(BT::eCandy, "Block/Candy/CandyBlock", Candy),
     One(
         BT::eGoldBlock, "Block/Gold",
         [](GameObject& root, int) {

@@ -19,7 +19,7 @@ struct BlockKind {
     using Build = void (*)(eng::GameObject& root, int variant);
 
     PoolMgr::BlockType kind = PoolMgr::BlockType::eNone;
-    // One template, or two drawn 50/50 for each new object; none while the kind's family is not built.
+    // One template, or two drawn 50/50 for each new object.
     std::array<std::string_view, 2> templates{};
     Build build = nullptr;
     Pool pool = Pool::eBlock;
@@ -29,7 +29,6 @@ struct BlockKind {
     // reel): they take no cell and leave the board with their owner.
     bool subPart = false;
 
-    bool hasTemplate() const { return !templates[0].empty(); }
     int variants() const { return templates[1].empty() ? 1 : 2; }
 };
 

@@ -9,6 +9,8 @@
 #include "blocks/CalcBlock.h"
 #include "blocks/DoubleEffect_x_Num.h"
 #include "blocks/LockBlockBaseCtrl.h"
+#include "blocks/LongBlockBaseCtrl.h"
+#include "blocks/MoveBlockBaseCtrl.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
@@ -125,6 +127,14 @@ ParentBlockCtrl* BlockMgr::PopParent() {
     return row;
 }
 
+void BlockMgr::InsertBlockParent(int line, ParentBlockCtrl* row) {
+    // PopParent has already listed it at the end: it is listed once, among the rows in line order.
+    std::erase_if(BlockParent, [row](const eng::Ref<ParentBlockCtrl>& r) { return r.get() == row; });
+    auto at = std::find_if(BlockParent.begin(), BlockParent.end(),
+                           [line](const eng::Ref<ParentBlockCtrl>& r) { return r && r->ParentNum > line; });
+    BlockParent.insert(at, eng::Ref<ParentBlockCtrl>(row));
+}
+
 void BlockMgr::JumpEnd(eng::TrackEntry&) {
     if (eng::SkeletonAnimation* witch = Witch()) witch->state().SetAnimation(0, "wait", true);
 }
@@ -229,16 +239,7 @@ void BlockMgr::CreateBlock(eng::GameObject* row) {
 int BlockMgr::CreateLongType(eng::GameObject* row, int pick, eng::GameObject** made) {
     static constexpr int kCells[] = {0, 3, 4, 5, 6, 2, 3, 4, 5, 3, 4, 5, 6, 3, 2, 3};
     if (pick < 1 || pick > 15) return 0;
-    auto kind = static_cast<BT>(pick + 2);
-    if (!Pool() || !Pool()->HasTemplate(kind)) {
-        // A family not built yet: its cells stay free for single blocks.
-        if (std::find(loggedMissing_.begin(), loggedMissing_.end(), pick + 2) == loggedMissing_.end()) {
-            loggedMissing_.push_back(pick + 2);
-            eng::Debug::Log("No template for multi-cell kind " + std::to_string(pick + 2) + "; none placed");
-        }
-        return 0;
-    }
-    eng::GameObject* obj = SetLongBlock(kind, row->transform());
+    eng::GameObject* obj = SetLongBlock(static_cast<BT>(pick + 2), row->transform());
     if (made) *made = obj;
     return kCells[pick];
 }
@@ -328,23 +329,11 @@ void BlockMgr::CreatePlusBall(eng::Transform* row) {
     bCheckBlock[static_cast<size_t>(cell)] = true;
 }
 
-BT BlockMgr::Placeable(BT kind) const {
-    if (!Pool() || Pool()->HasTemplate(kind)) return kind;
-    return BT::eBlock;
-}
-
 eng::GameObject* BlockMgr::SetActiveBlock(BT kind, int cell, eng::Transform* row) {
-    BT placed = Placeable(kind);
-    if (placed != kind &&
-        std::find(loggedMissing_.begin(), loggedMissing_.end(), K(kind)) == loggedMissing_.end()) {
-        loggedMissing_.push_back(K(kind));
-        eng::Debug::Log("No template for block kind " + std::to_string(K(kind)) +
-                        "; a plain block stands in");
-    }
-    eng::GameObject* obj = Pool() ? Pool()->PopObject(placed) : nullptr;
+    eng::GameObject* obj = Pool() ? Pool()->PopObject(kind) : nullptr;
     auto* block = obj ? obj->GetComponent<BlockBaseCtrl>() : nullptr;
     if (!block) return obj;
-    block->initPop(row, placed, cell);
+    block->initPop(row, kind, cell);
     return obj;
 }
 
@@ -378,6 +367,25 @@ void BlockMgr::PushObjectOne(eng::GameObject* obj) {
 
 bool BlockMgr::isSubPart(const BlockBaseCtrl& block) {
     return BlockKinds::Of(block.BlockType()).subPart;
+}
+
+void BlockMgr::MarkCells(const BlockBaseCtrl& block, std::array<bool, nBlockRow>& cells) {
+    auto mark = [&cells](int cell) {
+        if (cell >= 0 && cell < nBlockRow) cells[static_cast<size_t>(cell)] = true;
+    };
+    if (isSubPart(block) || block.BlockType() == BT::eParentObj) return;
+    const BT kind = block.BlockType();
+    if (isLongBlock(kind) || isSlotBlock(kind)) {
+        if (auto* lb = dynamic_cast<const LongBlockBaseCtrl*>(&block))
+            for (int c : lb->nBlockNum)
+                mark(c);
+    } else if (isMoveBlock(kind)) {
+        if (auto* mb = dynamic_cast<const MoveBlockBaseCtrl*>(&block))
+            for (int c : mb->nBlockNum)
+                mark(c);
+    } else {
+        mark(block.BlockNum());
+    }
 }
 
 void BlockMgr::SortBlockType(std::vector<BlockBaseCtrl*>& blocks) {

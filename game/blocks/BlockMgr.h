@@ -47,6 +47,8 @@ class BlockMgr : public eng::Component {
 
     void NewDownBlock();
     ParentBlockCtrl* PopParent();
+    // Lists a row of that line once, before the first row of a higher line (the end when there is none).
+    void InsertBlockParent(int line, ParentBlockCtrl* row);
     void MoveBlock();
     void SetBlockBoxCollider(eng::GameObject* row, bool on);
     void BlockDownTweenEnd(eng::GameObject* row);
@@ -100,14 +102,14 @@ class BlockMgr : public eng::Component {
     // A part that belongs to another block (a metal block's shield, an arrow's inner part, a slot reel):
     // it never takes a cell of its own. Read from the kind's row of BlockKinds.
     static bool isSubPart(const BlockBaseCtrl& block);
+    // Marks the cells of its row a block takes: each cell of a long, moving or slot block, else its own;
+    // none for a part of another block or the row itself.
+    static void MarkCells(const BlockBaseCtrl& block, std::array<bool, nBlockRow>& cells);
 
   private:
     eng::Routine FadeIn();
     eng::Routine WitchJump();
     ::PoolMgr* Pool() const;
     int FreeCell() const;
-    // Places the kind at a cell, or a plain block while the kind's family has no template yet.
-    PoolMgr::BlockType Placeable(PoolMgr::BlockType kind) const;
     int jumpHandler_ = -1;
-    std::vector<int> loggedMissing_;
 };

@@ -7,6 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/BoxCollider.h"
+#include "play/PlayLayout.h"
 
 namespace {
 // One shared material per engine.
@@ -55,6 +57,17 @@ void Box(eng::GameObject& g, eng::Vector2 size, bool trigger) {
 
 void ItemShake(eng::GameObject& root) {
     root.AddComponent<eng::Animator>()->set_controller("ItemBlock");
+}
+
+eng::GameObject* TapTarget(eng::GameObject& root, eng::Vector2 size) {
+    eng::GameObject* touch = Child(root, "Touch");
+    // Taps are read on the interface layer, over the board.
+    touch->set_layer(PlayLayout::kUILayer);
+    Look(*touch, "tap_target", size, kMarkOrder);
+    auto* box = touch->AddComponent<eng::BoxCollider>();
+    box->size = {size.x, size.y, 1};
+    touch->SetActive(false);
+    return touch;
 }
 
 }  // namespace BlockTemplates

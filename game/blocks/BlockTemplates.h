@@ -29,6 +29,8 @@ std::shared_ptr<eng::PhysicsMaterial2D> BlockMaterial();
 void Box(eng::GameObject& g, eng::Vector2 size, bool trigger);
 // The shake of an item block, whose end sends it to the marshmallow's collection.
 void ItemShake(eng::GameObject& root);
+// The hidden child "Touch" a touch skill shows to make the block tappable; answers it.
+eng::GameObject* TapTarget(eng::GameObject& root, eng::Vector2 size);
 
 // A numbered block: its picture on "sugar", its hit points on "BlockHp".
 template <class Ctrl>
@@ -41,6 +43,7 @@ Ctrl* Numbered(eng::GameObject& root, const std::string& sprite, float turn = 0)
     Number(*hp, 34);
     auto* ctrl = root.AddComponent<Ctrl>();
     ctrl->objText = hp;
+    ctrl->objTouchBlock = TapTarget(root, {kCell, kCell});
     return ctrl;
 }
 
@@ -60,6 +63,7 @@ Ctrl* Wide(eng::GameObject& root, const std::string& sprite, int cells, float tu
     Number(*hp, 34);
     auto* ctrl = root.AddComponent<Ctrl>();
     ctrl->objText = hp;
+    ctrl->objTouchBlock = TapTarget(root, {Width(cells), kCell});
     return ctrl;
 }
 

@@ -28,7 +28,6 @@ void PoolMgr::InitPool() {
         {BT::eBlock, nBlockSize},   {BT::eLong5Block, nLong5_BlockSize}, {BT::eLong6Block, nLong6_BlockSize},
         {BT::eRotation, nRotation}, {BT::ePlusBlock, nPlusBlockSize},    {BT::eParentObj, nParentSize}};
     for (auto [kind, count] : advance) {
-        if (!HasTemplate(kind)) continue;
         for (int i = 0; i < count; ++i)
             if (eng::GameObject* obj = Create(kind)) PushObject(obj);
     }
@@ -126,8 +125,4 @@ eng::Prefab PoolMgr::TypeObject(BlockType kind) {
     const BlockKind& row = BlockKinds::Of(kind);
     size_t variant = row.variants() == 2 ? static_cast<size_t>(Calc50()) : 0;
     return {std::string(row.templates[variant])};
-}
-
-bool PoolMgr::HasTemplate(BlockType kind) {
-    return BlockKinds::Of(kind).hasTemplate();
 }

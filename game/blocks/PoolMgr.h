@@ -85,14 +85,12 @@ class PoolMgr : public eng::Component {
     int nLock4_BlockSize = 3;
 
     void InitPool();
-    // An object of that kind, hidden under its pool root, or null when the kind has no template.
+    // An object of that kind, hidden under its pool root.
     eng::GameObject* PopObject(BlockType kind);
     // Takes the object back; giving back an object that is already pooled changes nothing.
     void PushObject(eng::GameObject* obj);
     // The kind's template (BlockKinds), drawing one of the two for a two-template kind.
     eng::Prefab TypeObject(BlockType kind);
-    // Whether objects of the kind can be made (its family has a template).
-    static bool HasTemplate(BlockType kind);
     eng::GameObject* SearchBlockList(BlockType kind);
     void initBlock(eng::GameObject* obj);
     std::vector<eng::Ref<eng::GameObject>>& TypeList(BlockType kind);

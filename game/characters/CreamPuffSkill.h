@@ -1,8 +1,17 @@
 #pragma once
+#include <cstdint>
+
 #include "characters/Skill.h"
 
+// The cream puff: the character itself is aimed and fired as a bomb that blasts the blocks around the
+// first one it strikes. The use does not spend the turn.
 class CreamPuffSkill : public Skill {
   public:
-    // Until its effect is built, a use ends at once and gives the aim back.
-    void doSkill() override { EndWithoutEffect(); }
+    int32_t nDamage = 0;
+
+    void Start() override;
+    void SkillSound() override;
+    void doSkill() override;
+    // Also puts the bottom wall back and uncovers the skill buttons.
+    void SkillEnd() override;
 };

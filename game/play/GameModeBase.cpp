@@ -7,8 +7,6 @@
 #include "blocks/ChameleonCtrl.h"
 #include "blocks/FreezeHoneyCtrl.h"
 #include "blocks/GoldBlockCtrl.h"
-#include "blocks/LongBlockBaseCtrl.h"
-#include "blocks/MoveBlockBaseCtrl.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "blocks/PoolMgr.h"
 #include "blocks/SlotBlockCtrl.h"
@@ -297,24 +295,7 @@ void GameModeBase::ClearBoolArray(std::array<bool, kCells>& flags) {
 }
 
 void GameModeBase::SetbCheckBlock(std::array<bool, kCells>& flags, BlockBaseCtrl& block) {
-    auto mark = [&](int cell) {
-        if (cell >= 0 && cell < kCells) flags[static_cast<size_t>(cell)] = true;
-    };
-    if (_BlockMgr && BlockMgr::isLongBlock(block.BlockType())) {
-        if (auto* lb = dynamic_cast<LongBlockBaseCtrl*>(&block))
-            for (int c : lb->nBlockNum)
-                mark(c);
-    } else if (_BlockMgr && BlockMgr::isMoveBlock(block.BlockType())) {
-        if (auto* mb = dynamic_cast<MoveBlockBaseCtrl*>(&block))
-            for (int c : mb->nBlockNum)
-                mark(c);
-    } else if (block.BlockType() == PoolMgr::BlockType::eSlot3Block) {
-        if (auto* lb = dynamic_cast<LongBlockBaseCtrl*>(&block))
-            for (int c : lb->nBlockNum)
-                mark(c);
-    } else {
-        mark(block.BlockNum());
-    }
+    BlockMgr::MarkCells(block, flags);
 }
 
 bool GameModeBase::CreateBlockGold(std::array<bool, kCells>& flags, ParentBlockCtrl& row) {

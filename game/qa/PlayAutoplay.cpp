@@ -11,10 +11,15 @@
 #include <vector>
 
 #include "blocks/BlockMgr.h"
+#include "blocks/ParentBlockCtrl.h"
+#include "blocks/TouchBlockCtrl.h"
+#include "characters/CandyCornSkill.h"
+#include "characters/CandyCornTouch.h"
 #include "characters/CharMgr.h"
 #include "characters/PretzelSkill.h"
 #include "characters/PuddingBlockCtrl.h"
 #include "characters/PuddingMgr.h"
+#include "characters/TouchBlockSkill.h"
 #include "data/DataMgr.h"
 #include "data/StageData.h"
 #include "engine/app/HeadlessDriver.h"
@@ -22,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -196,11 +202,41 @@ eng::GameObject* ReadyCharacter(GameMgr& g) {
     return nullptr;
 }
 
-// What a skill waiting for a tap offers: the first pudding spot still open, or the preview's cancel.
+// A target the touch skill in use waits on: a free cell of the biscuit or candy grid, or a block the
+// candy corn can still destroy; drawn at random, as a player would choose.
+eng::GameObject* TouchSkillTarget(GameMgr& g) {
+    CharMgr* chars = g.CharMgr();
+    if (!chars) return nullptr;
+    std::vector<eng::GameObject*> targets;
+    for (Character* c : chars->GetCharacter()) {
+        Skill* k = c->skill.get();
+        if (!k || !k->bSkillCurrentUse()) continue;
+        if (auto* grid = dynamic_cast<TouchBlockSkill*>(k)) {
+            for (auto& row : grid->TempParent)
+                if (row)
+                    for (TouchBlockCtrl* t : row->GetComponentsInChildren<TouchBlockCtrl>())
+                        if (auto* box = t->GetComponent<eng::BoxCollider>(); box && box->enabled())
+                            targets.push_back(t->gameObject());
+        } else if (auto* corn = dynamic_cast<CandyCornSkill*>(k);
+                   corn && CandyCornTouch::CandyCornTouchCount < corn->nTouchCount && g.BlockMgr()) {
+            for (auto& row : g.BlockMgr()->BlockParent)
+                if (row)
+                    for (CandyCornTouch* t : row->gameObject()->GetComponentsInChildren<CandyCornTouch>())
+                        targets.push_back(t->gameObject());
+        }
+    }
+    if (targets.empty()) return nullptr;
+    return targets[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(targets.size())))];
+}
+
+// What a skill waiting for a tap offers: the first pudding spot still open, the preview's cancel, a cell
+// of a touch grid or a block for the candy corn.
 eng::GameObject* PromptTarget() {
     if (GameMgr* g = PlayGame();
         g && g->UIMgr() && g->UIMgr()->BrownieCancel && g->UIMgr()->BrownieCancel->activeInHierarchy())
         return g->UIMgr()->BrownieCancel.get();
+    if (GameMgr* g = PlayGame())
+        if (eng::GameObject* target = TouchSkillTarget(*g)) return target;
     if (eng::GameObject* row = eng::GameObject::Find("PuddingTouchBlock"))
         if (auto* spots = row->GetComponent<PuddingMgr>())
             for (auto& spot : spots->objPuddingTouchBlock) {
@@ -316,7 +352,8 @@ bool PlayAutoplay::ChooseStage(const std::string& name) {
     if (!data) data = DataMgr::CreateWithReaders();
     if (!data->DataStage || (data->DataStage->dicData.Count() == 0 && !data->LoadData())) return false;
     if (!data->DataStage->dicData.ContainsKey(name)) return false;
+    eng::PrefsBatch batch;
     UserData::set_StartStage(name);
     UserData::Instance()->Turn_1_UserData();
-    return true;
+    return batch.Commit();
 }

@@ -4,8 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "blocks/BiscuitParentCtrl.h"
+#include "blocks/BiscuitTouchBlockCtrl.h"
 #include "blocks/BlockKinds.h"
 #include "blocks/BlockTemplates.h"
+#include "blocks/CandyParentCtrl.h"
+#include "blocks/CandyTouchBlockCtrl.h"
 #include "blocks/Coin_explodeCtrl.h"
 #include "blocks/DoubleEffect_x_Num.h"
 #include "blocks/ExplosionTextCtrl.h"
@@ -18,6 +22,8 @@
 #include "blocks/PowerBlockExplosionCtrl.h"
 #include "blocks/SkillBlockExplosionCtrl.h"
 #include "blocks/SlotAniCtrl.h"
+#include "characters/BiscuitSkill.h"
+#include "characters/CandySkill.h"
 #include "common/AniMgr.h"
 #include "data/DataMgr.h"
 #include "data/InBlockData.h"
@@ -28,6 +34,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "play/PlayLayout.h"
 #include "play/PlaySave.h"
@@ -62,17 +69,39 @@ void Burst(GameObject& root, const std::string& sprite, const char* skeleton) {
         ctrl->skelAniExplode = skel;
 }
 
+// A touch skill's grid: a row object per board line and a tap target per cell.
+template <class Row>
+void GridRow(GameObject& root) {
+    root.AddComponent<Row>();
+}
+
+template <class Target>
+void GridCell(GameObject& root, const char* sprite) {
+    root.set_layer(PlayLayout::kUILayer);
+    Look(root, sprite, {kCell, kCell}, kMarkOrder);
+    auto* box = root.AddComponent<eng::BoxCollider>();
+    box->size = {kCell, kCell, 1};
+    root.AddComponent<Target>();
+}
+
 }  // namespace
 
 void PlayBlocksBuilder::RegisterTemplates() {
     std::set<std::string_view> done;
     for (const BlockKind& kind : BlockKinds::All())
-        for (int v = 0; v < kind.variants() && kind.hasTemplate(); ++v) {
+        for (int v = 0; v < kind.variants(); ++v) {
             std::string_view path = kind.templates[static_cast<size_t>(v)];
             // The arrow kinds share one template.
             if (!done.insert(path).second) continue;
             Register(std::string(path), [build = kind.build, v](GameObject& root) { build(root, v); });
         }
+
+    Register(BiscuitSkill::kParentBlock, GridRow<BiscuitParentCtrl>);
+    Register(BiscuitSkill::kTouchBlock,
+             [](GameObject& root) { GridCell<BiscuitTouchBlockCtrl>(root, "touch_cell"); });
+    Register(CandySkill::kParentBlock, GridRow<CandyParentCtrl>);
+    Register(CandySkill::kTouchBlock,
+             [](GameObject& root) { GridCell<CandyTouchBlockCtrl>(root, "candy_cell"); });
 
     // Effects.
     Register("Effect/DoubleXNum", [](GameObject& root) {
@@ -196,6 +225,8 @@ void PlayBlocksBuilder::Setup(AniMgr& ani, GameObject* uiRoot) {
     ani.objDoubleWarning = {"Effect/DoubleWarning"};
     ani.objDouble_xNum = {"Effect/DoubleXNum"};
     ani.objExplosionText = {"Effect/ExplosionText"};
+    ani.candyINSpr = "candy_in";
+    ani.candyOutSpr = "candy_out";
     if (uiRoot) ani.objUI = uiRoot;
 }
 

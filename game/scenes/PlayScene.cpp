@@ -45,6 +45,7 @@
 #include "scenes/PlayPanels.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ShotSkillArt.h"
 #include "scenes/SkillArtBuilder.h"
 #include "scenes/TutorialParts.h"
 
@@ -247,6 +248,7 @@ void BuildGame(bool tutorial) {
     PlayEndParts::BuildDeckSlots(uiRoot);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
     SkillArtBuilder::Assign(*ani);
+    ShotSkillArt::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
     PlayAdsPanel::Build(uiRoot, mainCam, *ui);
     if (tutorial) TutorialParts::Build(uiRoot);
@@ -263,6 +265,7 @@ void RegisterPlayScene() {
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
     SkillArtBuilder::RegisterTemplates();
+    ShotSkillArt::RegisterTemplates();
     eng::SceneManager::Register("Play", [] { BuildGame(false); });
     eng::SceneManager::Register("Tutorial", [] { BuildGame(true); });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/CandyCornExplosionCtrl.h"
 #include "characters/LollipopExplosionCtrl.h"
 #include "characters/LollipopSkill.h"
 #include "characters/LollipopSkillAni.h"
@@ -29,6 +30,7 @@ constexpr const char* kPretzelAct = "Skill_Resource/Pretzel/PretzelActAni";
 constexpr const char* kLolliExplosion = "Skill_Resource/Lollipop/LollipopExplosion";
 constexpr const char* kIcecream = "Skill_Resource/Icecream/IcecreamSkill";
 constexpr const char* kPuddingAni = "Skill_Resource/Pudding/PuddingAni";
+constexpr const char* kCandyCornExplosion = "Skill_Resource/CandyCorn/CandyCornExplosion";
 // The pudding's spots along the bottom of the board, and the reach of a tap on one.
 constexpr float kFirstSpotX = -306.25f;
 constexpr float kSpotGap = 87.5f;
@@ -119,6 +121,11 @@ void BuildBrownieBG(GameObject& root) {
     kit::Sprite(&root, "dim", kit::kScreenWidth, kit::kScreenHeight, kBackdropDepth)->set_alpha(0.85f);
 }
 
+void BuildCandyCornExplosion(GameObject& root) {
+    Look(root, "candycorn_burst");
+    root.AddComponent<CandyCornExplosionCtrl>()->skelAni = Skeleton(root, "CandyCornExplosion");
+}
+
 void BuildPuddingAni(GameObject& root) {
     Look(root, "char_pudding");
     Skeleton(root, "PuddingAni");
@@ -134,6 +141,7 @@ void SkillArtBuilder::RegisterTemplates() {
     eng::Resources::RegisterTemplate(kIcecream, BuildIcecream);
     eng::Resources::RegisterTemplate(PuddingSkill::kRowPath, BuildPuddingRow);
     eng::Resources::RegisterTemplate(kPuddingAni, BuildPuddingAni);
+    eng::Resources::RegisterTemplate(kCandyCornExplosion, BuildCandyCornExplosion);
     eng::Resources::RegisterTemplate(GameModeBrownie::kBackdropPath, BuildBrownieBG);
 }
 
@@ -142,4 +150,5 @@ void SkillArtBuilder::Assign(AniMgr& ani) {
     ani.objPretzelActAni = {kPretzelAct};
     ani.objLolliPopExplosion = {kLolliExplosion};
     ani.objIceCreamSkill = {kIcecream};
+    ani.objCandyCornExplosion = {kCandyCornExplosion};
 }

@@ -194,11 +194,11 @@ TEST_F(BoardTest, MultiplierWarningAndMarks) {
 namespace {
 using BlockKindsTest = BlocksTest;
 
-// Every kind with a template comes out of the pool as that kind, and goes back to the list of its row.
+// Every kind comes out of the pool as that kind, and goes back to the list of its row.
 TEST_F(BlockKindsTest, EveryBuiltKindRoundTripsThroughItsPool) {
     ClearBoard();
     for (const BlockKind& kind : BlockKinds::All()) {
-        if (!kind.hasTemplate() || kind.subPart) continue;
+        if (kind.subPart) continue;
         SCOPED_TRACE(static_cast<int>(kind.kind));
         for (int i = 0; i < 2 * kind.variants(); ++i) {
             eng::GameObject* obj = pool().PopObject(kind.kind);

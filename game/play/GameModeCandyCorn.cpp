@@ -1,0 +1,5 @@
+#include "play/GameModeCandyCorn.h"
+
+void GameModeCandyCorn::GameAgain() {
+    HandBackNextTurn();
+}

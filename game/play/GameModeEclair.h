@@ -1,0 +1,27 @@
+#pragma once
+#include "play/GameModeBase.h"
+
+class EclairSkill;
+
+// The volley over the eclair's chocolate floor: no ball lands while the floor stands; the floor's timer
+// starts with the fire. A recall gives the volley back within the same turn.
+class GameModeEclair : public GameModeBase {
+  public:
+    static constexpr const char* kName = "GameModeEclair";
+
+    eng::Ref<EclairSkill> charSkill;
+
+    void CheckCount(const eng::Collision2D& contact) override {}
+    void DoFireBall() override;
+    void BallReturn() override;
+    void ReturnBallCheck(eng::GameObject* ball) override;
+    // Every ball swallowed while the floor stands: the mode hands back before the next turn starts.
+    void GameAgain() override;
+    // What a use leaves behind (the floor, its timer, this object), for a game that restarts while the
+    // mode is current.
+    void ClearSkill();
+
+  private:
+    // The skill is over and the normal mode current; this object goes at the end of the frame.
+    void HandBack();
+};
