@@ -50,7 +50,10 @@ std::optional<UserChar> CollectionSwap::CharOf(eng::GameObject* obj) {
 
 void CollectionSwap::SwapCollection(eng::GameObject* first, eng::GameObject* second) {
     BeforeSwap(first, second);
+    moving_ = false;
     DoSwap(first, second);
+    // An operation that found nothing to move must not leave the screen blocked.
+    if (!moving_) AfterSwap();
 }
 
 void CollectionSwap::BeforeSwap(eng::GameObject* first, eng::GameObject* second) {
@@ -75,6 +78,7 @@ void CollectionSwap::SetEmptyUIToggle(eng::GameObject* obj) {
 
 void CollectionSwap::EndMove() {
     eng::Debug::Log("EndMove");
+    moving_ = false;
     AfterSwap();
 }
 
@@ -91,7 +95,9 @@ void CollectionSwap::Move(eng::GameObject* obj, eng::Transform* parent, eng::Vec
     obj->SetActive(false);
     obj->SetActive(true);
     eng::Tween t = eng::Tween::MoveTo(obj, {to.x, to.y}, kMoveSeconds).Ease(eng::Ease::OutCubic);
-    if (last) t.OnComplete(this, [this] { EndMove(); });
+    if (!last) return;
+    moving_ = true;
+    t.OnComplete(this, [this] { EndMove(); });
 }
 
 void CollectionSwap::SwapMove(eng::GameObject* deckItem, eng::GameObject* listItem) {

@@ -51,4 +51,7 @@ class CollectionSwap : public eng::Component {
     static std::optional<UserChar> CharOf(eng::GameObject* obj);
     // Takes the new parent keeping its place on screen, then tweens to `to`; the last one names EndMove.
     void Move(eng::GameObject* obj, eng::Transform* parent, eng::Vector3 to, bool last);
+
+  private:
+    bool moving_ = false;
 };

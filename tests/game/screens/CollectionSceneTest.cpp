@@ -261,4 +261,75 @@ TEST(CollectionScene, AnEditThenTheStoreButtonKeepsTheEdit) {
     EXPECT_EQ(c.h.CountLog("OnSavedGame Save success"), 1);
 }
 
+TEST(CollectionScene, ATabSwitchDropsTheSelectionAndListsTheOtherDecksCharacters) {
+    Collection c;
+    TwoInDeck(c);
+    c.Open();
+    const int32_t inDeck = c.deckItem(0)->userChar()->char_id();
+    auto listed = [&c](int32_t id) {
+        for (CollectionCharItem* item : c.list()->Items())
+            if (item->userChar()->char_id() == id) return true;
+        return false;
+    };
+    EXPECT_FALSE(listed(inDeck));
+    CollectionCharItem* selected = c.deckItem(0);
+    Collection::Tap(selected->objTabTouchInfo.get());
+    ASSERT_TRUE(c.mgr()->isSelectCharacter());
+    Collection::Tap(c.tab()->tabToggle[1]->gameObject());
+    EXPECT_FALSE(c.mgr()->isSelectCharacter());
+    EXPECT_EQ(UserData::Instance()->data().UserStartCharListNum, 2);
+    EXPECT_TRUE(listed(inDeck));
+    EXPECT_FALSE(selected->uitoggle->value());
+    EXPECT_FALSE(selected->objLeaveButton->activeSelf());
+    for (CollectionCharItem* item : c.list()->Items())
+        EXPECT_FALSE(item->uitoggle && item->uitoggle->value());
+}
+
+TEST(CollectionScene, NotOwnedCharactersAreDarkAndLockedOnesShowHowToGetThem) {
+    Collection c;
+    for (const char* key : {"CharName_milk tea", "CharName_Eggtarte", "CharName_Roll cake"}) {
+        cCharList list = UserData::CharList();
+        for (auto& ch : list.ListChar)
+            if (ch.CharData && ch.CharData->CharName_Reference == key)
+                ch.strCharType =
+                    std::string(key) == "CharName_milk tea" ? UserChar::stUnLock : UserChar::stLock;
+        UserData::set_CharList(list);
+    }
+    c.Open();
+    auto item = [&c](const char* key) -> CollectionCharItem* {
+        for (CollectionCharItem* i : c.list()->Items())
+            if (i->userChar()->CharData->CharName_Reference == key) return i;
+        return nullptr;
+    };
+    CollectionCharItem* unlock = item("CharName_milk tea");
+    ASSERT_TRUE(unlock);
+    EXPECT_EQ(unlock->CharSpr->atlas(), "Black");
+    EXPECT_FALSE(unlock->objLock->activeSelf());
+    EXPECT_FALSE(unlock->objAchieve->activeSelf());
+    CollectionCharItem* cash = item("CharName_Eggtarte");
+    ASSERT_TRUE(cash);
+    EXPECT_TRUE(cash->objLock->activeSelf());
+    ASSERT_TRUE(cash->objCashLabel->activeSelf());
+    EXPECT_EQ(cash->objCashLabel->transform()
+                  ->Find("CashPriceLabel")
+                  ->gameObject()
+                  ->GetComponent<eng::UILabel>()
+                  ->text(),
+              "300");
+    CollectionCharItem* level = item("CharName_Roll cake");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->objAchieve->transform()
+                  ->Find("LevelLabel")
+                  ->gameObject()
+                  ->GetComponent<eng::UILabel>()
+                  ->text(),
+              "3");
+    EXPECT_EQ(c.tab()->CurrentFoundCharLabel->text(), std::to_string([] {
+                  int n = 0;
+                  for (const UserChar& ch : UserData::CharList().ListChar)
+                      n += ch.strCharType == UserChar::stGet;
+                  return n;
+              }()));
+}
+
 }  // namespace
