@@ -323,6 +323,7 @@ int main(int argc, char** argv) {
     eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::KindsSummary);
     AddPurchaseSummary();
     eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::SkillsSummary);
+    eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::RewardSummary);
     eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::EditsSummary);
 
     // A QA switch: plays that stage mode, locked or not.

@@ -228,3 +228,15 @@ std::vector<Character*> CharMgr::GetCharacter() const {
     if (!parent) return {};
     return parent->GetComponentsInChildren<Character>(false);
 }
+
+void CharMgr::IngameRewardLevelUp() {
+    const cCharList collection = UserData::CharList();
+    for (Character* c : GetCharacter())
+        for (const UserChar& u : collection.ListChar)
+            if (u.char_id() == c->nCharID && u.strCharType != UserChar::stLock) {
+                c->nCharLevel = u.CharLevel;
+                c->SetCharacterLabel(u.CharLevel);
+                c->IngameRewardSetData();
+                break;
+            }
+}

@@ -19,6 +19,9 @@ class CharMgr : public eng::Component {
     void SettingChar();
     // Every active character under "CharacterParent", in hierarchy (deck) order.
     std::vector<Character*> GetCharacter() const;
+    // After a prize box in the game: each character takes its saved level and that level's skill values;
+    // its counter keeps running and a cotton-candy cut no longer applies to it.
+    void IngameRewardLevelUp();
     // Adds the character class of the key; null for a key that names none.
     static Character* CreateComponent(const std::string& a_strChar, eng::GameObject* a_obj);
     void PlaySound(int) {}

@@ -61,7 +61,8 @@ class DataMgr : public eng::Component {
 
     // Atlas and font names that the scene assigns: coloured and darkened character pictures; the bold
     // Korean, normal and bold English fonts (fontKeep is not read).
-    std::string atlasColor, atlasBlack;
+    // The reward lists' item atlases: a claimed row's items draw grey.
+    std::string atlasColor, atlasBlack = "Black";
     std::string fontKeep = "Keep", fontCartoon = "Cartoon", fontKBIZ_B = "KBIZ_B", fontRiffic = "Riffic";
 
     // The existing DataMgr, else a new object "DataMgr" with one that has no readers.

@@ -12,6 +12,8 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIToggle.h"
 #include "qa/PlayAutoplay.h"
+#include "rewards/BoxOpenBase.h"
+#include "rewards/RewardScrollItem.h"
 #include "save/UserData.h"
 #include "screens/CollectionCharItem.h"
 #include "screens/CollectionMgr.h"
@@ -39,10 +41,14 @@ struct State {
     int storeVisits = 0;
     size_t storeStep = 0;
     int storeTries = 0;
+    // Reward lists opened in this visit of the main screen.
+    int listOpens = 0;
     // The screens looked into before the first game, in order (kVisits), and tries at the current one.
     size_t visit = 0;
     int visitTries = 0;
     bool rowTapped = false;
+    size_t optionStep = 0;
+    int optionTries = 0;
     int collectionVisits = 0;
     int collectionStep = 0;
     int collectionTries = 0;
@@ -55,8 +61,11 @@ struct Visit {
     const char* scene;
     const char* control;
 };
-constexpr Visit kVisits[] = {
-    {"Stage", "GoGameModeScene"}, {"Collection", "GoCharacterScene"}, {"Store", "GoBakeryScene"}};
+// The options are a panel of the main screen; their visit ends in the credits.
+constexpr Visit kVisits[] = {{"Stage", "GoGameModeScene"},
+                             {"Collection", "GoCharacterScene"},
+                             {"Credit", "MainSetting"},
+                             {"Store", "GoBakeryScene"}};
 constexpr size_t kVisitCount = sizeof(kVisits) / sizeof(kVisits[0]);
 constexpr int kVisitTries = 20;
 // The current engine's road: a new engine starts it afresh.
@@ -127,7 +136,9 @@ void OnLoaded(const std::string& name) {
         ++s.storeVisits;
         s.storeStep = 0;
         s.storeTries = 0;
-    } else if (name == "Main" && s.inGame) {
+    }
+    if (name == "Main") s.listOpens = 0;
+    if (name == "Main" && s.inGame) {
         ++s.returns;
         s.inGame = false;
     }
@@ -154,6 +165,71 @@ void DriveLogin() {
     }
 }
 
+// Whatever box opener is up: its level-up pop-up's OK, else the touch that reveals the next result.
+bool DriveBoxOpening() {
+    const bool store = eng::SceneManager::GetActiveScene().name() == "Store";
+    for (const char* m : {store ? "OkButton" : "InGameOkButton", "SetBoxAnimation"})
+        if (Press(FrontendAutoplay::FindControl(m))) return true;
+    return false;
+}
+
+// The reward lists: an open list claims its next claimable row and closes when none is left; a lit alarm
+// opens its list (twice a visit at most, should a row be out of reach). A hand-out is seen through: its
+// boxes revealed, its amounts' messages touched.
+bool DriveRewards(Main& main) {
+    State& s = S();
+    if (DriveBoxOpening()) return true;
+    for (const char* m : {"GetGold", "GetCash"})
+        if (Press(FrontendAutoplay::FindControl(m))) return true;
+    if (RewardScrollItem::HandOutRunning()) return true;
+    for (auto [pop, close] : {std::pair{main.UserRewardPopUp.get(), "CloseUserRewardPopUp"},
+                              std::pair{main.TotalRewardPopUp.get(), "CloseTotalPopUp"}}) {
+        if (!pop || !pop->activeInHierarchy()) continue;
+        if (Press(FrontendAutoplay::FindControl("ChangeGet"))) return true;
+        if (Press(FrontendAutoplay::FindControl(close))) return true;
+        return true;
+    }
+    if (s.listOpens >= 2) return false;
+    for (auto [alarm, open] : {std::pair{main.UserLevelAlram.get(), "ActiveUserRewardPopUp"},
+                               std::pair{main.TotalLevelAlram.get(), "ActiveTotalRewardPopUp"}})
+        if (alarm && alarm->activeInHierarchy() && Press(FrontendAutoplay::FindControl(open))) {
+            ++s.listOpens;
+            return true;
+        }
+    return false;
+}
+
+// A toggle that a finger can reach, by its object's name.
+eng::GameObject* FindToggle(const std::string& name) {
+    for (eng::UIToggle* t : eng::FindObjectsOfType<eng::UIToggle>(false)) {
+        eng::GameObject* go = t->gameObject();
+        eng::Vector2 at;
+        if (go->name() == name && t->isActiveAndEnabled() && ScreenPoint(go, at) &&
+            eng::UICamera::HitTest(at) == go)
+            return go;
+    }
+    return nullptr;
+}
+
+// The options: the help tab, the story's pages to their end, back to the menu, and into the credits. A step
+// whose control does not come is passed over; past the last, the panel is closed.
+void DriveOptions() {
+    State& s = S();
+    static const char* const steps[] = {"PushTutorial", "BtnIntro", "BtnStory_1", "BtnStory_2",
+                                        "BtnStory_3",   "Tab1",     "PushCredit"};
+    constexpr size_t kSteps = sizeof(steps) / sizeof(steps[0]);
+    if (s.optionStep >= kSteps) {
+        Press(FrontendAutoplay::FindControl("CloseOption"));
+        return;
+    }
+    eng::GameObject* control = FrontendAutoplay::FindControl(steps[s.optionStep]);
+    if (!control) control = FindToggle(steps[s.optionStep]);
+    if (Press(control) || ++s.optionTries > 6) {
+        ++s.optionStep;
+        s.optionTries = 0;
+    }
+}
+
 void DriveMain() {
     Main* main = OnObject<Main>("MainMgr");
     if (!main || main->leaving()) return;
@@ -161,8 +237,13 @@ void DriveMain() {
         Press(pop);
         return;
     }
-    // Once each, before the first game: a look into the other screens.
+    if (DriveRewards(*main)) return;
     State& s = S();
+    if (main->objOptionButton && main->objOptionButton->activeInHierarchy()) {
+        DriveOptions();
+        return;
+    }
+    // Once each, before the first game: a look into the other screens.
     while (s.games == 0 && s.visit < kVisitCount) {
         const Visit& v = kVisits[s.visit];
         // A control not found yet may still lie under the fade-in.
@@ -187,6 +268,7 @@ void DriveStore() {
     // What a grant shows is acknowledged first.
     for (const char* ok : {"GetJellyBean", "GetCharacter"})
         if (Press(FrontendAutoplay::FindControl(ok))) return;
+    if (DriveBoxOpening()) return;
     if (eng::GameObject* block = eng::GameObject::Find("AdsTouchBlock"); block && block->activeInHierarchy())
         return;
     static const char* const steps[] = {"ShowRewardedAd", "BuyProduct_1",      "ClickCash_1",
@@ -273,6 +355,8 @@ void DriveCollection() {
 void DriveGameEnd() {
     // An info box first: the game holds until it is closed.
     if (Press(FrontendAutoplay::FindControl("ButtonClick"))) return;
+    // A prize box's reveals, one touch each, and its level-up pop-ups.
+    if (DriveBoxOpening()) return;
     for (const std::string& m : FrontendAutoplay::endHandlers())
         if (Press(FrontendAutoplay::FindControl(m))) return;
 }
@@ -361,6 +445,11 @@ void FrontendAutoplay::Tick() {
         Press(FrontendAutoplay::FindControl("GoMainScene"));
     else if (scene == "Collection")
         DriveCollection();
+}
+
+std::string FrontendAutoplay::RewardSummary() {
+    return "boxes=" + std::to_string(BoxOpenBase::BoxesOpened()) +
+           " claims=" + std::to_string(RewardScrollItem::Claims());
 }
 
 std::string FrontendAutoplay::Summary() {

@@ -13,6 +13,8 @@ class FrontendAutoplay {
     static void Install();
     static void Tick();
     static std::string Summary();
+    // Boxes opened and reward-list rows claimed: the summary line's last words.
+    static std::string RewardSummary();
     // The deck edits made in the collection; its own part of the summary, at the line's end.
     static std::string EditsSummary();
     static int edits();

@@ -48,6 +48,9 @@ struct State {
     int firstTurn = -1;
     int lastTurn = 0;
     int volleys = 0;
+    // Game time the aim has been closed with the return button offered: a ball that bounces on and on
+    // (nearly flat, between the top wall and the rows) is called back as a player would.
+    float recallWait = 0;
     int offerFrames = 0;  // frames the continue offer has been up
     int continues = 0;    // continue pushes seen
     bool pushSeen = false;
@@ -79,6 +82,7 @@ struct State {
 };
 // The longest a use may take, in game seconds, before the aim must be open again.
 constexpr float kUseSeconds = 30;
+constexpr float kLongVolleySeconds = 20;
 // Kind numbers in rising order, comma-separated.
 std::string Kinds(const std::array<bool, PoolMgr::kBlockTypeCount>& set) {
     std::string out;
@@ -187,6 +191,21 @@ void WatchSkills(GameMgr& g, State& s) {
     std::erase_if(s.watched, [](const State::Use& u) { return !u.skill; });
 }
 
+// The return button, once a volley has kept the aim closed for kLongVolleySeconds with the button offered.
+eng::GameObject* LongVolleyRecall(GameMgr& g, State& s) {
+    UIMgr* ui = g.UIMgr();
+    eng::GameObject* button = ui ? ui->objReturnButton.get() : nullptr;
+    auto* b = button ? button->GetComponent<eng::UIButton>() : nullptr;
+    if (AimOpen(g) || !b || !b->isEnabled() || !button->activeInHierarchy()) {
+        s.recallWait = 0;
+        return nullptr;
+    }
+    s.recallWait += eng::Time::deltaTime();
+    if (s.recallWait < kLongVolleySeconds) return nullptr;
+    s.recallWait = 0;
+    return button;
+}
+
 // A ready deck character that takes taps, while the skill buttons are uncovered and the aim is open.
 eng::GameObject* ReadyCharacter(GameMgr& g) {
     CharMgr* chars = g.CharMgr();
@@ -293,6 +312,13 @@ void PlayAutoplay::Tick() {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.pressed = false;
         ++s.volleys;
+        return;
+    }
+    if (eng::GameObject* recall = LongVolleyRecall(*g, s)) {
+        if (ScreenPoint(recall, s.point)) {
+            eng::Input::FeedTouchDown(kFinger, s.point);
+            s.promptPressed = true;
+        }
         return;
     }
     if (eng::GameObject* ready = ReadyCharacter(*g)) {

@@ -1,10 +1,20 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "rewards/BoxOpenBase.h"
 
-// Stand-in for the in-game prize opener until the reward boxes are built: when the prize pop-up shows, it
-// takes the won boxes off the prize lists unopened and starts the turn again, so that play goes on.
-class PrizeRewardCtrl : public eng::Component {
+// The game scene's prize opener: when a turn is about to begin it opens every box the last volley won,
+// silver first, then gold, then rainbow, one after another; then the deck shows its new levels and the
+// turn begins. Characters are revealed before gold.
+class PrizeRewardCtrl : public BoxOpenBase {
   public:
-    void OnEnable() override;
-    void OpenBigBox();
+    void OpenBigBox() override;
+    void OpenRewardBigBox();
+    void TouchSetting() override;
+    void SetBoxAnimation() override;
+    void ActiveGetReward() override;
+    bool OnAnimationEvent(const std::string& name) override;
+    // The deck characters on the board take their new levels and skill values.
+    static void ResetCharacter();
+
+  private:
+    void SetData();
 };

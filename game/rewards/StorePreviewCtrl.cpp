@@ -6,6 +6,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "rewards/BakeryMgr.h"
+#include "rewards/PrizeBox_Base.h"
+#include "rewards/StoreBoxPopUp.h"
 #include "save/UserData.h"
 
 namespace {
@@ -30,11 +32,17 @@ void Show(eng::GameObject* g, bool on) {
 
 }  // namespace
 
-bool StorePreviewCtrl::initUI(const std::string& box, const std::string&, const std::string&) {
+bool StorePreviewCtrl::initUI(const std::string& box, const std::string& boxAni,
+                              const std::string& boxStopAni) {
+    strBoxAni = boxAni;
+    strBoxStopAni = boxStopAni;
     return Fill(box, true);
 }
 
-bool StorePreviewCtrl::initGoldUI(const std::string& box, const std::string&, const std::string&) {
+bool StorePreviewCtrl::initGoldUI(const std::string& box, const std::string& boxAni,
+                                  const std::string& boxStopAni) {
+    strBoxAni = boxAni;
+    strBoxStopAni = boxStopAni;
     return Fill(box, false);
 }
 
@@ -46,6 +54,7 @@ bool StorePreviewCtrl::Fill(const std::string& box, bool guarantee) {
         return false;
     }
     randomBoxdata = *row;
+    strBox = box;
     LanguageMgr* lang = LanguageMgr::Instance();
     if (guarantee) {
         for (auto* g : {objGuaranteeTwo_eng.get(), objGuaranteeOne_eng.get(), objGuaranteeTwo_kor.get(),
@@ -98,7 +107,6 @@ bool StorePreviewCtrl::Fill(const std::string& box, bool guarantee) {
             lang->GetLanguage("Store_CoinBox_numbers", labelGoldCaption.get(),
                               LanguageMgr::typeFont::typeFontNomal);
     }
-    // The box opener (the prize-box pop-up) takes the box's name and animations here once it is built.
     if (guarantee && LabelGuarantee)
         lang->GetLanguage("Preview_Guaranteed", LabelGuarantee.get(), LanguageMgr::typeFont::typeFontBold);
     return true;
@@ -113,22 +121,30 @@ void StorePreviewCtrl::ClosePreviewPopUp() {
 }
 
 void StorePreviewCtrl::BuyButton() {
-    Buy(randomBoxdata.Cost_Cash, UserData::JellyBean(), "NotEnough_JellyBean");
+    Buy(randomBoxdata.Cost_Cash, UserData::JellyBean(), "NotEnough_JellyBean", false);
 }
 
 void StorePreviewCtrl::BuyGoldButton() {
-    Buy(randomBoxdata.Cost_Gold, UserData::Coin(), "NotEnough_Coin");
+    Buy(randomBoxdata.Cost_Gold, UserData::Coin(), "NotEnough_Coin", true);
 }
 
-void StorePreviewCtrl::Buy(int64_t price, int64_t balance, const char* notEnoughKey) {
+void StorePreviewCtrl::Buy(int64_t price, int64_t balance, const char* notEnoughKey, bool gold) {
     if (balance < price) {
         if (bakeryMgr) bakeryMgr->ShowNotEnoughMoney(notEnoughKey);
         return;
     }
-    if (!objGetReward) {
-        eng::Debug::Log("Store: box " + randomBoxdata.Box + " not opened: no box opener in this build");
+    auto* opener = objGetReward ? objGetReward->GetComponent<StoreBoxPopUp>() : nullptr;
+    if (!opener || !opener->prizebox) {
+        eng::Debug::LogError("Store: box " + strBox + " not opened: the store has no box opener");
         return;
     }
+    // A box still revealing keeps its pop-up: the next one waits for it.
+    if (opener->opening()) return;
     gameObject()->SetActive(false);
+    opener->prizebox->strBoxName = strBox;
+    opener->strBoxAnimation = strBoxAni;
+    opener->strBoxStopAnimation = strBoxStopAni;
+    opener->SetPrice(gold ? price : 0, gold ? 0 : price);
     objGetReward->SetActive(true);
+    if (auto* a = objGetReward->GetComponent<eng::Animator>()) a->SetTrigger("OnEnablePopUp");
 }

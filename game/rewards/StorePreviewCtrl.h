@@ -11,7 +11,7 @@
 class BakeryMgr;
 
 // A house's box preview: what the box holds, its guarantee and the buy button. The buy button only checks
-// the balance; the box opener pays, together with what the box gives.
+// the balance; the box opener (objGetReward, a StoreBoxPopUp) pays, in the same write as what the box gives.
 class StorePreviewCtrl : public eng::Component {
   public:
     eng::Ref<eng::Animator> ani_PopUp;
@@ -29,6 +29,8 @@ class StorePreviewCtrl : public eng::Component {
     std::string strGoldWaferHouse = "store_house_4";
     std::string strGoldCakeHouse = "store_house_3";
     RadomBoxData randomBoxdata;
+    // The house shown: its box and the box opener's two animations.
+    std::string strBox, strBoxAni, strBoxStopAni;
     eng::Ref<BakeryMgr> bakeryMgr;
 
     // False when the box has no row: the preview then stays closed.
@@ -41,5 +43,5 @@ class StorePreviewCtrl : public eng::Component {
 
   private:
     bool Fill(const std::string& box, bool guarantee);
-    void Buy(int64_t price, int64_t balance, const char* notEnoughKey);
+    void Buy(int64_t price, int64_t balance, const char* notEnoughKey, bool gold);
 };

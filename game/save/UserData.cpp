@@ -41,6 +41,7 @@ constexpr std::array<const char*, UserData::kPrefCount> kKeyNames = {
     "IngameBox",
     "Deck",
     "PurchaseLedger",
+    "OwedReward",
 };
 
 constexpr const char* kRevisionKey = "SaveRevision";
@@ -104,6 +105,8 @@ std::optional<std::string> UserDataClass::*UserData::MirrorField(ePlayerPref pre
             return &UserDataClass::strDeck;
         case Pref::PurchaseLedger:
             return &UserDataClass::strPurchaseLedger;
+        case Pref::OwedReward:
+            return &UserDataClass::strOwedReward;
         case Pref::Sfx:
         case Pref::Music:
             return nullptr;
@@ -345,6 +348,12 @@ void UserData::set_Deck(const UserDeck& value) {
 }
 void UserData::set_PurchaseLedger(const ::cPurchaseLedger& value) {
     StoreRecord(Pref::PurchaseLedger, value);
+}
+::cOwedReward UserData::OwedReward() {
+    return ReadRecord<::cOwedReward>(Pref::OwedReward);
+}
+void UserData::set_OwedReward(const ::cOwedReward& value) {
+    StoreRecord(Pref::OwedReward, value);
 }
 
 // The sound switches stay plain integers outside the cipher; only 1 mutes.

@@ -12,6 +12,7 @@
 #include "save/UserDeck.h"
 #include "save/cCharList.h"
 #include "save/cEvent.h"
+#include "save/cOwedReward.h"
 #include "save/cPurchaseLedger.h"
 #include "save/cStageMode.h"
 #include "save/cTabCharList.h"
@@ -47,8 +48,9 @@ class UserData : public eng::Component {
         IngameBox = 20,
         Deck = 21,
         PurchaseLedger = 22,
+        OwedReward = 23,
     };
-    static constexpr int kPrefCount = 23;
+    static constexpr int kPrefCount = 24;
 
     static constexpr const char* strGetFirst = "GetFirst";
     static constexpr const char* strLock = "Lock";
@@ -112,6 +114,8 @@ class UserData : public eng::Component {
     static void set_Deck(const UserDeck& value);
     static ::cPurchaseLedger PurchaseLedger();
     static void set_PurchaseLedger(const ::cPurchaseLedger& value);
+    static ::cOwedReward OwedReward();
+    static void set_OwedReward(const ::cOwedReward& value);
 
     // The mirror: made by LoadData (or by the first set that needs it), replaced whole by a restore.
     UserDataClass& data();

@@ -31,6 +31,7 @@ constexpr TextMember kTexts[] = {
     {"strTabCharList", &UserDataClass::strTabCharList},
     {"strEvent", &UserDataClass::strEvent},
     {"strPurchaseLedger", &UserDataClass::strPurchaseLedger},
+    {"strOwedReward", &UserDataClass::strOwedReward},
 };
 
 }  // namespace

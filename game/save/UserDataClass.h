@@ -19,6 +19,8 @@ class UserDataClass {
         strStartStageTurnIDX, strUserReward, strTotalReward, strCharList, strTabCharList, strEvent;
     // Absent from bodies written before purchases were recorded: reads as none granted.
     std::optional<std::string> strPurchaseLedger;
+    // Absent from bodies written before reward-list items were owed: reads as none owed.
+    std::optional<std::string> strOwedReward;
     std::vector<UserChar> Charlist;
     int32_t UserStartCharListNum = 0;
     std::vector<TabUser> TabUserChar1;

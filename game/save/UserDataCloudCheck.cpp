@@ -80,6 +80,7 @@ const std::set<std::string, std::less<>>& BodyMembers() {
                                                              "strCharList",
                                                              "strTabCharList",
                                                              "strEvent",
+                                                             "strOwedReward",
                                                              "Charlist",
                                                              "UserStartCharListNum",
                                                              "TabUserChar1",
@@ -137,6 +138,7 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
         {"strTabCharList", body.strTabCharList, true, {}},
         {"strEvent", body.strEvent, false, {}},
         {"strPurchaseLedger", body.strPurchaseLedger, false, {}},
+        {"strOwedReward", body.strOwedReward, false, {}},
     };
     for (auto& t : texts) {
         if (!t.stored || t.stored->empty()) {
@@ -181,6 +183,7 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
     InGameBoxDescribe boxes;
     UserDeck deckFlags;
     cPurchaseLedger ledger;
+    cOwedReward owed;
     if ((why = CheckRecordText("strCStageMode", plainOf("strCStageMode"), stages)) ||
         (why = CheckRecordText("strUserReward", plainOf("strUserReward"), userReward)) ||
         (why = CheckRecordText("strTotalReward", plainOf("strTotalReward"), totalReward)) ||
@@ -190,7 +193,8 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
         (why = CheckRecordText("strTutorial", plainOf("strTutorial"), tutorial)) ||
         (why = CheckRecordText("strIngameBox", plainOf("strIngameBox"), boxes)) ||
         (why = CheckRecordText("strDeck", plainOf("strDeck"), deckFlags)) ||
-        (why = CheckRecordText("strPurchaseLedger", plainOf("strPurchaseLedger"), ledger)))
+        (why = CheckRecordText("strPurchaseLedger", plainOf("strPurchaseLedger"), ledger)) ||
+        (why = CheckRecordText("strOwedReward", plainOf("strOwedReward"), owed)))
         return why;
 
     // Stages: every name one the tables know; the start stage one of them and not locked.

@@ -17,6 +17,8 @@
 #include "engine/ui/UIToggle.h"
 #include "scenes/CommonTemplates.h"
 #include "scenes/GuidePopUp.h"
+#include "scenes/OptionPanel.h"
+#include "scenes/RewardListBuilder.h"
 #include "scenes/SceneKit.h"
 #include "screens/ButtonObject.h"
 #include "screens/Credit.h"
@@ -53,7 +55,8 @@ constexpr eng::Vector3 kCreditTitle{0, 420, 0};
 constexpr float kCreditFirstLine = 240, kCreditLineStep = 56;
 constexpr eng::Vector3 kCreditBack{0, -480, 0};
 constexpr int kEffectsDepth = 15, kStartTurnDepth = 20, kScrollDepth = 21, kToastsDepth = 30,
-              kRewardDepth = 25, kCoversDepth = 50, kUnlockDepth = 60, kTurnGuideDepth = 35;
+              kRewardDepth = 25, kRewardListDepth = 22, kCoversDepth = 50, kUnlockDepth = 60,
+              kTurnGuideDepth = 35, kOptionDepth = 70;
 constexpr int kTabGroup = 31, kStartTurnGroup = 32;
 const ButtonLook kPopUpOk{"fe_ok_button", 200, 70, 3};
 const ButtonLook kPopUpClose{"fe_small_button", 200, 70, 3};
@@ -334,7 +337,10 @@ void BuildEffects(GameObject* root, Main* main) {
     GameObject* reward = Obj("GetReward", root);
     reward->AddComponent<eng::UIPanel>()->set_depth(L::kRewardDepth);
     // The dim keeps touches from the screen under the message.
-    Picture("DarkBG", reward, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
+    // Its button is the rows': they put their handler on it.
+    GameObject* dark = Picture("DarkBG", reward, {}, "fe_dim", kScreenWidth, kScreenHeight, 0);
+    dark->AddComponent<eng::BoxCollider>();
+    dark->AddComponent<eng::UIButton>();
     Picture("Body", reward, {}, "fe_toast", 560, 160, 1);
     Text("UIMessageLabel", reward, {}, "", 32, 2, {L::kWhite, true, 520});
     reward->SetActive(false);
@@ -439,6 +445,8 @@ void MainScene::BuildMain() {
     BuildStartTurnPopUp(root, main, st);
     st->objGoldCash = main->objGoldCashReward;
     BuildEffects(root, main);
+    RewardListBuilder::BuildMain(root, main, L::kRewardListDepth);
+    main->objOptionButton = BuildOptionPanel(root, L::kOptionDepth);
 }
 
 void MainScene::BuildCredit() {
@@ -470,4 +478,5 @@ void MainScene::RegisterTemplates() {
     eng::Resources::RegisterTemplate(MainStartTurn::kItemTemplate, BuildStartLevelItem);
     eng::Resources::RegisterTemplate(MainTabCharItem::kTemplate, BuildTabCharItem);
     eng::Resources::RegisterTemplate(MainChar::kUnlockPopUpTemplate, BuildDeckUnlockPopUp);
+    RewardListBuilder::RegisterTemplates();
 }

@@ -40,6 +40,8 @@
 #include "play/PlaySave.h"
 #include "play/UIMgr.h"
 #include "rewards/PrizeRewardCtrl.h"
+#include "scenes/BoxOpenBuilder.h"
+#include "scenes/PlayUiLayout.h"
 
 using eng::GameObject;
 using eng::Vector2;
@@ -233,7 +235,9 @@ void PlayBlocksBuilder::Setup(AniMgr& ani, GameObject* uiRoot) {
 void PlayBlocksBuilder::SetupPrizePopUp(UIMgr& ui, GameObject* uiRoot) {
     GameObject* popUp = GameObject::Create("PrizePopUp", uiRoot);
     popUp->set_layer(PlayLayout::kUILayer);
-    popUp->AddComponent<PrizeRewardCtrl>();
+    auto* opener = popUp->AddComponent<PrizeRewardCtrl>();
+    popUp->AddComponent<eng::Animator>()->set_controller("PrizePopUp");
+    BoxOpenBuilder::Build(popUp, opener, PlayUi::kPrizeDepth, false);
     popUp->SetActive(false);
     ui.objPrizePopUp = popUp;
 }

@@ -80,11 +80,15 @@ void BuildDeckSlots(GameObject* uiRoot) {
     Obj("CenterChar", parent, P::kCenterChar)->transform()->set_localScale(scale);
 }
 
-void BuildSkillCutIn(GameObject* uiRoot, AniMgr& ani, UIMgr& ui) {
+void AssignCharArt(AniMgr& ani) {
     for (size_t i = 0; i < ani.arrCharAniDataAsset.size(); ++i) {
         ani.arrCharAniDataAsset[i] = {std::string("Char_") + kPictures[i]};
         ani.arrSkill_UseAniDataAsset[i] = {std::string("SkillUse_") + kPictures[i]};
     }
+}
+
+void BuildSkillCutIn(GameObject* uiRoot, AniMgr& ani, UIMgr& ui) {
+    AssignCharArt(ani);
     // The on-field character stands on the board, in world space.
     GameObject* act = GameObject::Create("ActSkillAni");
     act->transform()->set_position({0, -900, 0});

@@ -7,6 +7,7 @@
 namespace PlayUi {
 
 constexpr int kRootDepth = 10;
+constexpr int kPrizeDepth = 45;
 constexpr int kPauseDepth = 50;
 constexpr int kCutInDepth = 60;
 constexpr int kAdsDepth = 70;

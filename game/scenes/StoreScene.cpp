@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
 #include "engine/anim/Animator.h"
@@ -17,10 +18,12 @@
 #include "rewards/BuyJellyBean.h"
 #include "rewards/InAppPurchaser.h"
 #include "rewards/LimitPackCtrl.h"
+#include "rewards/StoreBoxPopUp.h"
 #include "rewards/StoreCoinPopUp.h"
 #include "rewards/StoreGetPopUpCtrl.h"
 #include "rewards/StoreJellyGold.h"
 #include "rewards/StorePreviewCtrl.h"
+#include "scenes/BoxOpenBuilder.h"
 #include "scenes/CommonTemplates.h"
 #include "scenes/InfoPopUpTemplates.h"
 #include "scenes/SceneKit.h"
@@ -50,8 +53,8 @@ constexpr Vector3 kCarousel{0, 345, 0};
 constexpr int kCardW = 640, kCardH = 180;
 constexpr Vector3 kCarouselTitle{0, 455, 0};
 constexpr float kDotsY = 232, kDotGap = 40;
-constexpr int kRowsDepth = 5, kCarouselDepth = 8, kPopUpDepth = 40, kGotDepth = 50, kFlyDepth = 60,
-              kBlockDepth = 70;
+constexpr int kRowsDepth = 5, kCarouselDepth = 8, kPopUpDepth = 40, kGotDepth = 50, kBoxDepth = 55,
+              kFlyDepth = 60, kBlockDepth = 70;
 const ButtonLook kBackLook{"fe_small_button", 150, 64, 6, 26};
 const ButtonLook kOkLook{"fe_ok_button", 200, 70, 3, 30};
 const ButtonLook kCloseLook{"fe_small_button", 200, 70, 3, 30};
@@ -247,6 +250,19 @@ void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, eng::Ref<G
     out = p;
 }
 
+// The box opener both previews' buy buttons fire.
+void BuildBoxPopUp(GameObject* root, BakeryMgr* mgr, CashGoldMgr* bar) {
+    if (!eng::FindObjectOfType<AniMgr>(true)) Obj("AniMgr")->AddComponent<AniMgr>();
+    GameObject* pop = Obj("StoreBoxPopUp", root);
+    auto* opener = pop->AddComponent<StoreBoxPopUp>();
+    pop->AddComponent<eng::Animator>()->set_controller("StoreBoxPopUp");
+    BoxOpenBuilder::Build(pop, opener, L::kBoxDepth, true);
+    opener->cashgoldMgr = bar;
+    pop->SetActive(false);
+    for (GameObject* p : {mgr->objStorePreview.get(), mgr->objStoreGoldPreview.get()})
+        if (auto* preview = p ? p->GetComponent<StorePreviewCtrl>() : nullptr) preview->objGetReward = pop;
+}
+
 void BuildExchange(GameObject* root, BakeryMgr* mgr) {
     GameObject* p = Panel("StoreCoinPopUp", root, L::kPopUpDepth);
     Picture("Body", p, {}, "fe_popup", 560, 420, 1);
@@ -353,6 +369,7 @@ void BuildStore() {
     BuildPreview(root, mgr, "StoreGoldPreview", mgr->objStoreGoldPreview);
     BuildExchange(root, mgr);
     BuildRewards(root, rolling);
+    BuildBoxPopUp(root, mgr, bar);
     mgr->objLimitCharPopUp = InfoPopUpTemplates::BuildStorePackagePopUp(root, mgr);
     mgr->AdsTouchBlock = Blocker("AdsTouchBlock", root, L::kBlockDepth);
     mgr->AdsTouchBlock->AddComponent<eng::UIPanel>()->set_depth(L::kBlockDepth);

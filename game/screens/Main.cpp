@@ -17,6 +17,7 @@
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIWidget.h"
+#include "rewards/RewardScrollItem.h"
 #include "save/UserData.h"
 #include "screens/MainChar.h"
 #include "screens/MainStage.h"
@@ -82,6 +83,17 @@ void Main::Start() {
     StartCoroutine(FadeIn());
     SoundMgr::Instance()->playBGIntro();
     UserData::Instance()->data().Charlist = UserData::CharList().ListChar;
+    // What a claim left owed when the game last stopped comes out now.
+    RewardScrollItem::HandOutOwed(gameObject());
+}
+
+void Main::RefreshTabUI() {
+    if (mainChar) mainChar->RefreshTabUI();
+}
+
+void Main::RedrawCurrency() {
+    if (LabelCash) LabelCash->set_text(ComMethod::GetThousandCommaText(UserData::JellyBean()));
+    if (LabelGold) LabelGold->set_text(ComMethod::GetThousandCommaText(ComMethod::GetTurnGold()));
 }
 
 eng::Routine Main::FadeIn() {

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "rewards/RewardHost.h"
 
 class CashGoldMgr;
 class CashGoldRolling;
@@ -16,7 +17,7 @@ class MainStartTurn;
 
 // The main screen on "MainMgr": the hub between games. Draws every block from the saved state when the
 // scene starts and leads to a game, the mode list, the store, the options and the reward lists.
-class Main : public eng::Component {
+class Main : public RewardHost {
   public:
     eng::Ref<eng::UILabel> LabelGold;
     eng::Ref<eng::UILabel> LabelCash;
@@ -36,7 +37,6 @@ class Main : public eng::Component {
     eng::Ref<MainStartTurn> mainStartTurn;
     eng::Ref<eng::GameObject> TotalRewardPopUp;
     eng::Ref<eng::GameObject> UserRewardPopUp;
-    eng::Ref<eng::GameObject> objGetReward;
     eng::Ref<eng::GameObject> objModeBottle;
     eng::Ref<eng::GameObject> objOptionButton;
     eng::Ref<eng::GameObject> objStore_en;
@@ -54,7 +54,6 @@ class Main : public eng::Component {
     eng::Ref<eng::SkeletonAnimation> skelGameStart_None;
     eng::Ref<eng::GameObject> SprFade;
     eng::Ref<eng::GameObject> objStartTouchBlock;
-    eng::Ref<eng::GameObject> objPrizePopUp;
     eng::Ref<eng::GameObject> FadeInSprite;
 
     static constexpr float kFadeIn = 1.3f;
@@ -66,10 +65,12 @@ class Main : public eng::Component {
     void Awake() override;
     void Start() override;
 
-    void initUserLevel();
-    void initTotal();
-    void PlayJellyBeanAni();
-    void PlayGoldAni();
+    void initUserLevel() override;
+    void initTotal() override;
+    void PlayJellyBeanAni() override;
+    void PlayGoldAni() override;
+    void RefreshTabUI() override;
+    void RedrawCurrency() override;
     void initGold(int64_t value);
 
     void GoPlayScene();

@@ -18,6 +18,7 @@
 #include "rewards/GameOverCtrl.h"
 #include "save/UserData.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/PrizeReveal.h"
 
 namespace endtest {
 
@@ -82,7 +83,12 @@ struct EndScene {
         ASSERT_TRUE(WaitForAim());
     }
     bool WaitForAim(int frames = 1200) {
-        return h.RunUntil([this] { return ui()->objTouchControl->activeSelf(); }, frames);
+        return h.RunUntil(
+            [this] {
+                prizetest::RevealPrizes(ui());
+                return ui()->objTouchControl->activeSelf();
+            },
+            frames);
     }
     GameMgr* gm() const { return eng::GameObject::Find("GameMgr")->GetComponent<GameMgr>(); }
     UIMgr* ui() const { return gm()->UIMgr(); }

@@ -32,20 +32,22 @@ TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
         60 * 180))
         << FrontendAutoplay::Summary();
     const auto& road = FrontendAutoplay::path();
-    ASSERT_GE(road.size(), 11u);
+    ASSERT_GE(road.size(), 13u);
     EXPECT_EQ(road[0], "Logo");
     EXPECT_EQ(road[1], "Login");
     EXPECT_EQ(road[2], "Tutorial");
     EXPECT_EQ(road[3], "Main");
-    // One look into the mode list, the collection (with one edit) and the store before the first game, each
-    // back to the main screen.
+    // One look into the mode list, the collection (with one edit), the options (which end in the credits)
+    // and the store before the first game, each back to the main screen.
     EXPECT_EQ(road[4], "Stage");
     EXPECT_EQ(road[5], "Main");
     EXPECT_EQ(road[6], "Collection");
     EXPECT_EQ(road[7], "Main");
-    EXPECT_EQ(road[8], "Store");
+    EXPECT_EQ(road[8], "Credit");
     EXPECT_EQ(road[9], "Main");
-    EXPECT_EQ(road[10], "Play");
+    EXPECT_EQ(road[10], "Store");
+    EXPECT_EQ(road[11], "Main");
+    EXPECT_EQ(road[12], "Play");
     EXPECT_EQ(FrontendAutoplay::edits(), 1);
     // In the mode list the driver tapped the chosen mode's row: the mode stays.
     EXPECT_EQ(UserData::StartStage(), "Pipe");
@@ -53,7 +55,7 @@ TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
     EXPECT_EQ(beansAfter, beansBefore + 200);
     EXPECT_NE(FrontendAutoplay::Summary().find("games=1"), std::string::npos);
     EXPECT_NE(FrontendAutoplay::Summary().find(
-                  "road=Logo>Login>Tutorial>Main>Stage>Main>Collection>Main>Store>Main>Play"),
+                  "road=Logo>Login>Tutorial>Main>Stage>Main>Collection>Main>Credit>Main>Store>Main>Play"),
               std::string::npos);
     EXPECT_NE(FrontendAutoplay::Summary().find("tutorial=12"), std::string::npos);
 

@@ -15,7 +15,9 @@
 #include "blocks/SlotBlockMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "play/BallMgr.h"
 #include "play/GameModeBase.h"
 #include "tests/game/blocks/BlocksFixture.h"
 
@@ -192,6 +194,32 @@ TEST_F(SpecialBlocksTest, GhostLetsBallsThroughAndPulses) {
     EXPECT_TRUE(ghost->GetComponent<eng::BoxCollider2D>()->isTrigger());
     ghost->OnTriggerEnter2D(*Ball(1)->AddComponent<eng::BoxCollider2D>());
     EXPECT_EQ(ghost->BlockHp(), 2);
+}
+
+// A real ball into a ghost, in the physics world: each pass costs it the ball's power, the ball keeps its
+// course, and the last pass breaks it.
+TEST_F(SpecialBlocksTest, ABallFlyingThroughAGhostBreaksIt) {
+    ClearBoard();
+    gm().GameLevel = 2;
+    auto* ghost = static_cast<GhostBlockCtrl*>(Place(BT::eGhost, Row(5), 3));
+    ASSERT_NE(ghost, nullptr);
+    h->Step(2);
+    const eng::Vector3 at = ghost->transform()->position();
+    eng::GameObject* ball = gm().BallMgr()->ListBall().front().get();
+    auto* rb = ball->GetComponent<eng::Rigidbody2D>();
+    auto fly = [&](float fromY, float vy) {
+        ball->transform()->set_position({at.x, fromY, 0});
+        rb->set_isKinematic(false);
+        rb->set_velocity({0, vy});
+        h->Step(8);
+    };
+    fly(at.y - 200, 1500);
+    EXPECT_EQ(ghost->BlockHp(), 1);
+    EXPECT_NEAR(rb->velocity().y, 1500.f, 1.f) << "the ball goes on through";
+    fly(at.y - 200, 1500);
+    EXPECT_TRUE(ghost->isBreak());
+    rb->set_velocity({0, 0});
+    rb->set_isKinematic(true);
 }
 
 TEST_F(SpecialBlocksTest, MetalShieldSideAndGearSpin) {

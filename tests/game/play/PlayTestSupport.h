@@ -14,6 +14,7 @@
 #include "play/UIMgr.h"
 #include "save/UserData.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/PrizeReveal.h"
 
 // The real "Play" scene, headless, started at a chosen turn and run up to the first aim.
 struct PlayScene {
@@ -36,7 +37,12 @@ struct PlayScene {
     static eng::Rigidbody2D* body(eng::GameObject* b) { return b->GetComponent<eng::Rigidbody2D>(); }
 
     bool WaitForAim(int maxFrames = 1200) {
-        return h.RunUntil([this] { return aimOpen(); }, maxFrames);
+        return h.RunUntil(
+            [this] {
+                prizetest::RevealPrizes(ui());
+                return aimOpen();
+            },
+            maxFrames);
     }
     // A world point as the screen shows it.
     static eng::Vector2 Screen(eng::Vector2 world) {

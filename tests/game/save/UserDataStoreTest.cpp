@@ -197,6 +197,20 @@ std::vector<KeyCase> Cases() {
                  s += " " + t;
              return s;
          }},
+        {Pref::OwedReward, "0",
+         [] {
+             cOwedReward o;
+             o.listItem.push_back({"reward_silver", 2});
+             U::set_OwedReward(o);
+         },
+         "1 reward_silver 2",
+         [] {
+             auto o = U::OwedReward();
+             std::string s = std::to_string(o.listItem.size());
+             for (auto& i : o.listItem)
+                 s += " " + i.strItemName + " " + std::to_string(i.nItemCount);
+             return s;
+         }},
     };
 }
 

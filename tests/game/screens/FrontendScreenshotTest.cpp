@@ -86,4 +86,25 @@ TEST(FrontendScreenshotTest, ModeListDrawsItsRowsAndTotalFromTheArt) {
     Shoot(h, "stage");
 }
 
+TEST(FrontendScreenshotTest, OptionsDrawTheirSettingsHelpAndLanguageQuestion) {
+    GameHarness h;
+    fetest::NewPlayer(h);
+    h.LoadScene("Main");
+    h.RunFor(1.5f);
+    h.Tap("UI Root/Start/OptionButton");
+    h.RunFor(0.3f);
+    Shoot(h, "options-settings");
+    h.Tap("UI Root/OptionPopUp/TabBar/Tab5");
+    Shoot(h, "options-help");
+    h.Tap("UI Root/OptionPopUp/Body/TabTuto/BtnBlock");
+    Shoot(h, "options-help-page");
+    for (int page = 1; page <= 8; ++page)
+        h.Tap("UI Root/OptionPopUp/Body/TabTuto/OptionTutoBlock/Page" + std::to_string(page) + "/NextButton");
+    h.Tap("UI Root/OptionPopUp/TabBar/Tab1");
+    h.Tap("UI Root/OptionPopUp/Body/TabSetting/LanguageRow/LanguageButton");
+    Shoot(h, "options-language");
+    h.Tap("UI Root/OptionPopUp/LanguagePopUp/Korean");
+    Shoot(h, "options-language-question");
+}
+
 }  // namespace

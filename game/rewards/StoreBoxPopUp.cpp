@@ -1,0 +1,43 @@
+#include "rewards/StoreBoxPopUp.h"
+
+#include "engine/core/Debug.h"
+#include "rewards/PrizeBox_Base.h"
+#include "save/UserData.h"
+
+void StoreBoxPopUp::SetPrice(int64_t coins, int64_t jellybeans) {
+    priceCoins_ = coins > 0 ? coins : 0;
+    priceJellyBeans_ = jellybeans > 0 ? jellybeans : 0;
+}
+
+void StoreBoxPopUp::OpenBigBox() {
+    if (Busy("OpenBigBox")) return;
+    ResetBox();
+    if (!StoreBox()) {
+        gameObject()->SetActive(false);
+        RefreshCurrency();
+        return;
+    }
+    TouchSetting();
+    SetBoxAnimation();
+    CandyAnimation();
+}
+
+bool StoreBoxPopUp::StoreExtra(std::vector<std::string>& grant) {
+    const int64_t coins = priceCoins_, beans = priceJellyBeans_;
+    priceCoins_ = priceJellyBeans_ = 0;
+    if (UserData::Coin() < coins || UserData::JellyBean() < beans) {
+        eng::Debug::LogWarning("Box " + (prizebox ? prizebox->strBoxName : std::string()) +
+                               " not opened: the balance no longer covers its price");
+        return false;
+    }
+    UserData* user = UserData::Instance();
+    if (beans > 0) {
+        user->SetJellyBean(-beans);
+        grant.push_back("jellybeans -" + std::to_string(beans));
+    }
+    if (coins > 0) {
+        user->SetCoin(-coins);
+        grant.push_back("coins -" + std::to_string(coins));
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "rewards/BoxOpenBase.h"
+
+// The store's box pop-up, which also opens the boxes of event codes. A store house sets the price before
+// it fires the pop-up: the opening pays it in the same write as the result, and a balance that no longer
+// covers it opens nothing.
+class StoreBoxPopUp : public BoxOpenBase {
+  public:
+    void OpenBigBox() override;
+    // The price of the next opening (one of the two, or none for a free box); spent by that opening.
+    void SetPrice(int64_t coins, int64_t jellybeans);
+
+  protected:
+    bool StoreExtra(std::vector<std::string>& grant) override;
+
+  private:
+    int64_t priceCoins_ = 0, priceJellyBeans_ = 0;
+};

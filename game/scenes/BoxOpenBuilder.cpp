@@ -1,0 +1,155 @@
+#include "scenes/BoxOpenBuilder.h"
+
+#include "common/AniMgr.h"
+#include "common/CashGoldRolling.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "rewards/BoxOpenBase.h"
+#include "rewards/CharLevelUpCtrl.h"
+#include "rewards/PrizeBox_Base.h"
+#include "rewards/StoreBoxPopUp.h"
+#include "scenes/PlayEndParts.h"
+#include "scenes/SceneKit.h"
+
+using namespace kit;
+using eng::GameObject;
+
+namespace {
+
+namespace L {
+constexpr eng::Vector3 kBox{0, 170, 0};
+constexpr eng::Vector3 kChar{0, 190, 0};
+constexpr eng::Vector3 kCount{90, 90, 0};
+constexpr eng::Vector3 kName{0, 20, 0};
+constexpr eng::Vector3 kLevelBar{0, -50, 0};
+constexpr eng::Vector3 kGold{0, 120, 0};
+constexpr eng::Vector3 kCoins{0, -170, 0};
+constexpr eng::Vector3 kLeft{0, 470, 0};
+constexpr eng::Vector3 kTouchHint{0, -330, 0};
+constexpr eng::Vector3 kLevelUpBody{0, 60, 0};
+constexpr eng::Vector3 kLevelUpOk{0, -200, 0};
+constexpr int kBarWidth = 320, kBarHeight = 34;
+const ButtonLook kOk{"fe_ok_button", 200, 70, 6};
+const eng::Color kInk = Hex("#5B2A4A");
+const eng::Color kGoldInk = Hex("#FFD54A");
+const eng::Color kWhite = eng::Color::white();
+}  // namespace L
+
+eng::SkeletonAnimation* UiSkeleton(const char* name, GameObject* parent, eng::Vector3 at,
+                                   const char* skeleton, int order) {
+    GameObject* go = Obj(name, parent, at);
+    auto* skel = Skeleton(go, skeleton);
+    skel->set_sortingOrder(order);
+    go->SetActive(false);
+    return skel;
+}
+
+void BuildLevelUp(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeOk) {
+    GameObject* pop = Obj("CharLevelUpPopUp", popUp);
+    pop->AddComponent<eng::UIPanel>()->set_depth(depth + 5);
+    auto* ctrl = pop->AddComponent<CharLevelUpCtrl>();
+    Picture("Dim", pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
+    Picture("Body", pop, L::kLevelUpBody, "fe_popup", 560, 560, 1);
+    ctrl->objEnTitle =
+        Text("TitleEn", pop, {0, 290, 0}, "LEVEL UP!", 44, 3, {L::kGoldInk, true, 480})->gameObject();
+    ctrl->objKoTitle =
+        Text("TitleKo", pop, {0, 290, 0}, "레벨 업!", 44, 3, {L::kGoldInk, true, 480})->gameObject();
+    ctrl->skelTrumpet = UiSkeleton("Trumpet", pop, {0, 240, 0}, "RewardTrumpet", 2);
+    ctrl->skelTrumpet->gameObject()->SetActive(true);
+    ctrl->skel_GetChar = UiSkeleton("Char", pop, {0, 150, 0}, "Char_milk_tea", 3);
+    ctrl->labelCharName = Text("CharName", pop, {0, 40, 0}, "", 32, 3, {L::kInk, true, 420});
+    ctrl->sprPreLevel = Sprite(Obj("PreLevel", pop, {-110, -40, 0}), "ingame_lvbox_tasty", 96, 52, 3);
+    ctrl->PreCharLevel = Text("PreLevelLabel", pop, {-110, -40, 0}, "1", 30, 4, {L::kWhite, true, 90});
+    Text("Arrow", pop, {0, -40, 0}, ">", 36, 3, {L::kInk, true, 40});
+    ctrl->sprAfterLevel = Sprite(Obj("AfterLevel", pop, {110, -40, 0}), "ingame_lvbox_tasty", 96, 52, 3);
+    ctrl->AfterCharLevel = Text("AfterLevelLabel", pop, {110, -40, 0}, "2", 30, 4, {L::kWhite, true, 90});
+    ctrl->uiCharRankUp = Text("RankUp", pop, {0, -110, 0}, "", 26, 3, {L::kInk, false, 480});
+    for (auto* list : {&ctrl->particleTrumpet, &ctrl->particleTrumpet_Left}) {
+        GameObject* fx = Obj(list == &ctrl->particleTrumpet ? "Confetti" : "ConfettiLeft", pop,
+                             {list == &ctrl->particleTrumpet ? 140.f : -140.f, 240, 0});
+        list->push_back(fx->AddComponent<eng::ParticleSystem>());
+        fx->SetActive(false);
+    }
+    if (storeOk) {
+        auto* store = dynamic_cast<StoreBoxPopUp*>(opener);
+        ctrl->storePopUp = store;
+        Button("OkButton", pop, L::kLevelUpOk, L::kOk, "OK",
+               Call(ctrl, "OkButton", &CharLevelUpCtrl::OkButton));
+    } else {
+        ctrl->prizePopUp = opener;
+        Button("InGameOkButton", pop, L::kLevelUpOk, L::kOk, "OK",
+               Call(ctrl, "InGameOkButton", &CharLevelUpCtrl::InGameOkButton));
+    }
+    opener->charlevelUpPopUp = ctrl;
+    pop->SetActive(false);
+}
+
+}  // namespace
+
+void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeOk) {
+    popUp->AddComponent<eng::UIPanel>()->set_depth(depth);
+    Picture("Dim", popUp, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
+    opener->skelBoxAsset = {"RewardBox"};
+    opener->skelBox = UiSkeleton("Box", popUp, L::kBox, "RewardBox", 1);
+    opener->skelBoxSmoke = UiSkeleton("Smoke", popUp, L::kBox, "RewardBoxSmoke", 2);
+    opener->skelCandy = UiSkeleton("Candy", popUp, L::kBox, "RewardCandyPop", 3);
+    opener->skel_GetChar = UiSkeleton("GetChar", popUp, L::kChar, "Char_milk_tea", 4);
+    Outlined(Text("GetCountLabel", opener->skel_GetChar->gameObject(), L::kCount, "1", 40, 6,
+                  {L::kGoldInk, true, 120}),
+             L::kInk);
+    opener->labelCharName =
+        Outlined(Text("CharName", popUp, L::kName, "", 36, 5, {L::kWhite, true, 500}), L::kInk);
+    opener->labelCharName->gameObject()->SetActive(false);
+
+    GameObject* bar = Obj("CharLevel", popUp, L::kLevelBar);
+    auto* progress = bar->AddComponent<eng::UIProgressBar>();
+    progress->backgroundWidget = Sprite(bar, "fe_level_bar_bg", L::kBarWidth, L::kBarHeight, 4);
+    progress->foregroundWidget =
+        Sprite(Obj("Foreground", bar), "ch_level_bar", L::kBarWidth, L::kBarHeight, 5);
+    Picture("CharLevelImage", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "ch_level_bar", 56, 56, 6);
+    Text("CharLevelLabel", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "1", 26, 7, {L::kWhite, true, 50});
+    opener->objCharLevel = progress;
+    opener->objLabelCurrentExp =
+        Text("CurrentExp", bar, {-30, 0, 0}, "0", 22, 7, {L::kWhite, true, 80})->gameObject();
+    opener->obj_slash = Text("Slash", bar, {0, 0, 0}, "/", 22, 7, {L::kWhite, true, 20})->gameObject();
+    opener->objLabelNextExp =
+        Text("NextExp", bar, {30, 0, 0}, "0", 22, 7, {L::kWhite, true, 80})->gameObject();
+    opener->objMax = Text("Max", bar, {0, 0, 0}, "MAX", 24, 7, {L::kGoldInk, true, 100})->gameObject();
+    bar->SetActive(false);
+
+    GameObject* gold = Obj("Gold", popUp, L::kGold);
+    Picture("Coin", gold, {0, 40, 0}, "fe_coin", 96, 96, 4);
+    opener->labelGold =
+        Outlined(Text("GoldLabel", gold, {0, -40, 0}, "0", 44, 5, {L::kGoldInk, true, 300}), L::kInk);
+    opener->objGold = gold;
+    gold->SetActive(false);
+
+    GameObject* coins = Obj("Coins", popUp, L::kCoins);
+    Picture("Coin", coins, {-90, 0, 0}, "fe_coin", 40, 40, 4);
+    eng::UILabel* coinLabel = Text("CoinLabel", coins, {20, 0, 0}, "0", 30, 5, {L::kWhite, true, 200});
+    opener->labelResultsLeft =
+        Outlined(Text("ResultsLeft", popUp, L::kLeft, "0", 40, 5, {L::kWhite, true, 200}), L::kInk);
+
+    auto* rolling = popUp->AddComponent<CashGoldRolling>();
+    rolling->m_Label = {opener->objLabelCurrentExp->GetComponent<eng::UILabel>(), coinLabel};
+    opener->NumberRolling = rolling;
+
+    GameObject* touch = Blocker("TouchBG", popUp, 8);
+    Clickable(touch, Call(opener, "SetBoxAnimation", [] {}));
+    Text("Hint", touch, L::kTouchHint, "TOUCH", 28, 9, {L::kWhite, true, 300});
+    opener->objTouchBG = touch;
+    touch->SetActive(false);
+
+    GameObject* box = Obj("PrizeBox", popUp);
+    opener->prizebox = box->AddComponent<PrizeBox_Base>();
+
+    BuildLevelUp(popUp, opener, depth, storeOk);
+    opener->aniMgr = eng::FindObjectOfType<AniMgr>(true);
+    if (opener->aniMgr && opener->aniMgr->arrCharAniDataAsset[0].empty())
+        PlayEndParts::AssignCharArt(*opener->aniMgr);
+    if (opener->charlevelUpPopUp) opener->charlevelUpPopUp->aniMgr = opener->aniMgr;
+}

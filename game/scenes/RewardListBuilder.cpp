@@ -1,0 +1,208 @@
+#include "scenes/RewardListBuilder.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
+#include "rewards/PrizeMainRewardCtrl.h"
+#include "rewards/RewardHost.h"
+#include "rewards/TotalNextReward.h"
+#include "rewards/TotalRewardMgr.h"
+#include "rewards/TotalScrollItem.h"
+#include "rewards/UserNextReward.h"
+#include "rewards/UserRewardMgr.h"
+#include "rewards/UserScrollItem.h"
+#include "scenes/BoxOpenBuilder.h"
+#include "scenes/SceneKit.h"
+#include "screens/Main.h"
+
+using namespace kit;
+using eng::GameObject;
+
+namespace {
+
+namespace L {
+constexpr const char* kUserRow = "RewardRow_User";
+constexpr const char* kTotalRow = "RewardRow_Total";
+constexpr const char* kBoxItem = "RewardItem_Box";
+constexpr const char* kGoldItem = "RewardItem_Gold";
+constexpr const char* kCashItem = "RewardItem_Cash";
+constexpr int kRowWidth = 600, kRowHeight = 130, kRowGap = 140;
+constexpr float kItemsX = 60;
+constexpr eng::Vector3 kBadge{-225, 0, 0};
+constexpr eng::Vector3 kRoof{0, 500, 0};
+constexpr eng::Vector3 kLevelBlock{0, 380, 0};
+constexpr eng::Vector3 kList{0, -20, 0};
+constexpr eng::Vector3 kPreview{0, -440, 0};
+constexpr eng::Vector3 kClose{0, -560, 0};
+constexpr int kListWidth = 620, kListHeight = 560;
+constexpr float kItemStep = 120;
+const ButtonLook kCloseLook{"fe_small_button", 200, 70, 6};
+const eng::Color kInk = Hex("#5B2A4A");
+const eng::Color kWhite = eng::Color::white();
+const eng::Color kYellow = Hex("#FFD54A");
+}  // namespace L
+
+void Item(GameObject& item, const char* sprite) {
+    Picture("Image", &item, {0, 10, 0}, sprite, 70, 60, 6);
+    Text("X_Label", &item, {-14, -34, 0}, "x", 22, 7, {L::kInk, true, 20});
+    Text("Count", &item, {16, -34, 0}, "0", 24, 7, {L::kInk, true, 90});
+}
+
+// Anchors for one item or three, and for two, as children of `parent` around x.
+template <class T>
+void Anchors(GameObject* parent, T* at, float x) {
+    at->PosReward_1 = Obj("PosReward_1", parent, {x - L::kItemStep, 0, 0});
+    at->PosReward_2 = Obj("PosReward_2", parent, {x, 0, 0});
+    at->PosReward_3 = Obj("PosReward_3", parent, {x + L::kItemStep, 0, 0});
+    at->Pos2_Reward_1 = Obj("Pos2_Reward_1", parent, {x - L::kItemStep / 2, 0, 0});
+    at->Pos2_Reward_2 = Obj("Pos2_Reward_2", parent, {x + L::kItemStep / 2, 0, 0});
+    at->objBoxItem = {L::kBoxItem};
+    at->objGoldItem = {L::kGoldItem};
+    at->objCashItem = {L::kCashItem};
+}
+
+void Row(GameObject& row, RewardScrollItem* item) {
+    item->objRewardBG = Picture("RewardBG", &row, {}, "reward_row_on", L::kRowWidth, L::kRowHeight, 2);
+    item->objRewardGetBG = Picture("RewardGetBG", &row, {}, "reward_row_got", L::kRowWidth, L::kRowHeight, 2);
+    item->objRewardlockBG =
+        Picture("RewardLockBG", &row, {}, "reward_row_lock", L::kRowWidth, L::kRowHeight, 2);
+    GameObject* badge = Picture("Badge", &row, L::kBadge, "user_lv_yet", 90, 90, 4);
+    item->objTurn = badge->GetComponent<eng::UISprite>();
+    Text("TurnLabel", badge, {}, "0", 30, 5, {L::kWhite, true, 86});
+    item->objLock = Picture("Lock", &row, {250, 30, 0}, "locked", 40, 40, 8);
+    Anchors(&row, item, L::kItemsX);
+    GameObject* touch = Blocker("GetTouch", &row, 9, L::kRowWidth, L::kRowHeight);
+    Clickable(touch, Call(item, "ChangeGet", &RewardScrollItem::ChangeGet));
+    touch->AddComponent<eng::UIDragScrollView>();
+    item->objGetTouch = touch;
+    for (auto* g : {item->objRewardBG.get(), item->objRewardGetBG.get(), item->objRewardlockBG.get(),
+                    item->objLock.get(), touch})
+        g->SetActive(false);
+    row.AddComponent<eng::BoxCollider>();
+    row.AddComponent<eng::UIDragScrollView>();
+}
+
+GameObject* Scroll(GameObject* pop, int depth, eng::Ref<GameObject>& out) {
+    GameObject* sv = Obj("ScrollView", pop, L::kList);
+    auto* panel = sv->AddComponent<eng::UIPanel>();
+    panel->set_depth(depth + 1);
+    panel->set_clipping(eng::UIPanel::Clipping::SoftClip);
+    panel->SetClipRegion({0, 0}, {L::kListWidth, L::kListHeight});
+    auto* scroll = sv->AddComponent<eng::UIScrollView>();
+    scroll->movement = eng::UIScrollView::Movement::Vertical;
+    GameObject* gridGo = Obj("Grid", sv, {0, L::kListHeight / 2.f - L::kRowGap / 2.f, 0});
+    auto* grid = gridGo->AddComponent<eng::UIGrid>();
+    grid->arrangement = eng::UIGrid::Arrangement::Vertical;
+    grid->cellHeight = L::kRowGap;
+    grid->cellWidth = L::kRowWidth;
+    out = sv;
+    return sv;
+}
+
+GameObject* Frame(GameObject* root, const char* name, int depth, eng::Ref<eng::SkeletonAnimation>& roof,
+                  eng::Ref<eng::UILabel>& title) {
+    GameObject* pop = Obj(name, root);
+    pop->AddComponent<eng::UIPanel>()->set_depth(depth);
+    Picture("Dim", pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
+    Picture("Body", pop, {0, -20, 0}, "fe_popup", 680, 1180, 1);
+    GameObject* roofGo = Obj("Roof", pop, L::kRoof);
+    roof = Skeleton(roofGo, "RewardRoof");
+    roof->set_sortingOrder(2);
+    title = Outlined(Text("Title", roofGo, {}, "", 40, 4, {L::kWhite, true, 520}), L::kInk);
+    return pop;
+}
+
+template <class Preview, class Mgr>
+void PreviewBlock(GameObject* pop, Mgr* mgr) {
+    GameObject* p = Obj("NextReward", pop, L::kPreview);
+    Picture("Card", p, {}, "fe_card", 600, 150, 2);
+    Text("Caption", p, {-230, 30, 0}, "NEXT", 22, 3, {L::kInk, true, 120});
+    mgr->objNextTurnLabel =
+        Text("NextTurnLabel", p, {-230, -12, 0}, "0", 36, 3, {L::kInk, true, 120})->gameObject();
+    auto* preview = p->AddComponent<Preview>();
+    Anchors(p, preview, L::kItemsX);
+    mgr->objNextReward = p;
+}
+
+}  // namespace
+
+void RewardListBuilder::RegisterTemplates() {
+    eng::Resources::RegisterTemplate(L::kBoxItem, [](GameObject& g) { Item(g, "reward_silver"); });
+    eng::Resources::RegisterTemplate(L::kGoldItem, [](GameObject& g) { Item(g, "reward_item_gold"); });
+    eng::Resources::RegisterTemplate(L::kCashItem, [](GameObject& g) { Item(g, "reward_item_cash"); });
+    eng::Resources::RegisterTemplate(L::kUserRow,
+                                     [](GameObject& g) { Row(g, g.AddComponent<UserScrollItem>()); });
+    eng::Resources::RegisterTemplate(L::kTotalRow,
+                                     [](GameObject& g) { Row(g, g.AddComponent<TotalScrollItem>()); });
+}
+
+void RewardListBuilder::BuildPrizePopUp(GameObject* root, RewardHost* host, int depth) {
+    GameObject* pop = Obj("PrizePopUp", root);
+    auto* opener = pop->AddComponent<PrizeMainRewardCtrl>();
+    pop->AddComponent<eng::Animator>()->set_controller("MainPrizePopUp");
+    BoxOpenBuilder::Build(pop, opener, depth, false);
+    pop->SetActive(false);
+    host->objPrizePopUp = pop;
+}
+
+GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* host, bool stage, int depth) {
+    auto* holder = Obj("TotalRewardHolder", root);
+    eng::Ref<eng::SkeletonAnimation> roof;
+    eng::Ref<eng::UILabel> title;
+    GameObject* pop = Frame(holder, "TotalRewardPopUp", depth, roof, title);
+    auto* mgr = pop->AddComponent<TotalRewardMgr>();
+    mgr->skelroofAni = roof;
+    mgr->labelRewards = title;
+    (stage ? mgr->StageMgr : mgr->mainMgr) = host;
+    mgr->rowTemplate = {L::kTotalRow};
+    Text("ScoreCaption", pop, {0, 400, 0}, "TOTAL SCORE", 30, 3, {L::kInk, true, 400});
+    Scroll(pop, depth, mgr->objScrollView);
+    PreviewBlock<TotalNextReward>(pop, mgr);
+    Button("CloseButton", pop, L::kClose, L::kCloseLook, "CLOSE",
+           Call(mgr, "CloseTotalPopUp", &TotalRewardMgr::CloseTotalPopUp));
+    pop->SetActive(false);
+    return pop;
+}
+
+void RewardListBuilder::BuildMain(GameObject* root, Main* main, int depth) {
+    GameObject* holder = Obj("UserRewardHolder", root);
+    eng::Ref<eng::SkeletonAnimation> roof;
+    eng::Ref<eng::UILabel> title;
+    GameObject* pop = Frame(holder, "UserRewardPopUp", depth, roof, title);
+    auto* mgr = pop->AddComponent<UserRewardMgr>();
+    mgr->skelroofAni = roof;
+    mgr->labelRewards = title;
+    mgr->mainMgr = main;
+    mgr->rowTemplate = {L::kUserRow};
+    GameObject* block = Obj("UserLevel", pop, L::kLevelBlock);
+    Text("LvCaption", block, {-250, 0, 0}, "LV", 26, 3, {L::kInk, true, 60});
+    mgr->UserLevelLabel = Text("Level", block, {-200, 0, 0}, "1", 36, 3, {L::kInk, true, 80});
+    GameObject* bar = Obj("ExpBar", block, {40, 0, 0});
+    auto* slider = bar->AddComponent<eng::UIProgressBar>();
+    slider->backgroundWidget = Sprite(bar, "fe_bar_bg", 340, 30, 3);
+    slider->foregroundWidget = Sprite(Obj("Foreground", bar), "fe_bar_fg", 340, 30, 4);
+    mgr->UserLevelSlider = slider;
+    mgr->UserLevelCurrentExpLabel = Text("CurrentExp", bar, {-50, 0, 0}, "0", 22, 5, {L::kWhite, true, 90});
+    mgr->objUserSlush = Text("Slash", bar, {}, "/", 22, 5, {L::kWhite, true, 20})->gameObject();
+    mgr->UserLevelNextExpLabel = Text("NextExp", bar, {50, 0, 0}, "0", 22, 5, {L::kWhite, true, 90});
+    mgr->objUserMax = Text("Max", bar, {}, "MAX", 24, 5, {L::kYellow, true, 100})->gameObject();
+    mgr->objUserMax->SetActive(false);
+    mgr->labelListLevel = Text("ListLevel", pop, {250, 300, 0}, "1", 26, 3, {L::kInk, true, 100});
+    Scroll(pop, depth, mgr->objScrollView);
+    PreviewBlock<UserNextReward>(pop, mgr);
+    GameObject* close = Button("CloseButton", pop, L::kClose, L::kCloseLook, "CLOSE",
+                               Call(mgr, "CloseUserPopUp", &UserRewardMgr::CloseUserPopUp));
+    eng::EventDelegate::Add(close->GetComponent<eng::UIButton>()->onClick,
+                            Call(mgr, "CloseUserRewardPopUp", &UserRewardMgr::CloseUserRewardPopUp));
+    pop->SetActive(false);
+    main->UserRewardPopUp = pop;
+    main->TotalRewardPopUp = BuildTotalPopUp(root, main, false, depth);
+    BuildPrizePopUp(root, main, depth + 4);
+}

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/DataMgr.h"
+#include "data/RandomGoldData.h"
+#include "data/RandomProbData.h"
+#include "data/TotalRewardData.h"
+#include "data/UserRewardData.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "rewards/CharLevelUpCtrl.h"
+#include "rewards/PrizeMainRewardCtrl.h"
+#include "rewards/RewardHost.h"
+#include "rewards/TotalNextReward.h"
+#include "rewards/TotalRewardMgr.h"
+#include "rewards/TotalScrollItem.h"
+#include "rewards/UserNextReward.h"
+#include "rewards/UserRewardMgr.h"
+#include "rewards/UserScrollItem.h"
+#include "save/UserData.h"
+#include "screens/Main.h"
+#include "tests/game/GameHarness.h"
+
+namespace {
+
+std::vector<UserRewardDataClass>& UserRows() {
+    return DataMgr::Instance()->DataUserReward->rootData.UserRewardClass.ListUserRewardData;
+}
+
+UserRewardDataClass& UserRow(int level) {
+    for (auto& r : UserRows())
+        if (r.user_level == level) return r;
+    ADD_FAILURE() << "no user_reward row " << level;
+    return UserRows().front();
+}
+
+void SetRewards(UserRewardDataClass& r, RewardCounts c) {
+    r.rainbowbox = c.rainbowbox;
+    r.goldbox = c.goldbox;
+    r.silverbox = c.silverbox;
+    r.cash = c.cash;
+    r.gold = c.gold;
+}
+
+// Every box of the three in-game rows gives one gold amount of 10, so that a box's reveal is one touch.
+void PlainBoxes() {
+    for (auto& r : DataMgr::Instance()->DataRandomProb->rootData.RandomDataClass.ListRadomBoxData) {
+        r.Reward_Count = 1;
+        r.Tasty = r.Savory = r.Gorgeous = 0;
+        r.Gold = 1;
+        r.Goldbox = 0;
+        r.Need_SavoryCount = r.Need_GorgeousCount = 0;
+    }
+    auto& gold = DataMgr::Instance()->DataRandomGold->rootData.RandomGoldDataClass.ListRadomGoldData;
+    for (auto& g : gold)
+        g.GoldResult_Prob = 0;
+    gold.front().GoldResult_Prob = 1;
+    gold.front().GoldResult = 10;
+}
+
+struct MainLists {
+    GameHarness h;
+    MainLists() {
+        DataMgr* data = DataMgr::CreateWithReaders();
+        EXPECT_TRUE(data->LoadData()) << data->LoadError();
+        UserData::CreateUserData();
+        UserData::set_Language("ENG");
+        TutorialClass t;
+        t.Skip();
+        UserData::set_Tutorial(t);
+        PlainBoxes();
+    }
+    void Enter() {
+        h.LoadScene("Main");
+        h.Step(3);
+    }
+    Main* main() const { return h.Find("MainMgr")->GetComponent<Main>(); }
+    UserRewardMgr* user() const { return main()->UserRewardPopUp->GetComponent<UserRewardMgr>(); }
+    TotalRewardMgr* total() const { return main()->TotalRewardPopUp->GetComponent<TotalRewardMgr>(); }
+    PrizeMainRewardCtrl* opener() const { return main()->objPrizePopUp->GetComponent<PrizeMainRewardCtrl>(); }
+    UserScrollItem* userRow(int level) const {
+        eng::Transform* t =
+            user()->objScrollView->transform()->Find("Grid/UserReward_" + std::to_string(level));
+        return t ? t->gameObject()->GetComponent<UserScrollItem>() : nullptr;
+    }
+    TotalScrollItem* totalRow(int score) const {
+        eng::Transform* t =
+            total()->objScrollView->transform()->Find("Grid/TotalReward_" + std::to_string(score));
+        return t ? t->gameObject()->GetComponent<TotalScrollItem>() : nullptr;
+    }
+    void OpenUser() {
+        main()->ActiveUserRewardPopUp();
+        h.Step();
+    }
+    // Plays a hand-out through as a player: each box revealed, each message touched. The grant lines it
+    // logged, in order.
+    std::vector<std::string> HandOut(int maxFrames = 4000) {
+        const size_t from = h.logLines().size();
+        for (int f = 0; f < maxFrames && RewardScrollItem::HandOutRunning(); ++f) {
+            h.Step();
+            PrizeMainRewardCtrl* op = opener();
+            if (op->gameObject()->activeSelf()) {
+                if (op->charlevelUpPopUp->gameObject()->activeInHierarchy())
+                    op->charlevelUpPopUp->InGameOkButton();
+                else if (op->objTouchBG->activeInHierarchy())
+                    eng::EventDelegate::Execute(op->objTouchBG->GetComponent<eng::UIButton>()->onClick);
+            } else if (main()->objGetReward->activeSelf()) {
+                auto* dark = main()->objGetReward->transform()->Find("DarkBG")->gameObject();
+                eng::EventDelegate::Execute(dark->GetComponent<eng::UIButton>()->onClick);
+            }
+        }
+        std::vector<std::string> grants;
+        for (size_t i = from; i < h.logLines().size(); ++i) {
+            const std::string& l = h.logLines()[i];
+            const size_t at = l.find("Grant ");
+            if (at != std::string::npos) grants.push_back(l.substr(at));
+        }
+        return grants;
+    }
+    std::string NextLabel(UserRewardMgr* m) const {
+        return m->objNextTurnLabel->GetComponent<eng::UILabel>()->text();
+    }
+};
+
+std::string ParentName(const RewardScrollItem::stReward& item) {
+    eng::Transform* p = item.objReward ? item.objReward->transform()->parent() : nullptr;
+    return p ? p->gameObject()->name() : "";
+}
+
+TEST(RewardRows, ItemsSitOnTheAnchorsOfTheirNumber) {
+    struct Case {
+        RewardCounts counts;
+        std::vector<std::string> anchors;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 100}, {"PosReward_2"}},
+        {{0, 0, 2, 0, 100}, {"Pos2_Reward_1", "Pos2_Reward_2"}},
+        {{1, 1, 1, 5, 100}, {"PosReward_1", "PosReward_2", "PosReward_3", "PosReward_3", "PosReward_3"}},
+    };
+    MainLists m;
+    for (const Case& c : cases) {
+        SetRewards(UserRow(2), c.counts);
+        m.Enter();
+        m.OpenUser();
+        UserScrollItem* row = m.userRow(2);
+        ASSERT_TRUE(row);
+        std::vector<std::string> got;
+        for (const auto& item : row->ListObjReward)
+            got.push_back(ParentName(item));
+        EXPECT_EQ(got, c.anchors);
+    }
+    // Hand-out order and names: rainbow, gold box, silver box, jellybeans, gold.
+    std::vector<std::string> names;
+    for (const auto& item : m.userRow(2)->ListObjReward)
+        names.push_back(item.strItemName);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"reward_rainbow", "reward_gold", "reward_silver", "cash", "gold"}));
+}
+
+TEST(RewardRows, BoxesFirstThenJellybeansThenGoldEachAfterItsTouch) {
+    MainLists m;
+    SetRewards(UserRow(2), {1, 0, 2, 5, 100});
+    UserData::set_UserLevel(2);
+    m.Enter();
+    m.OpenUser();
+    const int64_t coins = UserData::Coin(), beans = UserData::JellyBean();
+    m.userRow(2)->ChangeGet();
+    // Claimed and owed before anything is handed out.
+    EXPECT_TRUE(UserScrollItem::IsClaimed(2));
+    EXPECT_EQ(UserData::OwedReward().listItem.size(), 4u);
+    const std::vector<std::string> grants = m.HandOut();
+    EXPECT_EQ(grants, (std::vector<std::string>{
+                          "Grant ingame_Rainbowbox: coins +10", "Grant ingame_Silverbox: coins +10",
+                          "Grant ingame_Silverbox: coins +10", "Grant reward list: jellybeans +5",
+                          "Grant reward list: coins +100"}));
+    EXPECT_EQ(UserData::Coin(), coins + 130);
+    EXPECT_EQ(UserData::JellyBean(), beans + 5);
+    EXPECT_TRUE(UserData::OwedReward().empty());
+    EXPECT_FALSE(RewardScrollItem::HandOutRunning());
+}
+
+TEST(RewardRows, TheNextAmountWaitsForTheTouchAndAFifthOfASecond) {
+    MainLists m;
+    SetRewards(UserRow(2), {0, 0, 0, 5, 100});
+    UserData::set_UserLevel(2);
+    m.Enter();
+    m.OpenUser();
+    const int64_t coins = UserData::Coin();
+    m.userRow(2)->ChangeGet();
+    ASSERT_TRUE(m.main()->objGetReward->activeSelf());
+    m.h.Step(120);
+    EXPECT_EQ(UserData::Coin(), coins);  // the gold waits for the message's touch
+    auto* dark = m.main()->objGetReward->transform()->Find("DarkBG")->gameObject();
+    eng::EventDelegate::Execute(dark->GetComponent<eng::UIButton>()->onClick);
+    EXPECT_FALSE(m.main()->objGetReward->activeSelf());
+    m.h.RunFor(0.1f);
+    EXPECT_EQ(UserData::Coin(), coins);
+    m.h.RunFor(0.15f);
+    EXPECT_EQ(UserData::Coin(), coins + 100);
+    EXPECT_TRUE(m.main()->objGetReward->activeSelf());
+}
+
+TEST(RewardRows, AClaimDuringAHandOutIsRefused) {
+    MainLists m;
+    SetRewards(UserRow(2), {0, 0, 1, 0, 100});
+    SetRewards(UserRow(3), {0, 0, 0, 0, 300});
+    UserData::set_UserLevel(3);
+    m.Enter();
+    m.OpenUser();
+    m.userRow(2)->ChangeGet();
+    ASSERT_TRUE(RewardScrollItem::HandOutRunning());
+    m.userRow(3)->ChangeGet();
+    EXPECT_FALSE(UserScrollItem::IsClaimed(3));
+    EXPECT_TRUE(m.h.HasLog("Claim refused"));
+    // Nor does the list close under a hand-out.
+    m.user()->CloseUserRewardPopUp();
+    EXPECT_TRUE(m.user()->gameObject()->activeSelf());
+    m.HandOut();
+    m.userRow(3)->ChangeGet();
+    EXPECT_TRUE(UserScrollItem::IsClaimed(3));
+}
+
+TEST(RewardRows, AnAllZeroRowRecordsTheClaimAndHandsOutNothing) {
+    MainLists m;
+    SetRewards(UserRow(2), {0, 0, 0, 0, 0});
+    UserData::set_UserLevel(2);
+    m.Enter();
+    m.OpenUser();
+    const int64_t coins = UserData::Coin();
+    m.userRow(2)->ChangeGet();
+    EXPECT_TRUE(UserScrollItem::IsClaimed(2));
+    EXPECT_FALSE(RewardScrollItem::HandOutRunning());
+    EXPECT_EQ(UserData::Coin(), coins);
+}
+
+TEST(RewardRows, OwedItemsComeOutOnceAtTheNextMainScreen) {
+    MainLists m;
+    SetRewards(UserRow(2), {0, 1, 0, 0, 200});
+    UserData::set_UserLevel(2);
+    m.Enter();
+    m.OpenUser();
+    const int64_t coins = UserData::Coin();
+    m.userRow(2)->ChangeGet();
+    // The scene ends before the box is revealed (its result is stored) and before the gold.
+    m.h.RunUntil([&] { return m.opener()->opening(); }, 300);
+    EXPECT_EQ(UserData::Coin(), coins + 10);
+    m.Enter();
+    ASSERT_TRUE(RewardScrollItem::HandOutRunning());
+    m.HandOut();
+    EXPECT_EQ(m.h.CountLog("Grant reward list: coins +200"), 1);
+    EXPECT_EQ(m.h.CountLog("Grant ingame_Goldbox"), 1);
+    EXPECT_EQ(UserData::Coin(), coins + 210);
+    m.Enter();
+    EXPECT_FALSE(RewardScrollItem::HandOutRunning());
+    EXPECT_EQ(UserData::Coin(), coins + 210);
+}
+
+TEST(RewardPopUps, PendingLevelsRiseFirstAndBothRowsAreClaimable) {
+    MainLists m;
+    UserData::set_CurrentLevelExp(UserRow(1).ExpNeed_each + UserRow(2).ExpNeed_each + 3);
+    m.Enter();
+    UserData::set_UserLevel(1);
+    UserData::set_CurrentLevelExp(UserRow(1).ExpNeed_each + UserRow(2).ExpNeed_each + 3);
+    m.OpenUser();
+    EXPECT_EQ(UserData::UserLevel(), 3);
+    EXPECT_EQ(UserData::CurrentLevelExp(), 3);
+    EXPECT_FALSE(m.userRow(1));  // never a row for level 1
+    EXPECT_TRUE(m.userRow(2)->objGetTouch->activeSelf());
+    EXPECT_TRUE(m.userRow(3)->objGetTouch->activeSelf());
+    EXPECT_TRUE(m.userRow(4)->objLock->activeSelf());
+    EXPECT_EQ(m.NextLabel(m.user()), "2");
+}
+
+TEST(RewardPopUps, TopLevelKeepsItsLeftoverExperience) {
+    MainLists m;
+    const int top = UserRows().back().user_level;
+    m.Enter();
+    UserData::set_UserLevel(top);
+    UserData::set_CurrentLevelExp(77);
+    m.OpenUser();
+    EXPECT_EQ(UserData::UserLevel(), top);
+    EXPECT_EQ(UserData::CurrentLevelExp(), 77);
+    EXPECT_FLOAT_EQ(m.user()->UserLevelSlider->value(), 1.f);
+    EXPECT_TRUE(m.user()->objUserMax->activeSelf());
+    EXPECT_FALSE(m.user()->objUserSlush->activeSelf());
+    EXPECT_FALSE(m.user()->UserLevelCurrentExpLabel->gameObject()->activeSelf());
+}
+
+TEST(RewardPopUps, TheClaimMovesThePreviewToTheNextUnclaimedRow) {
+    MainLists m;
+    for (auto& r : UserRows())
+        SetRewards(r, {0, 0, 0, 0, 0});
+    UserData::set_UserLevel(2);
+    // Every row claimed but 2 and 3.
+    cUserReward claimed;
+    for (auto& r : UserRows())
+        if (r.user_level > 3) claimed.listGetUserReward.push_back({r.user_level});
+    // A record for a level not attained: that row still shows locked.
+    UserData::set_UserReward(claimed);
+    m.Enter();
+    m.OpenUser();
+    EXPECT_TRUE(m.userRow(4)->objLock->activeSelf());
+    EXPECT_EQ(m.NextLabel(m.user()), "2");
+    m.userRow(2)->ChangeGet();
+    EXPECT_EQ(m.NextLabel(m.user()), "3");  // locked, not attained yet
+    // The last unclaimed row: the preview stays where it was.
+    UserData::set_UserLevel(3);
+    m.user()->CloseUserRewardPopUp();
+    m.OpenUser();
+    m.userRow(3)->ChangeGet();
+    EXPECT_EQ(m.NextLabel(m.user()), "3");
+}
+
+TEST(RewardPopUps, ClosingTheTotalListRedrawsTheMainScreensAlarm) {
+    MainLists m;
+    auto& rows = DataMgr::Instance()->DataTotalReward->rootData.TotalRewardClass.ListTotalRewardData;
+    for (auto& r : rows) {
+        r.gold = r.cash = r.silverbox = r.goldbox = r.rainbowbox = 0;
+    }
+    rows.front().gold = 50;
+    cStageMode modes = UserData::StageMode();
+    modes.listStageMode.front().StageBestLevel = rows.front().total;
+    UserData::set_StageMode(modes);
+    m.Enter();
+    EXPECT_TRUE(m.main()->TotalLevelAlram->activeSelf());
+    m.main()->ActiveTotalRewardPopUp();
+    m.h.Step();
+    TotalScrollItem* first = m.totalRow(rows.front().total);
+    ASSERT_TRUE(first);  // the total list shows its first row like any other
+    first->ChangeGet();
+    m.HandOut();
+    m.total()->CloseTotalPopUp();
+    EXPECT_FALSE(m.main()->TotalLevelAlram->activeSelf());
+}
+
+// The rows' other screen, the mode list, found by its object name before the main screen.
+class ModeListStandIn : public RewardHost {
+  public:
+    int gold = 0;
+    void PlayJellyBeanAni() override {}
+    void PlayGoldAni() override { ++gold; }
+};
+
+TEST(RewardRows, TheModeListIsFoundFirstAndUsesItsOwnOverlayPaths) {
+    MainLists m;
+    SetRewards(UserRow(2), {0, 0, 0, 0, 100});
+    UserData::set_UserLevel(2);
+    m.Enter();
+    eng::GameObject* stage = eng::GameObject::Create("StageMgr");
+    auto* host = stage->AddComponent<ModeListStandIn>();
+    eng::GameObject* overlay = eng::GameObject::Create("GetReward", stage);
+    eng::GameObject* dark = eng::GameObject::Create("DarkBG", eng::GameObject::Create("Panel", overlay));
+    dark->AddComponent<eng::UIButton>();
+    eng::GameObject* bg = eng::GameObject::Create("BG", dark->transform()->parent()->gameObject());
+    auto* label = eng::GameObject::Create("UIMessageLabel", bg)->AddComponent<eng::UILabel>();
+    overlay->SetActive(false);
+    host->objGetReward = overlay;
+    host->objPrizePopUp = m.main()->objPrizePopUp;
+    m.OpenUser();
+    m.userRow(2)->ChangeGet();
+    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_EQ(label->text(), "You received 100 gold!");
+    EXPECT_FALSE(m.main()->objGetReward->activeSelf());
+    eng::EventDelegate::Execute(dark->GetComponent<eng::UIButton>()->onClick);
+    EXPECT_EQ(host->gold, 1);
+}
+
+}  // namespace
