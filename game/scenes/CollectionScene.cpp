@@ -100,7 +100,9 @@ GameObject* TouchArea(const char* name, GameObject& root, bool list, eng::EventD
     if (list) area->AddComponent<eng::UIDragScrollView>();
     auto* toggle = area->AddComponent<eng::UIToggle>();
     toggle->group = L::kItemGroup;
-    GameObject* on = Picture("Selected", area, {}, "coll_item_on", L::kItemW + 8, L::kItemH + 8, 1);
+    // Over the item's frame in either row, under its buttons.
+    GameObject* on =
+        Picture("Selected", area, {}, "coll_item_on", L::kItemW + 8, L::kItemH + 8, L::kItemButtonsDepth - 1);
     toggle->activeSprite = on->GetComponent<eng::UISprite>();
     eng::EventDelegate::Add(toggle->onChange, std::move(handler));
     return area;

@@ -11,7 +11,9 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UIToggle.h"
 #include "save/UserData.h"
+#include "screens/CollectionCharItem.h"
 #include "screens/InfoPopUpMgr.h"
 #include "tests/game/GameHarness.h"
 
@@ -82,6 +84,12 @@ TEST(CollectionScreenshot, TheDecksAndTheListShowTheirCharactersAndLockCovers) {
             decks.TabUserChar1[0].cUserChar = c;
     UserData::set_TabCharList(decks);
     Open(h);
+    h.RunFor(0.5f);
+    // The deck character selected: its frame lights up and its leave button shows.
+    auto* item = h.Find("UI Root/Decks/Deck1/Slot0")->GetComponentInChildren<CollectionCharItem>(false);
+    ASSERT_TRUE(item);
+    item->objTabTouchInfo->GetComponent<eng::UIToggle>()->OnClick();
+    ASSERT_TRUE(item->objLeaveButton->activeSelf());
     h.RunFor(0.5f);
     Shoot(h, "collection-decks");
 }
