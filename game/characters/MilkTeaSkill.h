@@ -1,8 +1,29 @@
 #pragma once
-#include "characters/Skill.h"
+#include <utility>
+#include <vector>
 
-class MilkTeaSkill : public Skill {
+#include "characters/CreateBallSkill.h"
+
+namespace eng {
+class Collider2D;
+}
+class BlockBaseCtrl;
+
+// Milk balls of the level value's share of the ball power that pass through the ordinary blocks, hitting
+// each block they enter.
+class MilkTeaSkill : public CreateBallSkill {
   public:
-    // Until its effect is built, a use ends at once and gives the aim back.
-    void doSkill() override { EndWithoutEffect(); }
+    void Awake() override;
+    void SkillSound() override;
+    void doSkill() override;
+    // true: the board's blocks (but the kinds balls must still meet) let balls through; false: every block
+    // is back as it was before.
+    void SetTrigger(bool a_bool);
+    void SetTirggerBlock(eng::GameObject* a_objParent, bool a_bool);
+    void ClearForRestart() override;
+
+  private:
+    static bool isTriggerTrueBlock(const BlockBaseCtrl& block);
+    // Each collider the skill changed, with its own setting from before.
+    std::vector<std::pair<eng::Ref<eng::Collider2D>, bool>> ownTrigger_;
 };

@@ -1,5 +1,6 @@
 #include "common/ComMethod.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "common/LanguageMgr.h"
@@ -73,10 +74,17 @@ int32_t ComMethod::CalcPercent(const std::vector<int32_t>& weights, int32_t tota
 }
 
 int32_t ComMethod::CalcSkillPercent(float skillValue, int32_t amount) {
+    // The value as the table writes it (12.345, not the float's 12.3449998), in double precision, rounded
+    // to two decimals from its exact value (so 12.345 gives 12.35, an exact half such as 0.125 goes to even).
     double v = static_cast<double>(skillValue);
-    // Two decimals, halves to even, in double precision.
-    double rounded = std::nearbyint(v * 100.0);
-    double result = static_cast<double>(amount) * (rounded / 100.0) / 100.0;
+    char text[64];
+    if (auto [end, ec] = std::to_chars(text, text + sizeof text, skillValue); ec == std::errc{})
+        std::from_chars(text, end, v);
+    double rounded = v;
+    if (auto [end, ec] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 2);
+        ec == std::errc{})
+        std::from_chars(text, end, rounded);
+    double result = static_cast<double>(amount) * rounded / 100.0;
     return static_cast<int32_t>(std::trunc(result));
 }
 

@@ -88,7 +88,8 @@ class GameModeBase : public eng::Component {
     void AfterFireBall();
     bool isBallSpeedUpState() const;
     bool isVolleyOver() const;
-    void LandBall(eng::GameObject* ball);
+    // Rests a ball on the launch line, turned to `rotationZ`, and counts it.
+    void LandBall(eng::GameObject* ball, float rotationZ = 0);
     void ReturnBall(eng::GameObject* ball);
     void ReturnActiveFalseBall(eng::GameObject* ball);
 

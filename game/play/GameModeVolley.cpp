@@ -10,12 +10,12 @@
 #include "play/UIMgr.h"
 
 namespace {
-void RestBall(eng::GameObject* ball) {
+void RestBall(eng::GameObject* ball, float rotationZ) {
     if (auto* rb = ball->GetComponent<eng::Rigidbody2D>()) {
         rb->set_isKinematic(true);
         rb->Sleep();
     }
-    ball->transform()->set_rotationZ(0);
+    ball->transform()->set_rotationZ(rotationZ);
 }
 }  // namespace
 
@@ -65,9 +65,9 @@ void GameModeBase::CheckCount(const eng::Collision2D& contact) {
     LandBall(contact.gameObject());
 }
 
-void GameModeBase::LandBall(eng::GameObject* ball) {
+void GameModeBase::LandBall(eng::GameObject* ball, float rotationZ) {
     if (!ball) return;
-    RestBall(ball);
+    RestBall(ball, rotationZ);
     eng::Vector3 p = ball->transform()->position();
     ball->transform()->set_position({p.x, gm().fBallPosY, p.z});
     DownCollisionCountCheck(ball);

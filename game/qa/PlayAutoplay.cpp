@@ -79,7 +79,14 @@ struct State {
         float since = 0;
     };
     std::vector<Use> watched;
+    // A held touch that drags sideways: frames left, and where it went down.
+    int dragFrames = 0;
+    int dragLength = 0;
+    eng::Vector2 dragFrom;
 };
+// How long a drag is held, and how far it swings each way, in screen units.
+constexpr int kDragFrames = 90;
+constexpr float kDragSwing = 220.f;
 // The longest a use may take, in game seconds, before the aim must be open again.
 constexpr float kUseSeconds = 30;
 constexpr float kLongVolleySeconds = 20;
@@ -308,6 +315,18 @@ void PlayAutoplay::Tick() {
         }
         return;
     }
+    if (s.dragFrames > 0) {
+        if (--s.dragFrames == 0) {
+            eng::Input::FeedTouchUp(kFinger, s.point);
+            ++s.volleys;
+            return;
+        }
+        const float phase =
+            static_cast<float>(s.dragLength - s.dragFrames) / static_cast<float>(s.dragLength);
+        s.point = {s.dragFrom.x + kDragSwing * std::sin(phase * 2 * eng::Mathf::PI), s.dragFrom.y};
+        eng::Input::FeedTouchMove(kFinger, s.point);
+        return;
+    }
     if (s.pressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.pressed = false;
@@ -339,6 +358,12 @@ void PlayAutoplay::Tick() {
     eng::Vector3 screen = cam->WorldToScreenPoint(at);
     s.point = {screen.x, screen.y};
     eng::Input::FeedTouchDown(kFinger, s.point);
+    // The macaron fires at the touch and follows the finger while it is held.
+    if (g->GameMode() && g->GameMode()->ModeKind() == GameMgr::ModeName::Macaron) {
+        s.dragFrom = s.point;
+        s.dragFrames = s.dragLength = kDragFrames;
+        return;
+    }
     s.pressed = true;
 }
 

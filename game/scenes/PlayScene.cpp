@@ -39,6 +39,7 @@
 #include "play/UIMgr.h"
 #include "play/WallCtrl.h"
 #include "play/WallMgr.h"
+#include "scenes/BallSkillArt.h"
 #include "scenes/PlayAdsPanel.h"
 #include "scenes/PlayBlocksBuilder.h"
 #include "scenes/PlayEndParts.h"
@@ -248,6 +249,7 @@ void BuildGame(bool tutorial) {
     PlayEndParts::BuildDeckSlots(uiRoot);
     PlayEndParts::BuildSkillCutIn(uiRoot, *ani, *ui);
     SkillArtBuilder::Assign(*ani);
+    BallSkillArt::Assign(*ani);
     ShotSkillArt::Assign(*ani);
     PlayEndParts::BuildResultsPanel(uiRoot, gameOver);
     PlayAdsPanel::Build(uiRoot, mainCam, *ui);
@@ -265,6 +267,7 @@ void RegisterPlayScene() {
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
     SkillArtBuilder::RegisterTemplates();
+    BallSkillArt::RegisterTemplates(BuildBallTemplate);
     ShotSkillArt::RegisterTemplates();
     eng::SceneManager::Register("Play", [] { BuildGame(false); });
     eng::SceneManager::Register("Tutorial", [] { BuildGame(true); });

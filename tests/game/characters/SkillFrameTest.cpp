@@ -21,6 +21,8 @@ struct CookieDeck : EndScene {
         SetDeck(endtest::Deck({2, 0, 0, 0}));
         Start();
         skill = chars().at(0)->skill.get();
+        // A cookie that makes no ball: its use ends as soon as its effect step runs.
+        skill->SkillLevelData = 0;
     }
     std::string pose() const { return skill->CharAni->AnimationName(); }
     void TapSlot() { h.Tap("CharacterParent/OneChar/Character"); }

@@ -34,6 +34,7 @@ TEST(ComMethodTest, SkillPercentWidensAndRoundsHalfToEven) {
                  {0.135f, 10000, 14} /* widened, 0.1350000054 rounds up */,
                  {33.3f, 100, 33},
                  {0.1f, 1000, 1},
+                 {12.345f, 10000, 1235},  // the written value: 12.345 -> 12.35, though the float is below it
                  {0.f, 50, 0}};
     for (auto& c : cases)
         EXPECT_EQ(ComMethod::CalcSkillPercent(c.skill, c.amount), c.expected)

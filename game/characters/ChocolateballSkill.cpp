@@ -1,0 +1,41 @@
+#include "characters/ChocolateballSkill.h"
+
+#include "common/AniMgr.h"
+#include "common/ComMethod.h"
+#include "common/SoundMgr.h"
+#include "data/DataMgr.h"
+#include "data/LevelData.h"
+#include "play/GameMgr.h"
+#include "play/GameModeChocolateBall.h"
+#include "save/UserData.h"
+#include "screens/Tutorial.h"
+
+void ChocolateballSkill::Awake() {
+    CreateBallSkill::Awake();
+    initSkillType(CharAniType::eCharAni, CharTouchType::eTouch);
+}
+
+void ChocolateballSkill::SkillSound() {
+    if (::SoundMgr* s = gm()->SoundMgr()) s->playSkillSound(SoundMgr::eCharSound::SkillVoice_Chocolateball);
+}
+
+float ChocolateballSkill::UseLevel() const {
+    if (UserData::Tutorial().isTutorial()) return SkillLevelData;
+    eng::GameObject* obj = eng::GameObject::Find("Tutorial");
+    const Tutorial* t = obj ? obj->GetComponent<Tutorial>() : nullptr;
+    if (t && t->TutoState == Tutorial::TutorialState::Skip) return kTutorialSkipLevel;
+    // Without the tutorial's object (a new player's first game) the first level's value stands.
+    DataMgr* data = DataMgr::Instance();
+    const cLevelData* first = data && data->DataLevel ? data->DataLevel->dicLevelData.Find(1) : nullptr;
+    return first ? first->Chocolate_ball : SkillLevelData;
+}
+
+void ChocolateballSkill::doSkill() {
+    SkillLevelData = UseLevel();
+    ::AniMgr* ani = gm()->AniMgr();
+    CreateBall(ani ? std::optional<std::string>(ani->chocoBall) : std::nullopt);
+    auto* mode = ComMethod::CreateGameMode<GameModeChocolateBall>(GameModeChocolateBall::kName);
+    mode->MySkill = this;
+    gm()->ChangeGameMode(mode);
+    if (ListSkillBall.empty()) EndWithoutBall(mode);
+}
