@@ -39,4 +39,12 @@ struct ResetWithEngine {
     }
 };
 
+// The same for a static whose start value is not its type's default: each engine ends with Var = Start.
+template <auto& Var, const auto& Start>
+struct ResetWithEngineTo {
+    ResetWithEngineTo() {
+        detail::AddEngineEndReset([] { Var = Start; });
+    }
+};
+
 }  // namespace eng

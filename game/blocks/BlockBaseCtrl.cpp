@@ -199,8 +199,7 @@ bool BlockBaseCtrl::isBall(eng::GameObject* obj) const {
 
 bool BlockBaseCtrl::TutorialSkillReady() const {
     // Every hit asks: the scene's tutorial first, the saved flag (a record read) only in its step.
-    eng::GameObject* obj = eng::GameObject::Find("Tutorial");
-    Tutorial* t = obj ? obj->GetComponent<Tutorial>() : nullptr;
+    Tutorial* t = Gm().SceneTutorial();
     return t && t->TutoState == Tutorial::TutorialState::Skillready && !PlaySave::TutorialDone();
 }
 

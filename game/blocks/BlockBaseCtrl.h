@@ -5,6 +5,7 @@
 #include "common/SoundMgr.h"
 #include "data/BlockPointTextData.h"
 #include "engine/core/Component.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Math.h"
 #include "engine/res/Resources.h"
 
@@ -34,6 +35,8 @@ class BlockBaseCtrl : public eng::Component {
     eng::Prefab objBlockHitParticle;
     eng::Ref<eng::GameObject> objTouchBlock;
     SoundMgr::eSound eSoundName = SoundMgr::eSound::BlockDestroy_1to3;
+    // The tuning panel's block-hit switch; nothing reads it, block sounds keep playing.
+    static inline bool SoundMute = false;
 
     int BlockNum() const { return blockNum_; }
     void set_BlockNum(int v) { blockNum_ = v; }
@@ -126,3 +129,4 @@ class BlockBaseCtrl : public eng::Component {
     eng::Ref<WallMgr> wallMgr_;
     bool isBreak_ = false;
 };
+inline const eng::ResetWithEngine<BlockBaseCtrl::SoundMute> kResetBlockSoundMute;

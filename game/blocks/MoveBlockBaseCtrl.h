@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "blocks/BlockBaseCtrl.h"
+#include "engine/core/EngineLocal.h"
 
 class AniMgr;
 
@@ -9,8 +10,9 @@ class AniMgr;
 // lives; it reserves the whole track.
 class MoveBlockBaseCtrl : public BlockBaseCtrl {
   public:
-    // Seconds of travel per unit.
-    static constexpr float BaseTime = 0.01f;
+    // Seconds of travel per unit, shared by every moving block; the tuning panel changes it.
+    static constexpr float kBaseTimeStart = 0.01f;
+    static inline float BaseTime = kBaseTimeStart;
     static constexpr int TotalBlockNum = 7;
     int nHpLongNum = 1;
     int nLongNum = 0;
@@ -64,3 +66,5 @@ class MoveBlockBaseCtrl : public BlockBaseCtrl {
     virtual bool OwnSound(SoundMgr::eSound& sound) const { return false; }
     virtual bool Shakes() const { return false; }
 };
+inline const eng::ResetWithEngineTo<MoveBlockBaseCtrl::BaseTime, MoveBlockBaseCtrl::kBaseTimeStart>
+    kResetMoveBaseTime;

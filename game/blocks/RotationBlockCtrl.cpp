@@ -8,8 +8,12 @@ void RotationBlockCtrl::DoinitPop(eng::Transform*, PoolMgr::BlockType, int cell)
     transform()->set_position(CellPos(cell));
     transform()->set_localRotationZ(0);
     MyAngle = SetImageRotation() == 0 ? 360.f : -360.f;
-    eng::Tween::RotateBy(gameObject(), MyAngle, 4).Speed(GearSpeed).Loop(eng::LoopType::Restart, -1);
+    Spin();
     strBlockName = "prob1block_rotation";
+}
+
+void RotationBlockCtrl::Spin() {
+    eng::Tween::RotateBy(gameObject(), MyAngle, 4).Speed(GearSpeed).Loop(eng::LoopType::Restart, -1);
 }
 
 int RotationBlockCtrl::SetImageRotation() {

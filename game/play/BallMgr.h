@@ -24,6 +24,8 @@ class BallMgr : public eng::Component {
 
     int BallPowerLevel = 1;
     float speed = kSpeedNormal;
+    // Kept for the tuning panel only: balls fly without gravity whatever it says.
+    float GravityScale = 0;
     int nFireCount = 0;
     eng::Ref<eng::GameObject> ObjFireCurrent, ObjFirePre;
     eng::RoutineHandle FireCoroutine, BallSpeedCoroutine;

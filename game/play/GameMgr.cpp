@@ -306,6 +306,15 @@ void GameMgr::ChangeGameMode(GameModeBase* mode) {
     if (mode) mode->initLocalValue();
 }
 
+Tutorial* GameMgr::SceneTutorial() {
+    if (tutorialLooked_) return tutorial_.get();
+    eng::GameObject* obj = eng::GameObject::Find("Tutorial");
+    tutorial_ = obj ? obj->GetComponent<Tutorial>() : nullptr;
+    // The scene's objects are all there once its first game has begun.
+    tutorialLooked_ = GameLevel >= 1;
+    return tutorial_.get();
+}
+
 bool GameMgr::isPlayTutorial(Tutorial::TutorialState state) {
     if (PlaySave::TutorialDone()) return false;
     eng::GameObject* obj = eng::GameObject::Find("Tutorial");

@@ -106,6 +106,8 @@ class GameMgr : public eng::Component {
     void EndPlayStartAni();
     void ChangeGameMode(GameModeBase* mode);
     bool isPlayTutorial(Tutorial::TutorialState state);
+    // The scene's tutorial, or null; looked up by name once the game has begun (a ball's every hit asks).
+    Tutorial* SceneTutorial();
     void TouchRoutine();
     void TouchPossible();
     void TouchNotPossible();
@@ -118,6 +120,8 @@ class GameMgr : public eng::Component {
 
   private:
     eng::Ref<GameModeBase> gameMode_;
+    eng::Ref<Tutorial> tutorial_;
+    bool tutorialLooked_ = false;
     eng::Ref<::BlockMgr> blockMgr_;
     eng::Ref<::BallMgr> ballMgr_;
     eng::Ref<::CharMgr> charMgr_;

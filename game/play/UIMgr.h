@@ -15,6 +15,7 @@ class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace eng
 class IngameBoxBase;
+class GameModeTestPage;
 
 // The in-game interface: ball count, score, hit counter, gold and best turn; the return and option
 // button gates; the pause panel; and the scene references the other parts of the game scene use.
@@ -56,6 +57,8 @@ class UIMgr : public eng::Component {
     eng::Prefab objSkillActText;
     eng::Ref<eng::GameObject> objTouchControl;
     eng::Ref<eng::GameObject> objSkillTouchBlock;
+    // A test mode set in the scene; nothing in the game makes it current.
+    eng::Ref<GameModeTestPage> GMTest;
 
     int Score = 0;
     bool Restart = false;

@@ -25,10 +25,23 @@ void StoreBoxPopUp::OpenBigBox() {
 bool StoreBoxPopUp::StoreExtra(std::vector<std::string>& grant) {
     const int64_t coins = priceCoins_, beans = priceJellyBeans_;
     priceCoins_ = priceJellyBeans_ = 0;
+    const std::string code = std::move(eventCode_);
+    eventCode_.clear();
     if (UserData::Coin() < coins || UserData::JellyBean() < beans) {
         eng::Debug::LogWarning("Box " + (prizebox ? prizebox->strBoxName : std::string()) +
                                " not opened: the balance no longer covers its price");
         return false;
+    }
+    if (!code.empty()) {
+        ::cEvent record = UserData::Event();
+        UserMyEvent* entry = UserData::GetUserMyEvent(record, code);
+        if (!entry || entry->bFinish) {
+            eng::Debug::LogWarning("Box of event code " + code + " not opened: the code is used or unknown");
+            return false;
+        }
+        entry->bFinish = true;
+        UserData::set_Event(record);
+        grant.push_back("event code " + code);
     }
     UserData* user = UserData::Instance();
     if (beans > 0) {

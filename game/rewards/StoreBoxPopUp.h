@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "rewards/BoxOpenBase.h"
 
@@ -11,10 +12,14 @@ class StoreBoxPopUp : public BoxOpenBase {
     void OpenBigBox() override;
     // The price of the next opening (one of the two, or none for a free box); spent by that opening.
     void SetPrice(int64_t coins, int64_t jellybeans);
+    // An event code whose box this opening is: it is marked used in the same write as the result, and a
+    // code already used opens nothing.
+    void SetEventCode(std::string code) { eventCode_ = std::move(code); }
 
   protected:
     bool StoreExtra(std::vector<std::string>& grant) override;
 
   private:
     int64_t priceCoins_ = 0, priceJellyBeans_ = 0;
+    std::string eventCode_;
 };

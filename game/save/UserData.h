@@ -199,6 +199,8 @@ class UserData : public eng::Component {
     void AddEventList();
     static UserMyEvent CreateUserMyEvent(const EventDataClass& row);
     std::optional<UserMyEvent> GetUserMyEvent(const std::string& code) const;
+    // The entry of that code in `record`, to be marked there and the record stored back; null for none.
+    static UserMyEvent* GetUserMyEvent(::cEvent& record, const std::string& code);
     static void SetMyID();
     bool isFriendCode(const std::string& a_strCode) const;
     bool isThreeFriend(const std::string& code) const;

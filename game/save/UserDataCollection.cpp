@@ -188,9 +188,15 @@ UserMyEvent UserData::CreateUserMyEvent(const EventDataClass& row) {
 }
 
 std::optional<UserMyEvent> UserData::GetUserMyEvent(const std::string& code) const {
-    for (auto& e : Event().UserEventCode)
-        if (CaseFormMatches(SavedRows::Text(e.eventcode.code), code)) return e;
+    ::cEvent record = Event();
+    if (const UserMyEvent* e = GetUserMyEvent(record, code)) return *e;
     return std::nullopt;
+}
+
+UserMyEvent* UserData::GetUserMyEvent(::cEvent& record, const std::string& code) {
+    for (auto& e : record.UserEventCode)
+        if (CaseFormMatches(SavedRows::Text(e.eventcode.code), code)) return &e;
+    return nullptr;
 }
 
 void UserData::SetMyID() {

@@ -446,7 +446,7 @@ void MainScene::BuildMain() {
     st->objGoldCash = main->objGoldCashReward;
     BuildEffects(root, main);
     RewardListBuilder::BuildMain(root, main, L::kRewardListDepth);
-    main->objOptionButton = BuildOptionPanel(root, L::kOptionDepth);
+    main->objOptionButton = BuildOptionPanel(root, L::kOptionDepth, main->cashgoldMgr.get());
 }
 
 void MainScene::BuildCredit() {

@@ -10,11 +10,13 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "scenes/OptionHelpPages.h"
+#include "scenes/OptionTabs.h"
 #include "scenes/SceneKit.h"
 #include "screens/ButtonObject.h"
 #include "screens/LangYesNoCtrl.h"
 #include "screens/LanguagePopUp.h"
 #include "screens/OptionCtrl.h"
+#include "screens/TabEventCtrl.h"
 #include "screens/TabSettingCtrl.h"
 #include "screens/TabTutoCtrl.h"
 
@@ -34,7 +36,7 @@ constexpr float kTabsY = 375, kTabStep = 124;
 constexpr float kSwitchRow1 = 270, kSwitchRow2 = 175, kLanguageRow = 80;
 constexpr float kMenuTop = -40, kMenuStep = 96;
 constexpr int kTabGroup = 51;
-constexpr int kHelpDepth = 10, kLanguageDepth = 40, kQuestionDepth = 50;
+constexpr int kHelpDepth = 10, kLanguageDepth = 40, kQuestionDepth = 50, kBoxDepth = 60;
 const ButtonLook kCloseLook{"option_close", 72, 72, 6, 34};
 const ButtonLook kMenuLook{"option_menu_button", 480, 76, 4, 30};
 const ButtonLook kPopUpYes{"fe_ok_button", 200, 70, 3, 30};
@@ -171,7 +173,7 @@ void BuildLanguagePopUps(GameObject* panel, OptionCtrl* option, int depth) {
 
 }  // namespace
 
-GameObject* BuildOptionPanel(GameObject* root, int depth) {
+GameObject* BuildOptionPanel(GameObject* root, int depth, CashGoldMgr* cashBar) {
     GameObject* panel = Obj("OptionPopUp", root);
     panel->AddComponent<eng::UIPanel>()->set_depth(depth);
     Picture("Dim", panel, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
@@ -190,8 +192,11 @@ GameObject* BuildOptionPanel(GameObject* root, int depth) {
     GameObject* settings = tab("TabSetting");
     BuildSettingsTab(settings, option);
     GameObject* recom = tab("TabRecom");
+    OptionTabs::BuildRecomTab(recom);
     GameObject* face = tab("TabFace");
+    OptionTabs::BuildFaceTab(face);
     GameObject* event = tab("TabEvent");
+    TabEventCtrl* codes = OptionTabs::BuildEventTab(event, cashBar);
     GameObject* help = tab("TabTuto");
     BuildHelpTab(help, help->AddComponent<TabTutoCtrl>(), depth + L::kHelpDepth);
 
@@ -204,6 +209,7 @@ GameObject* BuildOptionPanel(GameObject* root, int depth) {
     option->TutorialToggle = Tab(bar, 4, "HELP", "도움말", help);
 
     BuildLanguagePopUps(panel, option, depth);
+    OptionTabs::BuildEventBoxPopUp(panel, depth + L::kBoxDepth, codes, cashBar);
     panel->SetActive(false);
     return panel;
 }

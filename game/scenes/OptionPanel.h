@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/GameObject.h"
 
+class CashGoldMgr;
+
 // The options panel of the main screen under `root`, hidden, on its own panels from `depth` up: the tab bar,
-// the settings tab, the help tab with its pages, the language pop-up and its question. The friend-code, the
-// social-page and the event-code tabs are the children "Body/TabRecom", "Body/TabFace" and "Body/TabEvent",
-// empty here, shown by their toggles. Returns the panel's object, which carries OptionCtrl.
-eng::GameObject* BuildOptionPanel(eng::GameObject* root, int depth);
+// the settings tab, the friend-code, social-page and event-code tabs ("Body/TabRecom", "Body/TabFace",
+// "Body/TabEvent"), the help tab with its pages, the language pop-up and its question. `bar` is the screen's
+// currency bar, redrawn by the event codes. Returns the panel's object, which carries OptionCtrl.
+eng::GameObject* BuildOptionPanel(eng::GameObject* root, int depth, CashGoldMgr* bar = nullptr);

@@ -48,6 +48,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ShotSkillArt.h"
 #include "scenes/SkillArtBuilder.h"
+#include "scenes/TuningPanel.h"
 #include "scenes/TutorialParts.h"
 
 using eng::GameObject;
@@ -230,6 +231,7 @@ void BuildGame(bool tutorial) {
     PlayPanels::BuildPausePanel(uiRoot, *ui);
     PlayPanels::BuildGuidePanel(uiRoot, *ui);
     PlayPanels::BuildInfoBoxes(uiRoot, *ui);
+    TuningPanel::Build(uiRoot, *ui);
 
     // Over the skill buttons: takes the deck's taps while it is shown.
     GameObject* skillBlock = Blocker("SkillTouchBlock", uiRoot, P::kSkillBlockDepth, P::kSkillBlockWidth,

@@ -4,13 +4,21 @@
 #include <filesystem>
 #include <memory>
 
+#include "blocks/BlockBaseCtrl.h"
+#include "blocks/BlockMgr.h"
+#include "blocks/ParentBlockCtrl.h"
+#include "characters/CharMgr.h"
+#include "characters/Skill.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
+#include "qa/FrontendAutoplay.h"
+#include "qa/PlayAutoplay.h"
 #include "save/UserData.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialPopUpCtrl.h"
@@ -112,6 +120,100 @@ TEST(TutorialSteps, QuittingLeavesItUnfinishedAndMainLeadsBackIntoIt) {
     ASSERT_EQ(eng::GameObject::Find("Tutorial"), nullptr);
     ASSERT_TRUE(s.h.RunUntil([&] { return s.gm()->UIMgr()->objTouchControl->activeSelf(); }, 1200));
     EXPECT_FALSE(s.gm()->isPlayTutorial(TS::intro));
+}
+
+// The tutorial played by the QA drivers up to a moment, then by the test.
+struct DrivenTutorial : TutorialScene {
+    DrivenTutorial() {
+        PlayAutoplay::Install();
+        FrontendAutoplay::Install();
+        h.engine().config().autoplay = true;
+    }
+    // Drives until `until` holds, checking `each` every frame; false when it never came.
+    template <class Until, class Each>
+    bool Drive(Until until, Each each, int frames = 60 * 240) {
+        return h.RunUntil(
+            [&] {
+                PlayAutoplay::Tick();
+                FrontendAutoplay::Tick();
+                each();
+                return until();
+            },
+            frames);
+    }
+    template <class Until>
+    bool Drive(Until until) {
+        return Drive(until, [] {});
+    }
+    Skill* skill() const {
+        std::vector<Character*> chars = gm()->CharMgr()->GetCharacter();
+        return chars.empty() ? nullptr : chars.front()->skill.get();
+    }
+    bool AimOpen() const { return gm()->UIMgr()->objTouchControl->activeSelf(); }
+};
+
+// While the skill step waits, the first ball's hit breaks a block of any strength and fills the skill.
+TEST(TutorialSteps, InTheSkillStepOneHitBreaksAnyBlockAndChargesTheSkill) {
+    DrivenTutorial s;
+    Tutorial* t = s.tutorial();
+    ASSERT_TRUE(s.Drive([&] { return t->TutoState == TS::Skillready && s.AimOpen(); }));
+    ASSERT_NE(s.skill(), nullptr);
+    ASSERT_GT(s.skill()->SkillTurn, 0);
+    BlockBaseCtrl* block = nullptr;
+    for (auto& row : s.gm()->BlockMgr()->BlockParent)
+        for (BlockBaseCtrl* b : row->gameObject()->GetComponentsInChildren<BlockBaseCtrl>(false))
+            if (!block && b->gameObject() != row->gameObject() && b->BlockHp() > 0 && !b->isBreak())
+                block = b;
+    ASSERT_NE(block, nullptr);
+    block->set_BlockHp(500);
+    block->HP_Check(s.gm()->ObjFirstDownBall());
+    EXPECT_TRUE(block->isBreak());
+    EXPECT_EQ(block->BlockHp(), 0);
+    EXPECT_EQ(s.skill()->SkillTurn, 0);
+}
+
+// The hand shows when the skill step's button hands on, stays while the player waits, and goes with the first
+// tap the character accepts; it does not come back.
+TEST(TutorialSteps, TheHandPointsFromTheSkillStepUntilTheFirstAcceptedTap) {
+    DrivenTutorial s;
+    Tutorial* t = s.tutorial();
+    ASSERT_TRUE(s.Drive([&] { return s.Shown(t->objTutorialPopUp_3); }));
+    s.h.RunFor(0.5f);
+    EXPECT_FALSE(s.Shown(t->objSkillHand));
+    ASSERT_EQ(s.skill()->SkillTurn, 0);
+    s.h.Tap("UI Root/TutorialPopUp_3/Panel/Button");
+    s.h.RunFor(0.5f);
+    EXPECT_FALSE(s.Shown(t->objSkillHand));
+    s.h.RunFor(0.3f);
+    EXPECT_TRUE(s.Shown(t->objSkillHand));
+    EXPECT_FALSE(s.Shown(t->objTutorialPopUp_3));
+    EXPECT_EQ(t->TutoState, TS::Skip);
+    s.h.RunFor(2.f);
+    EXPECT_TRUE(s.Shown(t->objSkillHand));
+    EXPECT_FALSE(s.skill()->bSkillCurrentUse());
+    s.h.Tap("UI Root/CharacterParent/CenterChar/Character");
+    EXPECT_TRUE(s.skill()->bSkillCurrentUse());
+    EXPECT_FALSE(s.Shown(t->objSkillHand));
+    bool back = false;
+    s.Drive([&] { return t->TutoState >= TS::SecondPlay; }, [&] { back = back || s.Shown(t->objSkillHand); });
+    EXPECT_FALSE(back);
+}
+
+// The tutorial's game is lost at its game-over step: the results come at once, never the continue offer, and
+// the tutorial ends on "Main".
+TEST(TutorialSteps, TheContinueOfferNeverShowsWhileTheTutorialRuns) {
+    DrivenTutorial s;
+    bool offered = false, results = false;
+    ASSERT_TRUE(s.Drive([&] { return s.h.sceneLoads().back() == "Main"; },
+                        [&] {
+                            if (eng::SceneManager::GetActiveScene().name() != "Tutorial") return;
+                            GameMgr* g = GameMgr::Instance();
+                            offered = offered || g->UIMgr()->ObjAdsPopUp->activeInHierarchy();
+                            results = results || (g->ObjGameOver && g->ObjGameOver->activeInHierarchy());
+                        }));
+    EXPECT_TRUE(results);
+    EXPECT_FALSE(offered);
+    EXPECT_TRUE(UserData::Tutorial().isTutorial());
 }
 
 }  // namespace

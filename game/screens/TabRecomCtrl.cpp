@@ -1,0 +1,80 @@
+#include "screens/TabRecomCtrl.h"
+
+#include <string>
+
+#include "common/ComMethod.h"
+#include "common/LanguageMgr.h"
+#include "engine/prefs/PrefsBatch.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "save/UserData.h"
+#include "screens/TabEventCtrl.h"
+
+namespace {
+// 이미 지급 받았습니다.
+constexpr const char* kAllGiven =
+    "\xEC\x9D\xB4\xEB\xAF\xB8 \xEC\xA7\x80\xEA\xB8\x89 "
+    "\xEB\xB0\x9B\xEC\x95\x98\xEC\x8A\xB5\xEB\x8B\x88\xEB\x8B"
+    "\xA4.";
+// " 입력 완료 "
+constexpr const char* kEntered = " \xEC\x9E\x85\xEB\xA0\xA5 \xEC\x99\x84\xEB\xA3\x8C ";
+
+void Caption(const eng::Ref<eng::UILabel>& label, const char* key) {
+    LanguageMgr::Instance()->GetLanguage(key, label.get(), LanguageMgr::typeFont::typeFontNomal);
+}
+std::string Text(const char* key) {
+    return LanguageMgr::Instance()->GetLanguage(key).value_or(key);
+}
+}  // namespace
+
+void TabRecomCtrl::ShowCount(int n) {
+    if (progressBar) progressBar->set_value(static_cast<float>(n) / 3.f);
+    if (LabelCurrentCode) LabelCurrentCode->set_text(std::to_string(n));
+}
+
+void TabRecomCtrl::OnEnable() {
+    UserData* user = UserData::Instance();
+    ShowCount(user->GetThreeFriend());
+    if (InputFriendID) {
+        InputFriendID->characterLimit = kCodeLimit;
+        InputFriendID->set_value("");
+    }
+    if (LabelFriendID) LabelFriendID->set_text("");
+    Caption(LabelYourID_text, "OptionFriend_Text1");
+    if (LabelYourID) LabelYourID->set_text(UserData::MyID());
+    Caption(LabelShareCode, "OptionFriend_Text2");
+    Caption(LabelDescribe, UserData::Event().bFriendCode ? "OptionFriend_Text3_2" : "OptionFriend_Text3_1");
+    Caption(LabelRewards, "OptionFriend_Text4");
+    Caption(LabelEnterID, "OptionFriend_Text5");
+    Caption(LabelSummit, "OptionFriend_Text6");
+}
+
+void TabRecomCtrl::Summit() {
+    UserData* user = UserData::Instance();
+    if (user->GetThreeFriend() >= 3) {
+        ComMethod::CreateBasePopUp(kAllGiven);
+        return;
+    }
+    const std::string code = TabEventCtrl::CodeOf(InputFriendID ? InputFriendID->value() : "");
+    if (!user->isFriendCode(code)) {
+        ComMethod::CreateBasePopUp(Text("OptionFriend_Text3_4"));
+        return;
+    }
+    if (user->isThreeFriend(code)) {
+        ComMethod::CreateBasePopUp(Text("OptionFriend_Text3_3"));
+        return;
+    }
+    {
+        // The code and the character it gives in one write.
+        eng::PrefsBatch batch;
+        user->SetThreeFriend(code);
+        const int32_t pudding = user->FindCharID(kRewardChar);
+        if (user->isLockCharacters(pudding)) user->Change_Lock_To_Get(pudding);
+        batch.Commit();
+    }
+    const int n = user->GetThreeFriend();
+    ShowCount(n);
+    ComMethod::CreateBasePopUp(n < 3 ? std::string(kEntered) : Text("OptionFriend_Text3_2"));
+    user->SaveData();
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../EndTestSupport.h"
+#include "engine/render/Image.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UILabel.h"
+#include "play/IngameBoxBase.h"
+#include "play/PlayOptionCtrl.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Pixels within 16 of the colour in the whole frame.
+int PixelsOf(const eng::Image& img, Rgb c) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+        n += std::abs(img.rgba[i] - c.r) < 16 && std::abs(img.rgba[i + 1] - c.g) < 16 &&
+             std::abs(img.rgba[i + 2] - c.b) < 16;
+    return n;
+}
+
+eng::Image Shot(eng::test::Harness& h, const std::string& name) {
+    eng::RenderModule& rm = *eng::RenderModule::Current();
+    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
+    h.Step();
+    eng::Image img;
+    EXPECT_TRUE(rm.renderer().ReadPixels(img));
+    auto path = h.dataDir() / (name + ".png");
+    EXPECT_TRUE(rm.WriteScreenshot(path));
+    if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
+        std::filesystem::copy_file(path, std::string(keep) + "-" + name + ".png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    return img;
+}
+
+bool AnyTextEmpty(eng::GameObject* root, const char* prefix) {
+    for (auto* l : root->GetComponentsInChildren<eng::UILabel>(false))
+        if (l->gameObject()->name().rfind(prefix, 0) == 0 && l->text().empty()) return true;
+    return false;
+}
+
+constexpr Rgb kGuideCream{0xFF, 0xF3, 0xE0};
+constexpr Rgb kPopUp{0x4E, 0x3D, 0x63};
+constexpr Rgb kTuningBody{0x20, 0x2A, 0x36};
+constexpr Rgb kField{0xF4, 0xF7, 0xFA};
+
+TEST(PlayScreenshot, AnInfoBoxOverTheBoard) {
+    endtest::EndScene s;
+    UserData::set_Language("ENG");
+    s.Start();
+    eng::GameObject* box = s.ui()->ingameBox[0]->gameObject();
+    box->SetActive(true);
+    s.h.Step(2);
+    eng::Image img = Shot(s.h, "info_box");
+    EXPECT_GT(PixelsOf(img, kGuideCream), img.width * img.height / 8);
+    EXPECT_FALSE(AnyTextEmpty(box, "Text_"));
+}
+
+TEST(PlayScreenshot, ThePausePanelWithItsQuitQuestion) {
+    endtest::EndScene s;
+    UserData::set_Language("ENG");
+    s.Start();
+    s.h.Tap("OptionButton");
+    s.h.Tap("PlayOption/QuitButton");
+    eng::GameObject* question = s.ui()->objPlayOption->GetComponent<PlayOptionCtrl>()->objYesNoPopUp.get();
+    ASSERT_TRUE(question->activeInHierarchy());
+    eng::Image img = Shot(s.h, "pause_question");
+    // The pause panel's body shows around the question's.
+    EXPECT_GT(PixelsOf(img, kPopUp), 520 * 300 * img.width / 720 * img.height / 1280 / 2);
+    EXPECT_FALSE(
+        question->transform()->Find("Message")->gameObject()->GetComponent<eng::UILabel>()->text().empty());
+}
+
+TEST(PlayScreenshot, TheTuningPanelOfADebugRun) {
+    endtest::EndScene s;
+    s.h.engine().config().debug = true;
+    s.SetDeck(endtest::Deck({2, 5, 0, 0}));
+    s.Start();
+    eng::test::Harness& h = s.h;
+    h.Tap("UI Root/TestPageButton");
+    eng::Image img = Shot(h, "tuning_panel");
+    EXPECT_GT(PixelsOf(img, kTuningBody), img.width * img.height / 3);
+    // Seven value fields and four level fields.
+    EXPECT_GT(PixelsOf(img, kField), 7 * 180 * 40 * img.width / 720 * img.height / 1280);
+}
+
+}  // namespace
