@@ -1,5 +1,6 @@
 #include "play/PlaySave.h"
 
+#include "engine/core/Debug.h"
 #include "save/UserData.h"
 
 namespace PlaySave {
@@ -18,7 +19,9 @@ bool TutorialDone() {
 }
 void UseTurnGold() {
     UserData* u = UserData::Instance();
-    u->SetCoin(-static_cast<int64_t>(u->GetStageGold(UserData::StartStageTurnIDX())));
+    const int64_t price = u->GetStageGold(UserData::StartStageTurnIDX());
+    u->SetCoin(-price);
+    eng::Debug::Write(eng::LogLevel::Info, "Pay start turn: coins -" + std::to_string(price));
 }
 void SaveData() {
     UserData::Instance()->SaveData();

@@ -265,6 +265,16 @@ void BoxOpenBase::HideResults() {
     if (labelCharName) Show(labelCharName->gameObject(), false);
 }
 
+void BoxOpenBase::PlaySmoke() {
+    if (!skelBoxSmoke) return;
+    Show(skelBoxSmoke->gameObject(), true);
+    auto entry = skelBoxSmoke->state().SetAnimation(0, "box_open_eff", false);
+    eng::Ref<eng::SkeletonAnimation> smoke = skelBoxSmoke;
+    entry->Complete += [smoke](eng::TrackEntry&) {
+        if (smoke) smoke->gameObject()->SetActive(false);
+    };
+}
+
 void BoxOpenBase::ShowTouch() {
     Show(objTouchBG.get(), true);
 }
@@ -274,10 +284,7 @@ void BoxOpenBase::ShowGetCharReward() {
     listChar.erase(listChar.begin());
     if (labelResultsLeft) labelResultsLeft->set_text(std::to_string(--resultsLeft_));
     HideResults();
-    if (skelBoxSmoke) {
-        Show(skelBoxSmoke->gameObject(), true);
-        skelBoxSmoke->state().SetAnimation(0, "box_open_eff", false);
-    }
+    PlaySmoke();
     if (skel_GetChar) SetText(Child(skel_GetChar.get(), "GetCountLabel"), std::to_string(entry.nGetCount));
     const CharInfoDataClass* row = RowOf(entry.AfterChar);
     const GradeLook look = LookOf(row ? row->grade : std::string());
@@ -394,10 +401,7 @@ void BoxOpenBase::ShowGetReward() {
     prizebox->listGetGold.erase(prizebox->listGetGold.begin());
     if (labelResultsLeft) labelResultsLeft->set_text(std::to_string(--resultsLeft_));
     HideResults();
-    if (skelBoxSmoke) {
-        Show(skelBoxSmoke->gameObject(), true);
-        skelBoxSmoke->state().SetAnimation(0, "box_open_eff", false);
-    }
+    PlaySmoke();
     Show(objGold.get(), true);
     if (labelGold) labelGold->set_text(std::to_string(amount));
     nAfterGold = nPreGold + amount;

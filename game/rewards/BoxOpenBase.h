@@ -60,6 +60,8 @@ class BoxOpenBase : public eng::Component, public eng::AnimationEventReceiver {
     void CandyAnimation();
     void CharLevel_ExpUp();
     bool OnAnimationEvent(const std::string& name) override;
+    // A pop-up closed during its reveals gives them up (the result is stored already).
+    void OnDisable() override { opening_ = false; }
 
     // A box is being stored or revealed.
     bool opening() const { return opening_; }
@@ -86,6 +88,7 @@ class BoxOpenBase : public eng::Component, public eng::AnimationEventReceiver {
     void ClearBoxSkeleton();
     void PlayBox(const std::string& open, const std::string& stop);
     void ShowTouch();
+    void PlaySmoke();
     bool opening_ = false;
 
   private:

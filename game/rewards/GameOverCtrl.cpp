@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "common/CashGoldRolling.h"
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
 #include "common/PlayGSMgr.h"
+#include "common/PopUp.h"
 #include "common/SoundMgr.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
@@ -28,8 +30,6 @@
 #include "save/UserData.h"
 
 namespace {
-
-constexpr float kRollSeconds = 0.5f;
 
 void Play(SoundMgr::eSound id) {
     if (::SoundMgr* s = GameMgr::Instance()->SoundMgr()) s->PlaySfxSound(id);
@@ -111,11 +111,17 @@ void GameOverCtrl::OnEnable() {
         if (stage == name) SetText(BottleModeLabel.get(), Text(std::string("StageName_") + name));
     SetText(BottleModeBestLabel.get(), std::to_string(UserData::Instance()->GetCurrentModeBestScore()));
     if (g->GameLevel > g->nPreTurnBestScore) EnableObject(TurnNewRecord.get(), TurnNewRecord_Ko.get());
-    StartCoroutine(Roll(CurrentTurnLabel, 0, g->GameLevel, false, 0));
+    if (NumberRolling) {
+        NumberRolling->InitValue(0, 0);
+        NumberRolling->MoveToTime(0, 0, g->GameLevel);
+    }
     const int total = ComMethod::GetModeTotalScore();
     if (g->nPreTotalScore < total) EnableObject(TotalNewRecord.get(), TotalNewRecord_Ko.get());
     SetText(totalScoreLabel.get(), std::to_string(total));
-    StartCoroutine(Roll(GoldLabel, 0, lnBounsGold_, false, 0));
+    if (NumberRolling) {
+        NumberRolling->InitValue(1, 0);
+        NumberRolling->MoveToTime(1, 0, lnBounsGold_);
+    }
     if (eng::GameObject* body = objGameResult.get()) {
         const eng::Vector3 scale = body->transform()->localScale();
         body->transform()->set_localScale({0, 0, scale.z});
@@ -126,20 +132,6 @@ void GameOverCtrl::OnEnable() {
 eng::Routine GameOverCtrl::SmokeLater() {
     co_await eng::WaitForSeconds{0.15f};
     if (skelSmoke) skelSmoke->state().SetAnimation(0, "animation", false);
-}
-
-eng::Routine GameOverCtrl::Roll(eng::Ref<eng::UILabel> label, int64_t from, int64_t to, bool bar,
-                                int32_t need) {
-    float t = 0;
-    for (;;) {
-        t += eng::Time::deltaTime();
-        const float k = std::min(t / kRollSeconds, 1.f);
-        const auto value = from + static_cast<int64_t>(static_cast<double>(to - from) * k);
-        if (label) label->set_text(Grouped(value));
-        if (bar) SetBar(static_cast<float>(value), need);
-        if (k >= 1) break;
-        co_await eng::NextFrame{};
-    }
 }
 
 // ---------------------------------------------------------------- experience
@@ -219,7 +211,9 @@ void GameOverCtrl::PlayAction() {
 eng::Routine GameOverCtrl::PlayLevelUp() {
     Play(SoundMgr::eSound::Result_ExpUp);
     const int32_t need = NeedOf(nPreUserLevel).value_or(0);
-    co_await Roll(UserLevelCurrentExpLabel, nPreUserCurrentExp, need, true, need);
+    if (NumberRolling)
+        co_await NumberRolling->UpdateMoveToTime(2, nPreUserCurrentExp, need, UserLevelSlider.get(),
+                                                 static_cast<float>(need));
     nPreUserCurrentExp = 0;
     if (UserLevelSlider) UserLevelSlider->set_value(0);
     SetText(UserLevelCurrentExpLabel.get(), "0");
@@ -236,7 +230,9 @@ eng::Routine GameOverCtrl::PlayLevelUp() {
 eng::Routine GameOverCtrl::PlayExpUp(int32_t from, int32_t to, int32_t need) {
     Play(SoundMgr::eSound::Result_ExpUp);
     if (to - from > 1) {
-        co_await Roll(UserLevelCurrentExpLabel, from, to, true, need);
+        if (NumberRolling)
+            co_await NumberRolling->UpdateMoveToTime(2, from, to, UserLevelSlider.get(),
+                                                     static_cast<float>(need));
         nPreUserCurrentExp = to;
     } else {
         SetText(UserLevelCurrentExpLabel.get(), Grouped(to));
@@ -317,6 +313,5 @@ void GameOverCtrl::CaptureButton() {
     toast->set_name("UIMessagePopUp");
     toast->transform()->set_localPosition({});
     toast->transform()->set_localScale({1, 1, 1});
-    for (eng::UILabel* l : toast->GetComponentsInChildren<eng::UILabel>(true))
-        l->set_text("Comming soon");
+    if (auto* popUp = toast->GetComponent<PopUp>()) popUp->SetMessageLabel("Comming soon");
 }

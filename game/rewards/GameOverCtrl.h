@@ -11,6 +11,7 @@ class UILabel;
 class UISlider;
 class SkeletonAnimation;
 }  // namespace eng
+class CashGoldRolling;
 class LevelUpCtrl;
 class ModeUnlockCtrl;
 
@@ -38,6 +39,8 @@ class GameOverCtrl : public eng::Component {
     eng::Ref<::ModeUnlockCtrl> ModeUnlockCtrl;
     eng::Ref<eng::GameObject> objCharUnlock;
     eng::Ref<eng::GameObject> TouchBlock;
+    // Counter 0 the turn, 1 the gold, 2 the experience.
+    eng::Ref<CashGoldRolling> NumberRolling;
     int32_t nPreUserLevel = 0;
     int32_t nPreUserCurrentExp = 0;
 
@@ -72,7 +75,6 @@ class GameOverCtrl : public eng::Component {
     void SetBar(float exp, std::optional<int32_t> need);
     void ShowCharUnlock();
     eng::Routine SmokeLater();
-    eng::Routine Roll(eng::Ref<eng::UILabel> label, int64_t from, int64_t to, bool bar, int32_t need);
     eng::Routine PlayLevelUp();
     eng::Routine PlayExpUp(int32_t from, int32_t to, int32_t need);
     int64_t lnBounsGold_ = 0;

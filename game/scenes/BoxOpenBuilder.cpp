@@ -21,6 +21,7 @@ using eng::GameObject;
 namespace {
 
 namespace L {
+constexpr eng::Vector3 kBody{0, 40, 0};
 constexpr eng::Vector3 kBox{0, 170, 0};
 constexpr eng::Vector3 kChar{0, 190, 0};
 constexpr eng::Vector3 kCount{90, 90, 0};
@@ -28,7 +29,7 @@ constexpr eng::Vector3 kName{0, 20, 0};
 constexpr eng::Vector3 kLevelBar{0, -50, 0};
 constexpr eng::Vector3 kGold{0, 120, 0};
 constexpr eng::Vector3 kCoins{0, -170, 0};
-constexpr eng::Vector3 kLeft{0, 470, 0};
+constexpr eng::Vector3 kLeft{0, 400, 0};
 constexpr eng::Vector3 kTouchHint{0, -330, 0};
 constexpr eng::Vector3 kLevelUpBody{0, 60, 0};
 constexpr eng::Vector3 kLevelUpOk{0, -200, 0};
@@ -39,10 +40,12 @@ const eng::Color kGoldInk = Hex("#FFD54A");
 const eng::Color kWhite = eng::Color::white();
 }  // namespace L
 
+// A skeleton drawn among the widgets of the panel at `depth`.
 eng::SkeletonAnimation* UiSkeleton(const char* name, GameObject* parent, eng::Vector3 at,
-                                   const char* skeleton, int order) {
+                                   const char* skeleton, int depth, int order) {
     GameObject* go = Obj(name, parent, at);
     auto* skel = Skeleton(go, skeleton);
+    skel->set_sortingLayer(depth);
     skel->set_sortingOrder(order);
     go->SetActive(false);
     return skel;
@@ -58,9 +61,9 @@ void BuildLevelUp(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeO
         Text("TitleEn", pop, {0, 290, 0}, "LEVEL UP!", 44, 3, {L::kGoldInk, true, 480})->gameObject();
     ctrl->objKoTitle =
         Text("TitleKo", pop, {0, 290, 0}, "레벨 업!", 44, 3, {L::kGoldInk, true, 480})->gameObject();
-    ctrl->skelTrumpet = UiSkeleton("Trumpet", pop, {0, 240, 0}, "RewardTrumpet", 2);
+    ctrl->skelTrumpet = UiSkeleton("Trumpet", pop, {0, 240, 0}, "RewardTrumpet", depth + 5, 2);
     ctrl->skelTrumpet->gameObject()->SetActive(true);
-    ctrl->skel_GetChar = UiSkeleton("Char", pop, {0, 150, 0}, "Char_milk_tea", 3);
+    ctrl->skel_GetChar = UiSkeleton("Char", pop, {0, 150, 0}, "Char_milk_tea", depth + 5, 3);
     ctrl->labelCharName = Text("CharName", pop, {0, 40, 0}, "", 32, 3, {L::kInk, true, 420});
     ctrl->sprPreLevel = Sprite(Obj("PreLevel", pop, {-110, -40, 0}), "ingame_lvbox_tasty", 96, 52, 3);
     ctrl->PreCharLevel = Text("PreLevelLabel", pop, {-110, -40, 0}, "1", 30, 4, {L::kWhite, true, 90});
@@ -93,11 +96,12 @@ void BuildLevelUp(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeO
 void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeOk) {
     popUp->AddComponent<eng::UIPanel>()->set_depth(depth);
     Picture("Dim", popUp, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
+    Picture("Body", popUp, L::kBody, "fe_popup", 600, 820, 1);
     opener->skelBoxAsset = {"RewardBox"};
-    opener->skelBox = UiSkeleton("Box", popUp, L::kBox, "RewardBox", 1);
-    opener->skelBoxSmoke = UiSkeleton("Smoke", popUp, L::kBox, "RewardBoxSmoke", 2);
-    opener->skelCandy = UiSkeleton("Candy", popUp, L::kBox, "RewardCandyPop", 3);
-    opener->skel_GetChar = UiSkeleton("GetChar", popUp, L::kChar, "Char_milk_tea", 4);
+    opener->skelBox = UiSkeleton("Box", popUp, L::kBox, "RewardBox", depth, 2);
+    opener->skelBoxSmoke = UiSkeleton("Smoke", popUp, L::kBox, "RewardBoxSmoke", depth, 3);
+    opener->skelCandy = UiSkeleton("Candy", popUp, L::kBox, "RewardCandyPop", depth, 4);
+    opener->skel_GetChar = UiSkeleton("GetChar", popUp, L::kChar, "Char_milk_tea", depth, 5);
     Outlined(Text("GetCountLabel", opener->skel_GetChar->gameObject(), L::kCount, "1", 40, 6,
                   {L::kGoldInk, true, 120}),
              L::kInk);
@@ -111,7 +115,8 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
     progress->foregroundWidget =
         Sprite(Obj("Foreground", bar), "ch_level_bar", L::kBarWidth, L::kBarHeight, 5);
     Picture("CharLevelImage", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "ch_level_bar", 56, 56, 6);
-    Text("CharLevelLabel", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "1", 26, 7, {L::kWhite, true, 50});
+    Picture("LevelCircle", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "fe_level_circle", 42, 42, 7);
+    Text("CharLevelLabel", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "1", 26, 8, {L::kWhite, true, 50});
     opener->objCharLevel = progress;
     opener->objLabelCurrentExp =
         Text("CurrentExp", bar, {-30, 0, 0}, "0", 22, 7, {L::kWhite, true, 80})->gameObject();
@@ -130,7 +135,7 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
 
     GameObject* coins = Obj("Coins", popUp, L::kCoins);
     Picture("Coin", coins, {-90, 0, 0}, "fe_coin", 40, 40, 4);
-    eng::UILabel* coinLabel = Text("CoinLabel", coins, {20, 0, 0}, "0", 30, 5, {L::kWhite, true, 200});
+    eng::UILabel* coinLabel = Text("CoinLabel", coins, {20, 0, 0}, "0", 30, 5, {L::kInk, true, 200});
     opener->labelResultsLeft =
         Outlined(Text("ResultsLeft", popUp, L::kLeft, "0", 40, 5, {L::kWhite, true, 200}), L::kInk);
 
@@ -140,7 +145,7 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
 
     GameObject* touch = Blocker("TouchBG", popUp, 8);
     Clickable(touch, Call(opener, "SetBoxAnimation", [] {}));
-    Text("Hint", touch, L::kTouchHint, "TOUCH", 28, 9, {L::kWhite, true, 300});
+    Text("Hint", touch, L::kTouchHint, "TOUCH", 28, 9, {L::kInk, true, 300});
     opener->objTouchBG = touch;
     touch->SetActive(false);
 

@@ -5,6 +5,7 @@
 
 #include "characters/CharMgr.h"
 #include "common/AniMgr.h"
+#include "common/CashGoldRolling.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
@@ -162,6 +163,10 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
     ctrl->UserLevelNextExpLabel = Label(Obj("NextExp", levelBlock, {80, -40, 0}), "0", 26, 5, P::PanelInk());
     ctrl->objUserMax = Obj("Max", levelBlock, {20, -40, 0});
     Label(ctrl->objUserMax.get(), "MAX", 28, 5, P::PanelInk(eng::Color{1, 0.4f, 0.4f, 1}));
+
+    auto* rolling = panel->AddComponent<CashGoldRolling>();
+    rolling->m_Label = {ctrl->CurrentTurnLabel, ctrl->GoldLabel, ctrl->UserLevelCurrentExpLabel};
+    ctrl->NumberRolling = rolling;
 
     GameObject* smoke = Obj("Smoke", body, {0, 240, 0});
     ctrl->skelSmoke = Skeleton(smoke, "ResultSmoke");

@@ -17,6 +17,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "scenes/CommonTemplates.h"
+#include "scenes/RewardListBuilder.h"
 #include "scenes/SceneKit.h"
 #include "screens/Gold_RewardCtrl.h"
 #include "screens/JellyBean_RewardCtrl.h"
@@ -41,7 +42,7 @@ constexpr float kListW = 690, kListH = 730;
 constexpr float kFirstRow = 290, kRowStep = 146;
 constexpr float kFirstPiece = 222, kPieceStep = 292;
 constexpr Vector3 kBack{-250, -585, 0};
-constexpr int kListDepth = 5, kRewardDepth = 40, kPrizeDepth = 45, kFlyDepth = 60;
+constexpr int kListDepth = 5, kTotalListDepth = 30, kRewardDepth = 40, kPrizeDepth = 45, kFlyDepth = 60;
 constexpr int kModeGroup = 41;
 const ButtonLook kBackLook{"fe_small_button", 170, 66, 6, 28};
 const ButtonLook kRankLook{"stage_rank_button", 120, 52, 4, 22};
@@ -116,10 +117,8 @@ void BuildRewardParts(GameObject* root, Stage* stage) {
     reward->SetActive(false);
     stage->objGetReward = reward;
 
-    GameObject* prize = Obj("PrizePopUp", root);
-    prize->AddComponent<eng::UIPanel>()->set_depth(L::kPrizeDepth);
-    prize->SetActive(false);
-    stage->objPrizePopUp = prize;
+    RewardListBuilder::BuildPrizePopUp(root, stage, L::kPrizeDepth);
+    stage->TotalRewardPopUp = RewardListBuilder::BuildTotalPopUp(root, stage, true, L::kTotalListDepth);
 
     GameObject* fx = Obj("Effects", root);
     fx->AddComponent<eng::UIPanel>()->set_depth(L::kFlyDepth);

@@ -7,12 +7,13 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "rewards/RewardHost.h"
 
 class CashGoldRolling;
 
 // The mode list on "StageMgr": a row per stage mode, the total score with its next goal, and the choice of
 // the mode to play. Also what the reward rows of the total-score pop-up look for in this scene.
-class Stage : public eng::Component {
+class Stage : public RewardHost {
   public:
     static constexpr const char* kObjectName = "StageMgr";
     static constexpr const char* kItemTemplate = "Stage/StageScrollItem";
@@ -29,8 +30,6 @@ class Stage : public eng::Component {
     int32_t nTotalScore = 0;
     eng::Ref<eng::GameObject> objTotalAlram;
     eng::Ref<eng::UISprite> SprTotalRewardBox;
-    eng::Ref<eng::GameObject> objGetReward;
-    eng::Ref<eng::GameObject> objPrizePopUp;
     eng::Ref<eng::GameObject> objTitleEn;
     eng::Ref<eng::GameObject> objTitleKo;
     eng::Ref<eng::UILabel> labelTotal;
@@ -40,10 +39,10 @@ class Stage : public eng::Component {
     eng::Ref<CashGoldRolling> RollingCashGold;
 
     void Start() override;
-    void initTotal();
+    void initTotal() override;
     void CreateScrollView();
-    void PlayJellyBeanAni();
-    void PlayGoldAni();
+    void PlayJellyBeanAni() override;
+    void PlayGoldAni() override;
     void BackMainScene();
     void ActiveTotalRewardPopUp();
     void PressTotalScore();

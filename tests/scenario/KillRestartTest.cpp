@@ -9,53 +9,21 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "save/UserData.h"
+#include "tests/scenario/GameRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;  // stderr and stdout together, in order
-};
-
-// Runs the game with `args`; `killAt` > 0 ends it before that file replacement.
-GameRun RunGame(const std::vector<std::string>& args, long killAt, const fs::path& outFile) {
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int fd = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(fd, 1);
-        ::dup2(fd, 2);
-        if (killAt > 0) ::setenv("MELLOW_KILL_AT_WRITE", std::to_string(killAt).c_str(), 1);
-        ::setenv("MELLOW_TRACE_WRITES", "1", 1);
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<char*> argv;
-        std::string exe = MELLOW_GAME_EXE;
-        argv.push_back(exe.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(exe.c_str(), argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    GameRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(outFile);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.output = ss.str();
-    return r;
-}
+using scenario::GameRun;
+using scenario::RunGame;
 
 struct Profile {
     int64_t coin = -1, level = -1, exp = -1, revision = -1;
@@ -206,6 +174,78 @@ TEST(KillRestartStartUp, AnUnreadableStoreStopsTheGameWithAMessage) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     fs::remove_all(dir);
     fs::remove(dir.string() + ".log");
+}
+
+// A player at level 2 with the level-2 reward (200 gold) unclaimed, killed right after the claim's write:
+// the restart hands the owed gold out once, and a further restart gives nothing more.
+TEST(KillRestartClaim, OwedItemsComeOutOnceAfterAKillRightAfterTheClaim) {
+    eng::Engine engine{eng::EngineConfig{}};
+    const fs::path root = fs::temp_directory_path() / ("mellow-claim-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    auto args = [](const fs::path& dir, bool autoplay, const char* seconds, bool main = true) {
+        std::vector<std::string> a = {"--headless", "--offline",  "--seconds",  seconds, "--seed",
+                                      "3",          "--data-dir", dir.string(), "--log", "debug"};
+        if (main) {
+            a.push_back("--scene");
+            a.push_back("Main");
+        }
+        if (autoplay) a.push_back("--autoplay");
+        return a;
+    };
+    // The prepared state: a new player made by the game, then raised to level 2 with the tutorial done.
+    const fs::path base = root / "base";
+    ASSERT_EQ(RunGame(args(base, false, "3", false), 0, root / "base.log").exitCode, 0);
+    ASSERT_EQ(ReadProfile(base).keys, 15);
+    ASSERT_TRUE(eng::PlayerPrefs::OpenFile(base / "prefs.json"));
+    UserData::set_UserLevel(2);
+    UserData::set_CurrentLevelExp(0);
+    TutorialClass tutorial = UserData::Tutorial();
+    tutorial.Skip();
+    UserData::set_Tutorial(tutorial);
+    eng::PlayerPrefs::UseMemory();
+    const int64_t start = ReadProfile(base).coin;
+    auto copyOf = [&](const char* name) {
+        const fs::path dir = root / name;
+        fs::create_directories(dir);
+        fs::copy_file(base / "prefs.json", dir / "prefs.json");
+        return dir;
+    };
+
+    // A traced run finds the claim's write: the last one before its log line.
+    const GameRun trace = RunGame(args(copyOf("trace"), true, "8"), 0, root / "trace.log");
+    ASSERT_EQ(trace.exitCode, 0) << trace.output.substr(0, 2000);
+    const size_t claim = trace.output.find("Claim UserReward_2 2");
+    ASSERT_NE(claim, std::string::npos) << "the autoplay never claimed the level-2 row";
+    long claimWrite = 0;
+    for (const auto& w : Writes(trace.output))
+        if (w.at < claim && w.file == "prefs.json") claimWrite = w.n;
+    ASSERT_GT(claimWrite, 0);
+
+    const fs::path dir = copyOf("killed");
+    const GameRun killed = RunGame(args(dir, true, "8"), claimWrite + 1, root / "killed.log");
+    ASSERT_EQ(killed.exitCode, 86) << killed.output.substr(0, 2000);
+    auto owedAndCoins = [&] {
+        const fs::path copy = root / "read.json";
+        std::error_code ec;
+        fs::remove(copy, ec);
+        fs::copy_file(dir / "prefs.json", copy);
+        EXPECT_TRUE(eng::PlayerPrefs::OpenFile(copy));
+        const size_t owed = UserData::OwedReward().listItem.size();
+        const int64_t coins = UserData::Coin();
+        const size_t claimed = UserData::UserReward().listGetUserReward.size();
+        eng::PlayerPrefs::UseMemory();
+        return std::tuple{owed, coins, claimed};
+    };
+    EXPECT_EQ(owedAndCoins(), std::tuple(size_t{1}, start, size_t{1}));  // claimed and owed, not yet paid
+
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE("restart " + std::to_string(restart + 1));
+        const GameRun again = RunGame(args(dir, false, "3"), 0, root / "again.log");
+        ASSERT_EQ(again.exitCode, 0) << again.output.substr(0, 2000);
+        EXPECT_EQ(owedAndCoins(), std::tuple(size_t{0}, start + 200, size_t{1}));
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "rewards/UserScrollItem.h"
 #include "save/UserData.h"
 #include "screens/Main.h"
+#include "screens/Stage.h"
 #include "tests/game/GameHarness.h"
 
 namespace {
@@ -204,6 +205,26 @@ TEST(RewardRows, TheNextAmountWaitsForTheTouchAndAFifthOfASecond) {
     EXPECT_TRUE(m.main()->objGetReward->activeSelf());
 }
 
+TEST(RewardRows, OnTheMainScreenABoxRevealsGoldBeforeCharacters) {
+    MainLists m;
+    for (auto& r : DataMgr::Instance()->DataRandomProb->rootData.RandomDataClass.ListRadomBoxData)
+        if (r.Box == "ingame_Silverbox") {
+            r.Gold = 0;
+            r.Tasty = 1;
+            r.Goldbox = 1;
+        }
+    SetRewards(UserRow(2), {0, 0, 1, 0, 0});
+    UserData::set_UserLevel(2);
+    m.Enter();
+    m.OpenUser();
+    m.userRow(2)->ChangeGet();
+    PrizeMainRewardCtrl* op = m.opener();
+    ASSERT_TRUE(m.h.RunUntil([&] { return op->objTouchBG->activeInHierarchy(); }, 600));
+    EXPECT_TRUE(op->objGold->activeSelf());
+    EXPECT_FALSE(op->skel_GetChar->gameObject()->activeSelf());
+    m.HandOut();
+}
+
 TEST(RewardRows, AClaimDuringAHandOutIsRefused) {
     MainLists m;
     SetRewards(UserRow(2), {0, 0, 1, 0, 100});
@@ -337,36 +358,49 @@ TEST(RewardPopUps, ClosingTheTotalListRedrawsTheMainScreensAlarm) {
     EXPECT_FALSE(m.main()->TotalLevelAlram->activeSelf());
 }
 
-// The rows' other screen, the mode list, found by its object name before the main screen.
-class ModeListStandIn : public RewardHost {
-  public:
-    int gold = 0;
-    void PlayJellyBeanAni() override {}
-    void PlayGoldAni() override { ++gold; }
-};
-
-TEST(RewardRows, TheModeListIsFoundFirstAndUsesItsOwnOverlayPaths) {
+// The mode list: its overlay, its fly-in and its redraw after the total list closes.
+TEST(RewardRows, InTheModeListTheRowsUseItsOverlayAndFlyIns) {
     MainLists m;
-    SetRewards(UserRow(2), {0, 0, 0, 0, 100});
-    UserData::set_UserLevel(2);
-    m.Enter();
-    eng::GameObject* stage = eng::GameObject::Create("StageMgr");
-    auto* host = stage->AddComponent<ModeListStandIn>();
-    eng::GameObject* overlay = eng::GameObject::Create("GetReward", stage);
-    eng::GameObject* dark = eng::GameObject::Create("DarkBG", eng::GameObject::Create("Panel", overlay));
-    dark->AddComponent<eng::UIButton>();
-    eng::GameObject* bg = eng::GameObject::Create("BG", dark->transform()->parent()->gameObject());
-    auto* label = eng::GameObject::Create("UIMessageLabel", bg)->AddComponent<eng::UILabel>();
-    overlay->SetActive(false);
-    host->objGetReward = overlay;
-    host->objPrizePopUp = m.main()->objPrizePopUp;
-    m.OpenUser();
-    m.userRow(2)->ChangeGet();
-    EXPECT_TRUE(overlay->activeSelf());
-    EXPECT_EQ(label->text(), "You received 100 gold!");
-    EXPECT_FALSE(m.main()->objGetReward->activeSelf());
-    eng::EventDelegate::Execute(dark->GetComponent<eng::UIButton>()->onClick);
-    EXPECT_EQ(host->gold, 1);
+    auto& rows = DataMgr::Instance()->DataTotalReward->rootData.TotalRewardClass.ListTotalRewardData;
+    for (auto& r : rows)
+        r.gold = r.cash = r.silverbox = r.goldbox = r.rainbowbox = 0;
+    rows.front().gold = 70;
+    rows.front().silverbox = 1;
+    cStageMode modes = UserData::StageMode();
+    modes.listStageMode.front().StageBestLevel = rows.front().total;
+    UserData::set_StageMode(modes);
+    m.h.LoadScene("Stage");
+    m.h.Step(3);
+    Stage* stage = m.h.Find("StageMgr")->GetComponent<Stage>();
+    EXPECT_TRUE(stage->objTotalAlram->activeSelf());
+    stage->ActiveTotalRewardPopUp();
+    m.h.Step();
+    auto* list = stage->TotalRewardPopUp->GetComponent<TotalRewardMgr>();
+    eng::Transform* t =
+        list->objScrollView->transform()->Find("Grid/TotalReward_" + std::to_string(rows.front().total));
+    ASSERT_TRUE(t);
+    const int64_t coins = UserData::Coin();
+    t->gameObject()->GetComponent<TotalScrollItem>()->ChangeGet();
+    auto* opener = stage->objPrizePopUp->GetComponent<PrizeMainRewardCtrl>();
+    ASSERT_TRUE(m.h.RunUntil([&] { return opener->objTouchBG->activeInHierarchy(); }, 600));
+    eng::EventDelegate::Execute(opener->objTouchBG->GetComponent<eng::UIButton>()->onClick);
+    ASSERT_TRUE(m.h.RunUntil([&] { return stage->objGetReward->activeSelf(); }, 600));
+    EXPECT_EQ(stage->objGetReward->transform()
+                  ->Find("Panel/BG/UIMessageLabel")
+                  ->gameObject()
+                  ->GetComponent<eng::UILabel>()
+                  ->text(),
+              "You received 70 gold!");
+    eng::EventDelegate::Execute(stage->objGetReward->transform()
+                                    ->Find("Panel/DarkBG")
+                                    ->gameObject()
+                                    ->GetComponent<eng::UIButton>()
+                                    ->onClick);
+    EXPECT_TRUE(stage->objGoldAni->activeSelf());
+    EXPECT_EQ(UserData::Coin(), coins + 80);
+    m.h.RunUntil([] { return !RewardScrollItem::HandOutRunning(); }, 120);
+    list->CloseTotalPopUp();
+    EXPECT_FALSE(stage->objTotalAlram->activeSelf());
 }
 
 }  // namespace

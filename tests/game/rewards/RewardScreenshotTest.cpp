@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/DataMgr.h"
+#include "data/RandomProbData.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "rewards/BakeryMgr.h"
+#include "rewards/CharLevelUpCtrl.h"
+#include "rewards/StoreBoxPopUp.h"
+#include "rewards/StorePreviewCtrl.h"
+#include "save/UserData.h"
+#include "screens/Main.h"
+#include "tests/game/GameHarness.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Pixels within 24 of the colour in a box of the design screen, y up from the centre.
+int PixelsOf(const eng::Image& img, Rgb c, int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int sx = x * img.width / 720 + img.width / 2, sy = img.height / 2 - y * img.height / 1280;
+            if (sx < 0 || sy < 0 || sx >= img.width || sy >= img.height) continue;
+            const uint8_t* p = &img.rgba[(static_cast<size_t>(sy) * img.width + sx) * 4];
+            n += std::abs(p[0] - c.r) < 24 && std::abs(p[1] - c.g) < 24 && std::abs(p[2] - c.b) < 24;
+        }
+    return n;
+}
+
+eng::Image Shot(eng::test::Harness& h, const std::string& name) {
+    eng::RenderModule& rm = *eng::RenderModule::Current();
+    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
+    h.Step();
+    eng::Image img;
+    EXPECT_TRUE(rm.renderer().ReadPixels(img));
+    auto path = h.dataDir() / (name + ".png");
+    EXPECT_TRUE(rm.WriteScreenshot(path));
+    if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
+        std::filesystem::copy_file(path, std::string(keep) + "-" + name + ".png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    return img;
+}
+
+void NewPlayer() {
+    DataMgr* data = DataMgr::CreateWithReaders();
+    ASSERT_TRUE(data->LoadData());
+    UserData::CreateUserData();
+    UserData::set_Language("ENG");
+    TutorialClass t;
+    t.Skip();
+    UserData::set_Tutorial(t);
+}
+
+constexpr Rgb kTastyBar{166, 142, 255};     // "ch_level_bar"
+constexpr Rgb kLevelOn{0xFF, 0x8A, 0x3D};   // "user_lv_on", a claimable row's badge
+constexpr Rgb kLevelYet{0xF3, 0xD9, 0xB0};  // "user_lv_yet", a locked row's badge
+
+// A store box's character result: the character over its level bar, partly filled in its grade's colour.
+TEST(RewardScreenshot, ACharacterResultWithItsLevelBar) {
+    GameHarness h;
+    NewPlayer();
+    // Three copies of the cookie (owned, Tasty, 2 to pass level 1): a level-up, then one copy of level 2.
+    cCharList list = UserData::CharList();
+    for (auto& c : list.ListChar)
+        if (c.char_id() != 2) c.strCharType = UserChar::stLock;
+    UserData::set_CharList(list);
+    h.LoadScene("Store");
+    h.Step(2);
+    for (auto& r : DataMgr::Instance()->DataRandomProb->rootData.RandomDataClass.ListRadomBoxData)
+        if (r.Box == "shop_goldbox1") {
+            r.Reward_Count = 3;
+            r.Tasty = 100;
+            r.Savory = r.Gorgeous = r.Gold = r.Goldbox = r.Need_SavoryCount = r.Need_GorgeousCount = 0;
+            UserData::set_Coin(r.Cost_Gold);
+        }
+    BakeryMgr::Find()->ClickGold_1();
+    auto* preview = BakeryMgr::Find()->objStoreGoldPreview->GetComponent<StorePreviewCtrl>();
+    preview->BuyGoldButton();
+    auto* opener = preview->objGetReward->GetComponent<StoreBoxPopUp>();
+    ASSERT_TRUE(h.RunUntil([&] { return opener->charlevelUpPopUp->gameObject()->activeSelf(); }, 600));
+    opener->charlevelUpPopUp->OkButton();
+    ASSERT_TRUE(h.RunUntil([&] { return opener->objTouchBG->activeSelf(); }, 600));
+    h.RunFor(0.7f);  // the box's opening over, its resting loop on
+    eng::Image img = Shot(h, "box-character-result");
+    // The bar spans x -160..160 at y -50: a third of it filled (1 of 3 copies), and the level picture left.
+    const int bar = PixelsOf(img, kTastyBar, -200, 170, -70, -30);
+    EXPECT_GT(bar, 1500) << "the level bar's fill and level picture";
+    EXPECT_LT(bar, 9000) << "the bar is not full";
+}
+
+// The player-level list at level 3: levels 2 and 3 claimable, the rest locked.
+TEST(RewardScreenshot, ThePlayerLevelList) {
+    GameHarness h;
+    NewPlayer();
+    UserData::set_UserLevel(3);
+    UserDeck opened;  // the deck slots' own announcements stay out of the picture
+    opened.nDeck_2 = opened.nDeck_3 = opened.nDeck_4 = true;
+    UserData::set_Deck(opened);
+    h.LoadScene("Main");
+    h.RunFor(1.5f);  // past the fade-in
+    Main* main = h.Find("MainMgr")->GetComponent<Main>();
+    main->ActiveUserRewardPopUp();
+    h.Step(2);
+    eng::Image img = Shot(h, "player-level-list");
+    // Badges at x -225 on rows 140 apart from y 190 down: two claimable, then locked ones.
+    EXPECT_GT(PixelsOf(img, kLevelOn, -270, -180, 10, 235), 6000) << "two claimable badges";
+    EXPECT_GT(PixelsOf(img, kLevelYet, -270, -180, -300, -80), 5000) << "locked badges below";
+}
+
+}  // namespace
