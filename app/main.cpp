@@ -324,6 +324,7 @@ int main(int argc, char** argv) {
     AddPurchaseSummary();
     eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::SkillsSummary);
     eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::RewardSummary);
+    eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::EditsSummary);
 
     // A QA switch: plays that stage mode, locked or not.
     if (!o.stage.empty() && !PlayAutoplay::ChooseStage(o.stage)) {

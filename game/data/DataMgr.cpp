@@ -63,6 +63,8 @@ DataMgr* DataMgr::CreateWithReaders() {
     mgr->DataFriend = obj->AddComponent<FriendData>();
     mgr->DataDeckOpen = obj->AddComponent<DeckOpenData>();
     mgr->DataInapp = obj->AddComponent<InappData>();
+    // The character pictures: in colour from the common sprites, dark from the greyscale atlas.
+    mgr->atlasBlack = "Black";
     mgr->DataExpLevel = obj->AddComponent<ExpLevelData>();
     return mgr;
 }

@@ -15,6 +15,9 @@
 #include "rewards/BoxOpenBase.h"
 #include "rewards/RewardScrollItem.h"
 #include "save/UserData.h"
+#include "screens/CollectionCharItem.h"
+#include "screens/CollectionMgr.h"
+#include "screens/CollectionScrollMgr.h"
 #include "screens/Login.h"
 #include "screens/Main.h"
 #include "screens/StageScrollItem.h"
@@ -46,6 +49,10 @@ struct State {
     bool rowTapped = false;
     size_t optionStep = 0;
     int optionTries = 0;
+    int collectionVisits = 0;
+    int collectionStep = 0;
+    int collectionTries = 0;
+    int edits = 0;
 };
 
 // Before the first game the driver looks into each screen once, in this order: the scene it leads to and
@@ -119,7 +126,11 @@ void OnLoaded(const std::string& name) {
         ++s.visit;
         s.visitTries = 0;
     }
-    if (name == "Stage") {
+    if (name == "Collection") {
+        ++s.collectionVisits;
+        s.collectionStep = 0;
+        s.collectionTries = 0;
+    } else if (name == "Stage") {
         s.rowTapped = false;
     } else if (name == "Store") {
         ++s.storeVisits;
@@ -283,6 +294,64 @@ void DriveStage() {
     Press(FrontendAutoplay::FindControl("BackMainScene"));
 }
 
+// Where a finger would touch: an active object with a touch area that nothing covers.
+bool Reachable(eng::GameObject* go) {
+    eng::Vector2 at;
+    return go && go->activeInHierarchy() && ScreenPoint(go, at) && eng::UICamera::HitTest(at) == go;
+}
+
+// The first visit: the tutorial's panels, one edit (an owned list character into the open slot 0), one
+// information pop-up opened and closed, then home. Later visits go straight home.
+void DriveCollection() {
+    State& s = S();
+    CollectionMgr* mgr = OnObject<CollectionMgr>(CollectionMgr::kObjectName);
+    if (!mgr) return;
+    if (mgr->objTutoTouchBlock && mgr->objTutoTouchBlock->activeSelf()) {
+        Press(FrontendAutoplay::FindControl("ButtonClick"));
+        return;
+    }
+    if (mgr->objTouchBlock && mgr->objTouchBlock->activeSelf()) return;
+    if (s.collectionVisits > 1 && s.collectionStep < 4) s.collectionStep = 4;
+    auto next = [&s](bool done) {
+        // A step that cannot be done (nothing owned, no open slot) is passed over.
+        if (done || ++s.collectionTries > 6) {
+            ++s.collectionStep;
+            s.collectionTries = 0;
+        }
+    };
+    switch (s.collectionStep) {
+        case 0: {
+            CollectionCharItem* owned = nullptr;
+            if (mgr->collCollectionMgr)
+                for (CollectionCharItem* item : mgr->collCollectionMgr->Items())
+                    if (!owned && item->userChar() &&
+                        UserData::Instance()->isGetCharacters(item->userChar()->char_id()))
+                        owned = item;
+            eng::GameObject* touch = owned ? owned->objScrollTouchInfo.get() : nullptr;
+            next(Reachable(touch) && Press(touch));
+            return;
+        }
+        case 1: {
+            const auto slots = mgr->getCharObject();
+            eng::Transform* empty =
+                slots.empty() || !slots[0] ? nullptr : slots[0]->transform()->Find("EmptyTouchBG");
+            const bool pressed = empty && Reachable(empty->gameObject()) && Press(empty->gameObject());
+            if (pressed) ++s.edits;
+            next(pressed);
+            return;
+        }
+        case 2:
+            next(Press(FrontendAutoplay::FindControl("ShowInfoPopUp")));
+            return;
+        case 3:
+            next(Press(FrontendAutoplay::FindControl("CloseInfoPopUp")));
+            return;
+        default:
+            Press(FrontendAutoplay::FindControl("CloseButton"));
+            return;
+    }
+}
+
 void DriveGameEnd() {
     // An info box first: the game holds until it is closed.
     if (Press(FrontendAutoplay::FindControl("ButtonClick"))) return;
@@ -374,6 +443,8 @@ void FrontendAutoplay::Tick() {
         DriveStage();
     else if (scene == "Credit")
         Press(FrontendAutoplay::FindControl("GoMainScene"));
+    else if (scene == "Collection")
+        DriveCollection();
 }
 
 std::string FrontendAutoplay::RewardSummary() {
@@ -390,6 +461,14 @@ std::string FrontendAutoplay::Summary() {
            " store=" + std::to_string(s.storeVisits) +
            " continues=" + std::to_string(PlayAutoplay::continues()) +
            " tutorial=" + std::to_string(s.tutorial);
+}
+
+std::string FrontendAutoplay::EditsSummary() {
+    return "edits=" + std::to_string(S().edits);
+}
+
+int FrontendAutoplay::edits() {
+    return S().edits;
 }
 
 const std::vector<std::string>& FrontendAutoplay::path() {

@@ -15,6 +15,9 @@ class FrontendAutoplay {
     static std::string Summary();
     // Boxes opened and reward-list rows claimed: the summary line's last words.
     static std::string RewardSummary();
+    // The deck edits made in the collection; its own part of the summary, at the line's end.
+    static std::string EditsSummary();
+    static int edits();
     // The scenes entered so far, in order.
     static const std::vector<std::string>& path();
     // Games started from the main screen, and returns to it from a game.

@@ -9,6 +9,7 @@
 #include "rewards/BakeryMgr.h"
 #include "rewards/InAppPurchaser.h"
 #include "save/UserData.h"
+#include "screens/InfoPopUpBase.h"
 
 namespace {
 void Text(const char* key, eng::UILabel* label) {
@@ -75,9 +76,9 @@ void LimitPackCtrl::OpenPackage(const char* productId) {
     ItemTouch();
     BakeryMgr* mgr = bakeMgr.get();
     if (!mgr) return;
-    if (!mgr->objLimitCharPopUp) {
-        // The package pop-up comes with the collection screens; until then the card only says so.
-        eng::Debug::Log(std::string("Package card ") + productId + ": no package pop-up in this build");
+    const std::optional<UserChar> entry = UserData::Instance()->Get_UnlockCharacters(nCharID);
+    if (!mgr->objLimitCharPopUp || !entry) {
+        eng::Debug::Log(std::string("Package card ") + productId + ": no package pop-up to show");
         if (mgr->LimitListCount() > 1) {
             mgr->RestartLimitRoutine();
             mgr->TouchDot(true);
@@ -85,6 +86,7 @@ void LimitPackCtrl::OpenPackage(const char* productId) {
         return;
     }
     mgr->objLimitCharPopUp->SetActive(true);
+    if (auto* pop = mgr->objLimitCharPopUp->GetComponent<InfoPopUpBase>()) pop->initInfoPopUp(*entry);
 }
 
 void LimitCoinQueenCtrl::initCharText() {

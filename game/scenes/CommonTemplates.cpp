@@ -1,5 +1,8 @@
 #include "scenes/CommonTemplates.h"
 
+#include <string>
+
+#include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/PopUp.h"
 #include "engine/res/Resources.h"
@@ -62,4 +65,15 @@ GameObject* BuildCurrencyBar(GameObject* parent, eng::Vector3 localPosition) {
     GameObject* store = kit::Picture("StoreButton", bar, {290, 0}, "button_plus", 60, 60, 23);
     kit::Clickable(store, kit::Call(mgr, "GoStore", &CashGoldMgr::GoStore));
     return bar;
+}
+
+void AssignCharSkeletons(AniMgr& ani) {
+    // In the order of AniMgr::EnumCharAni.
+    static constexpr const char* kFigures[] = {
+        "roll_cake",    "chocolate_ball", "eclair",   "icecream", "cookie",     "cream_puff",
+        "lollipop",     "biscuit",        "candy",    "milk_tea", "candy_corn", "marshmallow",
+        "doughnut",     "pudding",        "brownie",  "macaron",  "pretzel",    "coin_queen",
+        "cotton_candy", "master_key",     "egg_tart", "SmallBall"};
+    for (size_t i = 0; i < ani.arrCharAniDataAsset.size(); ++i)
+        ani.arrCharAniDataAsset[i] = {std::string("Char_") + kFigures[i]};
 }

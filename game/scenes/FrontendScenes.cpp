@@ -1,6 +1,7 @@
 #include "scenes/FrontendScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/CollectionScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StageScene.h"
@@ -14,4 +15,5 @@ void RegisterFrontendScenes() {
     MainScene::RegisterTemplates();
     StoreScene::Register();
     StageScene::Register();
+    CollectionScene::Register();
 }

@@ -25,6 +25,7 @@
 #include "rewards/StorePreviewCtrl.h"
 #include "scenes/BoxOpenBuilder.h"
 #include "scenes/CommonTemplates.h"
+#include "scenes/InfoPopUpTemplates.h"
 #include "scenes/SceneKit.h"
 
 using namespace kit;
@@ -369,6 +370,7 @@ void BuildStore() {
     BuildExchange(root, mgr);
     BuildRewards(root, rolling);
     BuildBoxPopUp(root, mgr, bar);
+    mgr->objLimitCharPopUp = InfoPopUpTemplates::BuildStorePackagePopUp(root, mgr);
     mgr->AdsTouchBlock = Blocker("AdsTouchBlock", root, L::kBlockDepth);
     mgr->AdsTouchBlock->AddComponent<eng::UIPanel>()->set_depth(L::kBlockDepth);
     mgr->AdsTouchBlock->SetActive(false);

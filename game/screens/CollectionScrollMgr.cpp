@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "common/ComMethod.h"
+#include "common/PopUpMethod.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "save/SavedRows.h"
 #include "save/UserData.h"
+#include "screens/CollectionCharItem.h"
 
 namespace {
 
@@ -87,4 +89,45 @@ std::array<const std::vector<CharInfoDataClass>*, 10> CollectionScrollMgr::Group
     return {&listGorgeous,       &listSavory,         &listTasty,          &listUnlockGorgeous,
             &listUnlockSavory,   &listUnlockTasty,    &list_LockCharacter, &list_PackageCharacter,
             &list_CashCharacter, &list_EventCharacter};
+}
+
+void CollectionScrollMgr::initScroll() {
+    initGroups();
+    eng::UIGrid* grid = PopUpMethod::Instance()->ResetGrid(objScrollView.get());
+    if (!grid) return;
+    for (const auto* group : Groups())
+        for (const CharInfoDataClass& row : *group)
+            CreateScorllItem(row, grid);
+    grid->Reposition();
+}
+
+void CollectionScrollMgr::CreateScorllItem(const CharInfoDataClass& row, eng::UIGrid* grid) {
+    eng::GameObject* obj = PopUpMethod::Instance()->CreateScrollItem({objScrollItem}, grid);
+    auto* item = obj ? obj->GetComponent<CollectionCharItem>() : nullptr;
+    if (!item) return;
+    DataMgr* dm = DataMgr::Instance();
+    for (const UserChar& c : UserData::Instance()->data().Charlist) {
+        if (c.char_id() == row.char_id && c.strCharType == UserChar::stGet) {
+            item->set_userChar(c);
+            item->EnableScollChar(row.Sprite_Name, dm->atlasColor);
+            return;
+        }
+    }
+    UserChar fresh;
+    fresh.CharData = row;
+    fresh.CharLevel = 1;
+    item->set_userChar(fresh);
+    item->EnableLockScollChar(row, row.Sprite_Name, dm->atlasBlack);
+}
+
+std::vector<CollectionCharItem*> CollectionScrollMgr::Items() const {
+    std::vector<CollectionCharItem*> out;
+    eng::Transform* grid = objScrollView ? objScrollView->transform()->Find("Grid") : nullptr;
+    if (!grid) return out;
+    for (int i = 0; i < grid->childCount(); ++i) {
+        eng::GameObject* g = grid->GetChild(i)->gameObject();
+        if (!g->activeInHierarchy()) continue;
+        if (auto* item = g->GetComponent<CollectionCharItem>()) out.push_back(item);
+    }
+    return out;
 }

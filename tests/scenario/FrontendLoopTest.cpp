@@ -50,9 +50,10 @@ TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
         60 * 120))
         << FrontendAutoplay::Summary();
     EXPECT_EQ(FrontendAutoplay::returns(), 1);
-    EXPECT_NE(FrontendAutoplay::Summary().find(
-                  "road=Logo>Login>Tutorial>Main>Stage>Main>Credit>Main>Store>Main>Play>Main>Play"),
-              std::string::npos)
+    EXPECT_NE(
+        FrontendAutoplay::Summary().find(
+            "road=Logo>Login>Tutorial>Main>Stage>Main>Collection>Main>Credit>Main>Store>Main>Play>Main>Play"),
+        std::string::npos)
         << FrontendAutoplay::Summary();
 }
 

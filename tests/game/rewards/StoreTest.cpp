@@ -21,6 +21,7 @@
 #include "rewards/StoreJellyGold.h"
 #include "rewards/StorePreviewCtrl.h"
 #include "save/UserData.h"
+#include "screens/InfoPopUp_Store_Unlock.h"
 #include "tests/game/GameHarness.h"
 
 namespace {
@@ -363,12 +364,68 @@ TEST(Carousel, ADotJumpsToItsCardAndRestartsTheSlide) {
     EXPECT_TRUE(s.mgr()->limitRoutineRunning());
 }
 
-TEST(Carousel, ACardTapWithoutThePackagePopUpLogsOneLine) {
+TEST(Carousel, ACardOpensThePackagePopUpWithItsCharacter) {
     Store s({LimitPackCtrl::strCandyCorn, LimitPackCtrl::strCoinQueen});
-    s.mgr()->ListLimitPackage[0]->GetComponent<LimitPackCtrl>()->TouchButton();
-    EXPECT_EQ(s.h.CountLog("no package pop-up in this build"), 1);
-    EXPECT_TRUE(s.mgr()->limitRoutineRunning());
+    auto* card = s.mgr()->ListLimitPackage[0]->GetComponent<LimitPackCtrl>();
+    card->TouchButton();
+    ASSERT_TRUE(s.mgr()->objLimitCharPopUp->activeSelf());
+    auto* pop = s.mgr()->objLimitCharPopUp->GetComponent<InfoPopUp_Store_Unlock>();
+    ASSERT_TRUE(pop && pop->infoUserChar());
+    EXPECT_EQ(pop->infoUserChar()->char_id(), card->nCharID);
+    EXPECT_FALSE(s.mgr()->limitRoutineRunning());  // the touch stops the slide
 }
+
+struct CloseCase {
+    const char* name;
+    std::vector<const char*> onOffer;
+    bool slidesAgain;
+};
+
+class PackagePopUpClose : public ::testing::TestWithParam<CloseCase> {};
+
+// Closing the package pop-up lets the carousel slide again, unless it holds a single card.
+TEST_P(PackagePopUpClose, RestartsTheCarouselWithMoreThanOneCard) {
+    Store s(GetParam().onOffer);
+    s.mgr()->ListLimitPackage[0]->GetComponent<LimitPackCtrl>()->TouchButton();
+    auto* pop = s.mgr()->objLimitCharPopUp->GetComponent<InfoPopUp_Store_Unlock>();
+    pop->CloseStoreButton();
+    EXPECT_FALSE(s.mgr()->objLimitCharPopUp->activeSelf());
+    EXPECT_EQ(s.mgr()->limitRoutineRunning(), GetParam().slidesAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, PackagePopUpClose,
+    ::testing::Values(CloseCase{"one", {LimitPackCtrl::strCoinQueen}, false},
+                      CloseCase{"two", {LimitPackCtrl::strCoinQueen, LimitPackCtrl::strCottonCandy}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BuyCase {
+    const char* key;
+    const char* line;
+    const char* name;
+};
+
+class PackagePopUpBuy : public ::testing::TestWithParam<BuyCase> {};
+
+// The buy button asks for the package of the character on show, by its key.
+TEST_P(PackagePopUpBuy, BuysThePackageOfItsCharacter) {
+    Store s({GetParam().key});
+    s.mgr()->ListLimitPackage[0]->GetComponent<LimitPackCtrl>()->TouchButton();
+    auto* pop = s.mgr()->objLimitCharPopUp->GetComponent<InfoPopUp_Store_Unlock>();
+    eng::ServicesModule::Get().localPurchasing().ScriptSuccess();
+    pop->BuyButton();
+    EXPECT_EQ(s.h.CountLog(GetParam().line), 1);
+    s.h.Step(3);
+    EXPECT_TRUE(UserData::Instance()->isGetCharacters(UserData::Instance()->FindCharID(GetParam().key)));
+    EXPECT_FALSE(s.mgr()->objLimitCharPopUp->activeSelf());  // the grant closes it
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, PackagePopUpBuy,
+                         ::testing::Values(BuyCase{LimitPackCtrl::strCoinQueen, "Buy coinqueen", "coinqueen"},
+                                           BuyCase{LimitPackCtrl::strCottonCandy, "Buy Cotton", "cotton"},
+                                           BuyCase{LimitPackCtrl::strCandyCorn, "Buy CandyCorn",
+                                                   "candycorn"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the store advert ---
 

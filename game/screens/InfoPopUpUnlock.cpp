@@ -1,0 +1,93 @@
+#include "screens/InfoPopUpUnlock.h"
+
+#include "common/LanguageMgr.h"
+#include "data/DataMgr.h"
+#include "data/InappData.h"
+#include "engine/core/Engine.h"
+#include "save/SavedRows.h"
+
+namespace {
+eng::UILabel* LabelAt(eng::GameObject* parent, const char* path) {
+    eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<eng::UILabel>() : nullptr;
+}
+eng::UISprite* SpriteAt(eng::GameObject* parent, const char* path) {
+    eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<eng::UISprite>() : nullptr;
+}
+}  // namespace
+
+std::string InfoPopUpUnlock::PackageOf(const std::string& nameKey) {
+    if (nameKey.find("CharName_Coin_queen") != std::string::npos) return "package_coinqueen";
+    if (nameKey.find("CharName_CottonCandy") != std::string::npos) return "package_cotton";
+    if (nameKey.find("CharName_Candy corn") != std::string::npos) return "package_candycorn";
+    return "";
+}
+
+std::string InfoPopUpUnlock::MoneyText(const std::string& product) {
+    // The phone's language, not the game's: the price is the store's.
+    const bool korean = eng::Engine::Exists() && eng::Engine::Get().config().systemLanguage == "Korean";
+    std::string text = korean ? "\xE2\x82\xA9" : "$";
+    InappData* table = DataMgr::Instance()->DataInapp.get();
+    const InappData::InAppDataClass* row = table && !product.empty() ? table->dicData.Find(product) : nullptr;
+    if (row) text += korean ? row->PriceKRW : row->PriceUSD;
+    return text;
+}
+
+void InfoPopUpUnlock::SetDollarButtonText() {
+    if (!infoUserChar_ || !infoUserChar_->CharData) return;
+    if (auto* l = LabelAt(ObjDollarButton.get(), "DollarLabel"))
+        l->set_text(MoneyText(PackageOf(infoUserChar_->CharData->CharName_Reference)));
+}
+
+void InfoPopUpUnlock::SetData() {
+    if (!infoUserChar_ || !infoUserChar_->CharData) return;
+    const CharInfoDataClass& row = *infoUserChar_->CharData;
+    if (row.Price_Cash != 0) {
+        if (ObjCashButton) ObjCashButton->SetActive(true);
+        if (auto* l = LabelAt(ObjCashButton.get(), "Cash/Label")) l->set_text(std::to_string(row.Price_Cash));
+    } else if (row.Price_Dollar != 0) {
+        if (ObjDollarButton) ObjDollarButton->SetActive(true);
+        SetDollarButtonText();
+    } else {
+        ShowStoreButton(ObjBakeryButton.get());
+    }
+    if (isLevelling()) {
+        eng::GameObject* frame = UseFrame(true);
+        SetCurrent(frame, "1", SkillText(1));
+        SetNext(frame, "2", SkillText(2));
+        return;
+    }
+    SetCurrent(UseFrame(false), "Max", "");
+    if (ObjOneLevelSkillText) {
+        ObjOneLevelSkillText->SetActive(true);
+        if (auto* l = ObjOneLevelSkillText->GetComponent<eng::UILabel>()) l->set_text(SkillText(1));
+    }
+}
+
+void InfoPopUpUnlock::SetCharExplain() {
+    if (!infoUserChar_ || !infoUserChar_->CharData) return;
+    const CharInfoDataClass& row = *infoUserChar_->CharData;
+    auto* lang = LanguageMgr::Instance();
+    const auto normal = LanguageMgr::typeFont::typeFontNomal;
+    const std::string& condition = SavedRows::Text(row.Unlock_condition);
+    if (condition == "Unlock_Cash" || condition == "Unlock_Dollar") {
+        eng::GameObject* view = ObjUnlockScrollViewPurchase.get();
+        if (view) view->SetActive(true);
+        for (eng::UISprite* bar :
+             {SprUnlockScrollBarPurchase.get(), SprUnlockScrollBarPurchaseCondition.get()})
+            if (bar) bar->set_color(colorScrollBarColor);
+        if (auto* s = SpriteAt(view, "CharacterExplain")) s->set_color(colorBGColor);
+        if (auto* l = LabelAt(view, "CharExplainScrollView/Label"))
+            lang->GetLanguage(row.Story_Reference, l, normal);
+        if (auto* l = LabelAt(view, "GetConditionScrollView/Label"))
+            lang->GetLanguage(row.LockMessege_Reference, l, normal);
+        return;
+    }
+    eng::GameObject* view = ObjUnlockScrollView.get();
+    if (view) view->SetActive(true);
+    if (SprUnlockScrollBar) SprUnlockScrollBar->set_color(colorScrollBarColor);
+    if (auto* s = SpriteAt(view, "CharacterExplain")) s->set_color(colorBGColor);
+    if (auto* l = LabelAt(view, "UnLockCharExplainScrollView/Grid/Label"))
+        lang->GetLanguage(row.Story_Reference, l, normal);
+}
