@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "../EndTestSupport.h"
-#include "blocks/BlockMgr.h"
-#include "blocks/ParentBlockCtrl.h"
 #include "tests/game/ScreenshotSupport.h"
 
 using endtest::EndScene;
@@ -30,11 +28,7 @@ TEST(ResultsScreenshot, ShowsThePanelOverTheBoard) {
     s.Start();
     s.gm()->GameLevel = 14;
     s.ui()->SetScore(14);
-    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
-    auto* row = obj->AddComponent<ParentBlockCtrl>();
-    row->ParentNum = 0;
-    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
-    s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.BlockOnTheBottomLine();
     s.mode()->GameOverCheck();
     ASSERT_TRUE(s.h.RunUntil([&] { return !s.panel()->TouchBlock->activeSelf(); }, 600));
     s.h.RunFor(1.f);

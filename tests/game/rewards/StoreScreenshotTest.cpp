@@ -4,8 +4,6 @@
 #include <string>
 
 #include "../EndTestSupport.h"
-#include "blocks/BlockMgr.h"
-#include "blocks/ParentBlockCtrl.h"
 #include "data/DataMgr.h"
 #include "rewards/LimitPackCtrl.h"
 #include "save/UserData.h"
@@ -76,11 +74,7 @@ TEST(ContinueOfferScreenshot, ShowsTheOfferOverTheBoard) {
     s.SetDeck(endtest::Deck({2, 1, 0, 0}));
     s.Start();
     s.gm()->GameLevel = 37;
-    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
-    auto* row = obj->AddComponent<ParentBlockCtrl>();
-    row->ParentNum = 0;
-    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
-    s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.BlockOnTheBottomLine();
     s.mode()->GameOverCheck();
     ASSERT_TRUE(s.ui()->ObjAdsPopUp->activeSelf());
     s.h.RunFor(1.5f);
