@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CharStateSupport.h"
 #include "common/CashGoldMgr.h"
 #include "common/PopUp.h"
 #include "data/DataMgr.h"
@@ -28,13 +29,7 @@ namespace {
 
 using R = eng::PurchaseFailureReason;
 
-void SetCharState(const std::string& key, const std::string& state) {
-    const int32_t id = UserData::Instance()->FindCharID(key);
-    cCharList list = UserData::CharList();
-    for (auto& c : list.ListChar)
-        if (c.CharData && c.CharData->char_id == id) c.strCharType = state;
-    UserData::set_CharList(list);
-}
+using chartest::SetCharState;
 
 // The store with the real tables, entered with the given packages on offer.
 struct Store {
