@@ -462,11 +462,15 @@ TEST(StoreAdvert, NotReadyDoesNothing) {
     EXPECT_EQ(UserData::JellyBean(), 0);
 }
 
+// The won sign, never the backslash our fonts would draw as it is.
 TEST(Store, KoreanPhonePricesInWon) {
-    Store s({}, "KOR", "Korean");
+    Store s({LimitPackCtrl::strCandyCorn}, "KOR", "Korean");
+    const std::string won = "\xE2\x82\xA9";
     eng::GameObject* plain = s.mgr()->objStoreScrollView.get();
     EXPECT_EQ(s.Label(plain, "Bundle1/Bottom"), "1,200");
-    EXPECT_EQ(s.Label(plain, "Bundle1/Bottom/Mark"), "\\");
+    EXPECT_EQ(s.Label(plain, "Bundle1/Bottom/Mark"), won);
+    ASSERT_EQ(s.cardNames().size(), 1u);
+    EXPECT_EQ(s.mgr()->ListLimitPackage[0]->GetComponent<LimitPackCtrl>()->labelPrice->text(), won + "3,500");
     EXPECT_FALSE(s.mgr()->objTitleEn->activeSelf());
     EXPECT_TRUE(s.mgr()->objTitleKo->activeSelf());
 }
