@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../game/screens/FrontendTestSupport.h"
 #include "characters/Character.h"
 #include "engine/core/SceneManager.h"
@@ -33,21 +36,11 @@ TEST(FrontendFlowTest, AutoplayGoesFromTheFirstSceneIntoAGame) {
         << FrontendAutoplay::Summary();
     const auto& road = FrontendAutoplay::path();
     ASSERT_GE(road.size(), 13u);
-    EXPECT_EQ(road[0], "Logo");
-    EXPECT_EQ(road[1], "Login");
-    EXPECT_EQ(road[2], "Tutorial");
-    EXPECT_EQ(road[3], "Main");
-    // One look into the mode list, the collection (with one edit), the options (which end in the credits)
-    // and the store before the first game, each back to the main screen.
-    EXPECT_EQ(road[4], "Stage");
-    EXPECT_EQ(road[5], "Main");
-    EXPECT_EQ(road[6], "Collection");
-    EXPECT_EQ(road[7], "Main");
-    EXPECT_EQ(road[8], "Credit");
-    EXPECT_EQ(road[9], "Main");
-    EXPECT_EQ(road[10], "Store");
-    EXPECT_EQ(road[11], "Main");
-    EXPECT_EQ(road[12], "Play");
+    // After the tutorial, one look into the mode list, the collection (with one edit), the options (which
+    // end in the credits) and the store before the first game, each back to the main screen.
+    EXPECT_EQ(std::vector<std::string>(road.begin(), road.begin() + 13),
+              (std::vector<std::string>{"Logo", "Login", "Tutorial", "Main", "Stage", "Main", "Collection",
+                                        "Main", "Credit", "Main", "Store", "Main", "Play"}));
     EXPECT_EQ(FrontendAutoplay::edits(), 1);
     // In the mode list the driver tapped the chosen mode's row: the mode stays.
     EXPECT_EQ(UserData::StartStage(), "Pipe");
