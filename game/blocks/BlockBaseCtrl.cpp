@@ -242,12 +242,7 @@ void BlockBaseCtrl::HP_Check(eng::GameObject* ball) {
     ReduceHp(ball);
     PlayHitAnimation();
     PlaySound();
-    if (blockHp_ > 0) return;
-    blockHp_ = 0;
-    MarkBreak();
-    PlayBlockDeleteSound();
-    SetBoxCollider(false);
-    StartHpZeorAction();
+    BreakIfSpent();
 }
 
 void BlockBaseCtrl::ReduceHp(eng::GameObject* ball) {
@@ -322,17 +317,21 @@ void BlockBaseCtrl::HitBombReduceHp(int damage) {
     SetHpText();
 }
 
-void BlockBaseCtrl::HitBomb(int damage) {
-    // A block that already broke or paid (a second blast in the same volley) pays nothing more.
-    if (isBreak_) return;
-    HitBombReduceHp(damage);
-    PlaySound();
+void BlockBaseCtrl::BreakIfSpent() {
     if (blockHp_ > 0) return;
     blockHp_ = 0;
     MarkBreak();
     PlayBlockDeleteSound();
     SetBoxCollider(false);
     StartHpZeorAction();
+}
+
+void BlockBaseCtrl::HitBomb(int damage) {
+    // A block that already broke or paid (a second blast in the same volley) pays nothing more.
+    if (isBreak_) return;
+    HitBombReduceHp(damage);
+    PlaySound();
+    BreakIfSpent();
 }
 
 bool BlockBaseCtrl::CheckHpZero() {
