@@ -363,8 +363,7 @@ void Engine::ProcessDestroys() {
     }
 }
 
-void Engine::DestroyComponentNow(Component* c) {
-    auto life = c->lifeToken();
+void Engine::StopForDestroy(Component* c) {
     c->destroying_ = true;
     StopRoutinesOf(c);
     CancelInvokes(c);
@@ -372,6 +371,11 @@ void Engine::DestroyComponentNow(Component* c) {
         c->enabledCalled_ = false;
         c->OnDisable();
     }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    auto life = c->lifeToken();
+    StopForDestroy(c);
     if (c->awoken_ && life->alive) c->OnDestroy();
     if (!life->alive) return;
     for (auto& m : modules_)
@@ -400,13 +404,7 @@ void Engine::DestroyObjectTree(GameObject* obj) {
             comps.emplace_back(c.get(), c->lifeToken());
         for (auto& [c, clife] : comps) {
             if (!clife->alive) continue;
-            c->destroying_ = true;
-            StopRoutinesOf(c);
-            CancelInvokes(c);
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
+            StopForDestroy(c);
         }
         for (auto& [c, clife] : comps)
             if (clife->alive && c->awoken_) c->OnDestroy();
