@@ -7,13 +7,27 @@ cmake --preset ci >/dev/null
 cmake --build build/ci -j"$(nproc)"
 ctest --test-dir build/ci --output-on-failure -j"$(nproc)"
 # Each test binary once more in one process, shuffled and twice over: whatever a test leaves behind outside
-# its engine shows here, where ctest's one process per test hides it. The seed is printed to replay a failure.
+# its engine shows here, where ctest's one process per test hides it. The binaries run side by side, each
+# to its own log, shown when it fails. The seed is printed to replay a failure.
 seed=$(( $(date +%s) % 90000 + 1 ))
-ran=0
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+pids=() names=()
 for t in build/ci/*_tests; do
   [ -f "$t" ] && [ -x "$t" ] || continue
-  echo "$t: shuffled with seed $seed, twice, in one process"
-  "$t" --gtest_shuffle --gtest_random_seed="$seed" --gtest_repeat=2 --gtest_brief=1
-  ran=$((ran + 1))
+  "$t" --gtest_shuffle --gtest_random_seed="$seed" --gtest_repeat=2 --gtest_brief=1 \
+    >"$logs/$(basename "$t").log" 2>&1 &
+  pids+=($!) names+=("$t")
 done
-if [ "$ran" -eq 0 ]; then echo "no test binary matches build/ci/*_tests" >&2; exit 1; fi
+if [ "${#pids[@]}" -eq 0 ]; then echo "no test binary matches build/ci/*_tests" >&2; exit 1; fi
+failed=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    echo "${names[$i]}: shuffled with seed $seed, twice, in one process: passed"
+  else
+    echo "${names[$i]}: shuffled with seed $seed, twice, in one process: FAILED" >&2
+    cat "$logs/$(basename "${names[$i]}").log" >&2
+    failed=1
+  fi
+done
+exit "$failed"

@@ -1,26 +1,28 @@
 // The whole frame of the game scene (logic, physics, interface; null renderer) with 120 balls in flight, on a
 // full board of plain blocks and on a board of the special kinds (sliding blocks, gears, slot, lock, arrows,
-// black hole), each against the raw Box2D step of the same bodies, in the same run; prints both and the
-// ratio.
+// black hole), each against the raw Box2D step of the same bodies (copied from the game's own world), in the
+// same run; prints both and the ratio.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "BenchRatio.h"
+#include "blocks/BlackHoleBaseCtrl.h"
 #include "blocks/BlockBaseCtrl.h"
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "blocks/PoolMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,37 +41,36 @@ constexpr size_t kBalls = 120;
 // Frames recorded of the special board's moving colliders, replayed by its raw world.
 constexpr int kTrackFrames = 240;
 
-// One collider of the scene as the raw world rebuilds it: its shape in its own frame, and where it stands.
-struct Shape {
-    enum class Kind { Box, Circle, Polygon } kind = Kind::Box;
-    eng::Vector2 offset, size;
-    float radius = 0;
-    std::vector<eng::Vector2> points;
-    bool sensor = false;
-    float restitution = 1;
-    // Its place, one entry per recorded frame for a collider that moves (a sliding block, a gear), else one.
-    struct Pose {
-        float x, y, angle;
-    };
-    std::vector<Pose> track;
+// One body of the game's Box2D world, copied whole: its definition, mass and fixtures, and for a body
+// that the game moves (a sliding block, a gear) where it stood in each recorded frame.
+struct FixtureCopy {
+    b2Shape::Type type = b2Shape::e_circle;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2EdgeShape edge;
+    b2FixtureDef def;  // all but the shape
 };
-struct BallState {
-    float x, y, vx, vy;
+struct BodyCopy {
+    b2BodyDef def;
+    b2MassData mass{};
+    std::vector<FixtureCopy> fixtures;
+    std::vector<b2Transform> track;
 };
-// What a raw world is built from: the scene's own bodies once the volley is in flight.
+// What a raw world is built from: the scene's own bodies once the volley is in flight, and which layers
+// meet (the game filters contacts by layer, Box2D alone by this copy).
 struct Snapshot {
-    std::vector<Shape> shapes;
-    std::vector<BallState> balls;
+    std::vector<BodyCopy> bodies;
+    std::array<uint32_t, 32> collides{};
+    b2Vec2 gravity{0, 0};
+    int skippedShapes = 0;
 };
-Snapshot g_plain;
-Snapshot g_special;
+// The plain board's bodies, once; the special board's, taken through the timed run, as the game's own
+// rules (arrows, the black hole, the speed-up pass) change the volley as it goes.
+std::vector<Snapshot> g_plain;
+std::vector<Snapshot> g_special;
 
 GameMgr* Game() {
     return eng::GameObject::Find("GameMgr")->GetComponent<GameMgr>();
-}
-
-bool IsBall(const eng::Collider2D& c) {
-    return c.gameObject()->CompareTag("BALL");
 }
 
 // The plain board: seven rows of bare numbered boxes.
@@ -98,10 +99,12 @@ void SpecialBoard(eng::test::Harness& h) {
     BlockMgr* board = Game()->BlockMgr();
     board->RestartBlockMgr();
     h.Step();
+    // A row is filled on the entry line, as the game fills it, and goes down to its own line once built.
+    std::vector<std::pair<ParentBlockCtrl*, int>> rows;
     auto row = [&](int line) {
         ParentBlockCtrl* r = board->PopParent();
         r->ParentNum = line;
-        r->transform()->set_position({-1000, 419.5f - 100.f * static_cast<float>(8 - line), 0});
+        rows.emplace_back(r, line);
         BlockMgr::ClearBoolArray(board->bCheckBlock);
         return r;
     };
@@ -124,15 +127,33 @@ void SpecialBoard(eng::test::Harness& h) {
     for (BT arrow : {BT::eArrow_45, BT::eArrow_135})
         board->SetActiveBlock(arrow, free(), four->transform());
     ParentBlockCtrl* three = row(3);
-    board->SetActiveBlock(BT::eBlackHole, 3, three->transform());
-    board->bCheckBlock[3] = true;
+    board->SetActiveBlock(BT::eBlackHole, 6, three->transform());
+    board->bCheckBlock[6] = true;
     for (BT arrow : {BT::eArrow_90, BT::eArrow_270, BT::eArrow_0})
         board->SetActiveBlock(arrow, free(), three->transform());
+    for (auto [r, line] : rows) {
+        eng::Vector3 p = r->transform()->position();
+        r->transform()->set_position({p.x, p.y - 100.f * static_cast<float>(8 - line), p.z});
+    }
     // Nothing breaks while the benchmark runs.
     for (auto& r : board->BlockParent)
         for (BlockBaseCtrl* b : r->gameObject()->GetComponentsInChildren<BlockBaseCtrl>())
-            if (b->gameObject() != r->gameObject() && b->BlockType() != BT::eBlackHole)
-                b->set_BlockHp(1 << 30);
+            if (b->gameObject() != r->gameObject()) b->set_BlockHp(1 << 30);
+}
+
+// A ball the black hole swallowed comes back into play, so that the frame keeps its 120 balls and the
+// volley never counts as over.
+void ReviveBalls(int& serial) {
+    for (auto& b : Game()->BallMgr()->ListBall()) {
+        if (b->activeSelf()) continue;
+        if (BlackHoleBaseCtrl::nDisableBallCount > 0) --BlackHoleBaseCtrl::nDisableBallCount;
+        b->SetActive(true);
+        float x = -280.f + static_cast<float>((serial++ * 37) % 560);
+        b->transform()->set_position({x, -330, 0});
+        auto* rb = b->GetComponent<eng::Rigidbody2D>();
+        rb->set_isKinematic(false);
+        rb->set_velocity({x > 0 ? -500.f : 500.f, 1500.f});
+    }
 }
 
 // A game of 120 balls fired into the board; the bottom wall only bounces, so the volley stays in flight
@@ -159,80 +180,101 @@ void BuildVolley(eng::test::Harness& h, void (*buildBoard)(eng::test::Harness&))
             if (!b->GetComponent<eng::Rigidbody2D>()->isKinematic()) ++n;
         return n;
     };
-    h.RunUntil([&] { return flying() == static_cast<int>(balls->ListBall().size()); }, 3000);
+    // Balls the black hole swallows while the volley leaves count as gone, and come back once it has left.
+    h.RunUntil(
+        [&] {
+            return flying() + BlackHoleBaseCtrl::nDisableBallCount ==
+                   static_cast<int>(balls->ListBall().size());
+        },
+        3000);
+    int serial = 0;
+    ReviveBalls(serial);
     h.Step(30);
+    ReviveBalls(serial);
 }
 
-// A ball the black hole swallowed comes back into play, so that the frame keeps its 120 balls.
-void ReviveBalls(int& serial) {
-    for (auto& b : Game()->BallMgr()->ListBall()) {
-        if (b->activeSelf()) continue;
-        b->SetActive(true);
-        float x = -280.f + static_cast<float>((serial++ * 37) % 560);
-        b->transform()->set_position({x, -330, 0});
-        auto* rb = b->GetComponent<eng::Rigidbody2D>();
-        rb->set_isKinematic(false);
-        rb->set_velocity({x > 0 ? -500.f : 500.f, 1500.f});
-    }
+b2World& GameWorld() {
+    return eng::PhysicsWorld::Current()->box2d();
 }
 
-std::vector<eng::Collider2D*> Colliders() {
-    std::vector<eng::Collider2D*> out;
-    for (auto* c : eng::FindObjectsOfType<eng::Collider2D>())
-        if (c->enabled() && !IsBall(*c)) out.push_back(c);
-    return out;
+// The engine keeps the collider of a fixture in its user data; a body that the game moves is found again
+// by it each frame, as the engine may rebuild a body.
+const void* KeyOf(b2Body& b) {
+    b2Fixture* f = b.GetFixtureList();
+    return f ? reinterpret_cast<const void*>(f->GetUserData().pointer) : nullptr;
 }
 
-Shape::Pose PoseOf(const eng::Collider2D& c) {
-    eng::Vector3 p = c.transform()->position();
-    return {p.x, p.y, c.transform()->rotationZ()};
-}
-
-// The shapes, and the balls as they fly; with `track`, the colliders' poses over that many frames after.
+// The bodies as they are now; with `track`, the placed bodies' transforms over that many frames after.
 void TakeSnapshot(eng::test::Harness& h, Snapshot& snap, int track) {
     snap = {};
-    std::vector<eng::Ref<eng::Collider2D>> refs;
-    for (eng::Collider2D* c : Colliders()) {
-        Shape s;
-        s.offset = c->offset();
-        s.sensor = c->isTrigger();
-        if (auto* box = dynamic_cast<eng::BoxCollider2D*>(c)) {
-            s.kind = Shape::Kind::Box;
-            s.size = box->size();
-        } else if (auto* circle = dynamic_cast<eng::CircleCollider2D*>(c)) {
-            s.kind = Shape::Kind::Circle;
-            s.radius = circle->radius();
-        } else if (auto* poly = dynamic_cast<eng::PolygonCollider2D*>(c)) {
-            s.kind = Shape::Kind::Polygon;
-            s.points = poly->points();
-        } else {
-            continue;
+    for (int i = 0; i < 32; ++i)
+        for (int j = 0; j < 32; ++j)
+            if (!eng::Physics2D::GetIgnoreLayerCollision(i, j))
+                snap.collides[static_cast<size_t>(i)] |= 1u << j;
+    snap.gravity = GameWorld().GetGravity();
+    std::vector<const void*> keys;
+    for (b2Body* b = GameWorld().GetBodyList(); b; b = b->GetNext()) {
+        BodyCopy c;
+        c.def.type = b->GetType();
+        c.def.position = b->GetPosition();
+        c.def.angle = b->GetAngle();
+        c.def.linearVelocity = b->GetLinearVelocity();
+        c.def.angularVelocity = b->GetAngularVelocity();
+        c.def.linearDamping = b->GetLinearDamping();
+        c.def.angularDamping = b->GetAngularDamping();
+        c.def.allowSleep = b->IsSleepingAllowed();
+        c.def.awake = b->IsAwake();
+        c.def.fixedRotation = b->IsFixedRotation();
+        c.def.bullet = b->IsBullet();
+        c.def.enabled = b->IsEnabled();
+        c.def.gravityScale = b->GetGravityScale();
+        b->GetMassData(&c.mass);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            FixtureCopy fc;
+            fc.type = f->GetType();
+            if (fc.type == b2Shape::e_circle)
+                fc.circle = *static_cast<b2CircleShape*>(f->GetShape());
+            else if (fc.type == b2Shape::e_polygon)
+                fc.polygon = *static_cast<b2PolygonShape*>(f->GetShape());
+            else if (fc.type == b2Shape::e_edge)
+                fc.edge = *static_cast<b2EdgeShape*>(f->GetShape());
+            else {
+                ++snap.skippedShapes;
+                continue;
+            }
+            fc.def.friction = f->GetFriction();
+            fc.def.restitution = f->GetRestitution();
+            fc.def.restitutionThreshold = f->GetRestitutionThreshold();
+            fc.def.density = f->GetDensity();
+            fc.def.isSensor = f->IsSensor();
+            fc.def.filter = f->GetFilterData();
+            c.fixtures.push_back(fc);
         }
-        s.track.push_back(PoseOf(*c));
-        snap.shapes.push_back(std::move(s));
-        refs.emplace_back(c);
-    }
-    for (auto& b : Game()->BallMgr()->ListBall()) {
-        eng::Vector3 p = b->transform()->position();
-        eng::Vector2 v = b->GetComponent<eng::Rigidbody2D>()->velocity();
-        snap.balls.push_back({p.x, p.y, v.x, v.y});
+        c.track.push_back(b->GetTransform());
+        keys.push_back(c.def.type == b2_dynamicBody ? nullptr : KeyOf(*b));
+        snap.bodies.push_back(std::move(c));
     }
     if (track <= 0) return;
-    std::vector<std::vector<Shape::Pose>> poses(refs.size());
+    std::vector<std::vector<b2Transform>> poses(keys.size());
+    std::unordered_map<const void*, b2Transform> now;
     int serial = 0;
     for (int f = 0; f < track; ++f) {
         h.engine().Frame(kStep);
         ReviveBalls(serial);
-        for (size_t i = 0; i < refs.size(); ++i)
-            if (refs[i]) poses[i].push_back(PoseOf(*refs[i]));
+        now.clear();
+        for (b2Body* b = GameWorld().GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() != b2_dynamicBody) now[KeyOf(*b)] = b->GetTransform();
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (auto it = keys[i] ? now.find(keys[i]) : now.end(); it != now.end())
+                poses[i].push_back(it->second);
     }
-    for (size_t i = 0; i < refs.size(); ++i) {
-        Shape& s = snap.shapes[i];
+    for (size_t i = 0; i < keys.size(); ++i) {
+        BodyCopy& c = snap.bodies[i];
         if (poses[i].size() != static_cast<size_t>(track)) continue;
         bool moves = false;
-        for (const Shape::Pose& p : poses[i])
-            moves = moves || p.x != s.track[0].x || p.y != s.track[0].y || p.angle != s.track[0].angle;
-        if (moves) s.track = poses[i];
+        for (const b2Transform& t : poses[i])
+            moves = moves || t.p != c.track[0].p || t.q.s != c.track[0].q.s || t.q.c != c.track[0].q.c;
+        if (moves) c.track = poses[i];
     }
 }
 
@@ -246,7 +288,8 @@ int Flying() {
 void PlayFrame(benchmark::State& state) {
     GameHarness h;
     BuildVolley(h, PlainBoard);
-    TakeSnapshot(h, g_plain, 0);
+    g_plain.assign(1, {});
+    TakeSnapshot(h, g_plain[0], 0);
     int flying = Flying();
     for (auto _ : state)
         h.engine().Frame(kStep);
@@ -254,10 +297,19 @@ void PlayFrame(benchmark::State& state) {
     state.counters["blocks"] = kRows * 7;
 }
 
+// Every this many timed frames the bodies are taken again, up to kSnapshots in all.
+constexpr int kSnapshotEvery = 512;
+constexpr size_t kSnapshots = 8;
+
 void PlayFrameSpecial(benchmark::State& state) {
     GameHarness h;
     BuildVolley(h, SpecialBoard);
-    TakeSnapshot(h, g_special, kTrackFrames);
+    if (Flying() < static_cast<int>(kBalls)) {
+        state.SkipWithError("the volley is not all in the air: the board swallows or stops it");
+        return;
+    }
+    g_special.assign(1, {});
+    TakeSnapshot(h, g_special[0], kTrackFrames);
     int serial = 0, frames = 0;
     double flying = 0;
     for (auto _ : state) {
@@ -267,98 +319,107 @@ void PlayFrameSpecial(benchmark::State& state) {
             state.PauseTiming();
             flying += Flying();
             ReviveBalls(serial);
+            if (frames % kSnapshotEvery == 0 && g_special.size() < kSnapshots)
+                TakeSnapshot(h, g_special.emplace_back(), kTrackFrames);
             state.ResumeTiming();
         }
     }
     state.counters["balls_in_flight"] = frames >= 8 ? flying / (frames / 8) : Flying();
-    state.counters["colliders"] = static_cast<double>(g_special.shapes.size());
+    state.counters["bodies"] = static_cast<double>(g_special[0].bodies.size());
+    state.counters["snapshots"] = static_cast<double>(g_special.size());
 }
 
-// The same bodies on Box2D alone: the colliders as static bodies (sensors for triggers), moved along their
-// recorded poses each step as the engine moves them, and the balls as bullets that do not meet each other.
-void RawStep(benchmark::State& state, const Snapshot& snap) {
-    if (snap.balls.empty()) {
+// The game's layer filter, for the raw world: the layer rides in the group index, as the engine puts it.
+class LayerFilter : public b2ContactFilter {
+  public:
+    explicit LayerFilter(const std::array<uint32_t, 32>& collides) : collides_(collides) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        int la = a->GetFilterData().groupIndex, lb = b->GetFilterData().groupIndex;
+        return (collides_[static_cast<size_t>(la)] >> lb) & 1u;
+    }
+
+  private:
+    std::array<uint32_t, 32> collides_;
+};
+
+// One snapshot's bodies on Box2D alone, copied from the game's world.
+class RawWorld {
+  public:
+    explicit RawWorld(const Snapshot& snap) : world_(snap.gravity), filter_(snap.collides) {
+        world_.SetContactFilter(&filter_);
+        for (const BodyCopy& c : snap.bodies) {
+            b2Body* body = world_.CreateBody(&c.def);
+            for (const FixtureCopy& fc : c.fixtures) {
+                b2FixtureDef fd = fc.def;
+                fd.shape = fc.type == b2Shape::e_circle    ? static_cast<const b2Shape*>(&fc.circle)
+                           : fc.type == b2Shape::e_polygon ? static_cast<const b2Shape*>(&fc.polygon)
+                                                           : static_cast<const b2Shape*>(&fc.edge);
+                body->CreateFixture(&fd);
+            }
+            if (c.def.type == b2_dynamicBody) {
+                body->SetMassData(&c.mass);
+                dynamic_.emplace_back(body, &c);
+            }
+            if (c.track.size() > 1) moving_.emplace_back(body, &c);
+        }
+    }
+    // The balls back to where and how they flew when the recording began.
+    void Rewind() {
+        for (auto& [body, c] : dynamic_) {
+            body->SetTransform(c->def.position, c->def.angle);
+            body->SetLinearVelocity(c->def.linearVelocity);
+            body->SetAngularVelocity(c->def.angularVelocity);
+        }
+    }
+    // The placed bodies moved as the engine moved them in recorded frame `frame`, then one step.
+    void Step(size_t frame) {
+        for (auto& [body, c] : moving_) {
+            const b2Transform& t = c->track[frame % c->track.size()];
+            body->SetTransform(t.p, t.q.GetAngle());
+        }
+        world_.Step(kStep, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
+    }
+    int bodies() const { return world_.GetBodyCount(); }
+    size_t moving() const { return moving_.size(); }
+
+  private:
+    b2World world_;
+    LayerFilter filter_;
+    std::vector<std::pair<b2Body*, const BodyCopy*>> moving_, dynamic_;
+};
+
+// The same bodies on Box2D alone, the placed ones moved along their recorded transforms each step as the
+// engine moves them. Each snapshot plays its recorded frames in turn, from the balls as they flew when
+// its recording began: Box2D alone has nothing that keeps balls moving (the speed-up pass, arrows, the
+// recall), so a longer free run would measure balls slowed against the moving bodies instead.
+void RawStep(benchmark::State& state, const std::vector<Snapshot>& snaps) {
+    if (snaps.empty() || snaps[0].bodies.empty()) {
         state.SkipWithError("run the scene's benchmark first: it makes the bodies");
         return;
     }
-    const float m = 1.f / eng::PhysicsWorld::kUnitsPerMetre;
-    b2World world(b2Vec2(0, 0));
-    b2FixtureDef fd;
-    fd.friction = 0;
-    fd.restitution = 1;
-    fd.restitutionThreshold = eng::PhysicsWorld::kRestitutionThreshold * m;
-    std::vector<std::pair<b2Body*, const Shape*>> moving;
-    for (const Shape& s : snap.shapes) {
-        b2BodyDef bd;
-        bd.position.Set(s.track[0].x * m, s.track[0].y * m);
-        bd.angle = s.track[0].angle * 3.14159265f / 180.f;
-        b2Body* body = world.CreateBody(&bd);
-        fd.isSensor = s.sensor;
-        b2PolygonShape poly;
-        b2CircleShape circle;
-        if (s.kind == Shape::Kind::Box) {
-            poly.SetAsBox(s.size.x / 2 * m, s.size.y / 2 * m, b2Vec2(s.offset.x * m, s.offset.y * m), 0);
-            fd.shape = &poly;
-        } else if (s.kind == Shape::Kind::Circle) {
-            circle.m_p.Set(s.offset.x * m, s.offset.y * m);
-            circle.m_radius = s.radius * m;
-            fd.shape = &circle;
-        } else {
-            // Box2D takes at most eight vertices a polygon: a longer outline is its fan of triangles.
-            std::vector<b2Vec2> v;
-            for (eng::Vector2 p : s.points)
-                v.emplace_back((p.x + s.offset.x) * m, (p.y + s.offset.y) * m);
-            if (v.size() <= b2_maxPolygonVertices) {
-                poly.Set(v.data(), static_cast<int32>(v.size()));
-                fd.shape = &poly;
-            } else {
-                for (size_t i = 1; i + 1 < v.size(); ++i) {
-                    b2Vec2 tri[3] = {v[0], v[i], v[i + 1]};
-                    b2PolygonShape t;
-                    t.Set(tri, 3);
-                    fd.shape = &t;
-                    body->CreateFixture(&fd);
-                }
-                fd.shape = nullptr;
-            }
+    std::vector<std::unique_ptr<RawWorld>> worlds;
+    for (const Snapshot& snap : snaps) {
+        if (snap.skippedShapes > 0) {
+            state.SkipWithError("the game's world holds a shape kind the copy does not know");
+            return;
         }
-        if (fd.shape) body->CreateFixture(&fd);
-        if (s.track.size() > 1) moving.emplace_back(body, &s);
+        worlds.push_back(std::make_unique<RawWorld>(snap));
     }
-    fd.isSensor = false;
-    fd.filter.categoryBits = 0x2;
-    fd.filter.maskBits = static_cast<uint16>(~0x2);
-    for (const BallState& b : snap.balls) {
-        b2BodyDef bd;
-        bd.type = b2_dynamicBody;
-        bd.bullet = true;
-        bd.allowSleep = false;
-        bd.angularDamping = 0;
-        bd.gravityScale = 0;
-        bd.position.Set(b.x * m, b.y * m);
-        bd.linearVelocity.Set(b.vx * m, b.vy * m);
-        b2Body* body = world.CreateBody(&bd);
-        b2CircleShape s;
-        s.m_radius = 12 * m;
-        fd.shape = &s;
-        body->CreateFixture(&fd);
-        b2MassData md;
-        s.ComputeMass(&md, 1);
-        md.I *= 1 / md.mass;
-        md.mass = 1;
-        body->SetMassData(&md);
-    }
-    size_t step = 0;
+    const bool replays = worlds[0]->moving() > 0;
+    const size_t period = static_cast<size_t>(kTrackFrames);
+    size_t step = 0, at = 0;
     for (auto _ : state) {
-        for (auto& [body, shape] : moving) {
-            const Shape::Pose& p = shape->track[step % shape->track.size()];
-            body->SetTransform(b2Vec2(p.x * m, p.y * m), p.angle * 3.14159265f / 180.f);
+        if (replays && step > 0 && step % period == 0) {
+            state.PauseTiming();
+            at = (at + 1) % worlds.size();
+            worlds[at]->Rewind();
+            state.ResumeTiming();
         }
+        worlds[at]->Step(step % period);
         ++step;
-        world.Step(kStep, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
     }
-    state.counters["bodies"] = world.GetBodyCount();
-    state.counters["moving"] = static_cast<double>(moving.size());
+    state.counters["bodies"] = worlds[0]->bodies();
+    state.counters["moving"] = static_cast<double>(worlds[0]->moving());
 }
 
 void RawBox2DStep(benchmark::State& state) {
