@@ -8,6 +8,7 @@
 #include "data/CharNeedLVData.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Camera.h"
@@ -99,6 +100,18 @@ std::string ComMethod::GetThousandCommaText(int64_t value) {
         if (left > 0 && left % 3 == 0) out += ',';
     }
     return out;
+}
+
+bool ComMethod::WonPrices() {
+    return eng::Engine::Exists() && eng::Engine::Get().config().systemLanguage == "Korean";
+}
+
+const char* ComMethod::MoneySign() {
+    return WonPrices() ? "\xE2\x82\xA9" : "$";
+}
+
+const std::string& ComMethod::MoneyPrice(const InappData::InAppDataClass& row) {
+    return WonPrices() ? row.PriceKRW : row.PriceUSD;
 }
 
 void ComMethod::ActiveObject(eng::GameObject* hide, eng::GameObject* show) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/InappData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
@@ -46,6 +47,12 @@ class ComMethod : public eng::Component {
     static int32_t CalcPercent(const std::vector<int32_t>& weights, int32_t total);
     static int32_t CalcSkillPercent(float skillValue, int32_t amount);
     static std::string GetThousandCommaText(int64_t value);
+    // Store prices follow the phone's language, not the game's: won on a Korean system, else dollars.
+    static bool WonPrices();
+    // The sign of that money, "₩" or "$" (our fonts draw a backslash as a backslash).
+    static const char* MoneySign();
+    // The row's price in that money, without the sign.
+    static const std::string& MoneyPrice(const InappData::InAppDataClass& row);
     static void ActiveObject(eng::GameObject* hide, eng::GameObject* show);
 
     // Where `obj` shows to the camera of `target`'s layer, at depth 0.

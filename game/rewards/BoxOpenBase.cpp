@@ -196,6 +196,7 @@ void BoxOpenBase::TouchSetting() {
     eng::EventDelegate::Clear(button->onClick);
     eng::EventDelegate::Add(button->onClick,
                             eng::EventDelegate(this, "SetBoxAnimation", [this] { SetBoxAnimation(); }));
+    if (PrizeOpener()) return;
     eng::EventDelegate::Add(button->onClick,
                             eng::EventDelegate(this, "CandyAnimation", [this] { CandyAnimation(); }));
 }
@@ -212,7 +213,10 @@ void BoxOpenBase::PlayBox(const std::string& open, const std::string& stop) {
 }
 
 void BoxOpenBase::SetBoxAnimation() {
-    PlayBox(strBoxAnimation, strBoxStopAnimation);
+    if (PrizeOpener())
+        PlayBox(strBoxAniPrize, strBoxStopAni);
+    else
+        PlayBox(strBoxAnimation, strBoxStopAnimation);
     ActiveGetReward();
 }
 
@@ -226,15 +230,19 @@ void BoxOpenBase::CandyAnimation() {
     };
 }
 
-void BoxOpenBase::ActiveGetReward() {
-    if (!listChar.empty()) {
+bool BoxOpenBase::ShowNextResult(bool goldFirst) {
+    const bool gold = prizebox && !prizebox->listGetGold.empty();
+    if (!listChar.empty() && !(goldFirst && gold))
         ShowGetCharReward();
-        return;
-    }
-    if (prizebox && !prizebox->listGetGold.empty()) {
+    else if (gold)
         ShowGetReward();
-        return;
-    }
+    else
+        return false;
+    return true;
+}
+
+void BoxOpenBase::ActiveGetReward() {
+    if (ShowNextResult()) return;
     HideResults();
     ResetBox();
     gameObject()->SetActive(false);

@@ -86,6 +86,10 @@ class BoxOpenBase : public eng::Component, public eng::AnimationEventReceiver {
     void HideResults();
     void RefreshCurrency();
     void ClearBoxSkeleton();
+    // Shows the next result, characters before gold unless `goldFirst`; false when none is left.
+    bool ShowNextResult(bool goldFirst = false);
+    // The prize openers play strBoxAniPrize and strBoxStopAni, and their touch pops no candy.
+    virtual bool PrizeOpener() const { return false; }
     void PlayBox(const std::string& open, const std::string& stop);
     void ShowTouch();
     void PlaySmoke();

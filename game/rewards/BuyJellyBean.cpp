@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/ComMethod.h"
 #include "data/DataMgr.h"
 #include "data/InappData.h"
-#include "engine/core/Engine.h"
 
 namespace {
 const char* const kBundleIds[BuyJellyBean::kBundles] = {"jellybean_01", "jellybean_02", "jellybean_03",
@@ -14,14 +14,13 @@ const char* const kBundleIds[BuyJellyBean::kBundles] = {"jellybean_01", "jellybe
 void BuyJellyBean::OnEnable() {
     InappData* table = DataMgr::Instance()->DataInapp.get();
     if (!table) return;
-    const bool korean = eng::Engine::Exists() && eng::Engine::Get().config().systemLanguage == "Korean";
     for (int i = 0; i < kBundles; ++i) {
         // By id: the product a button buys is the row it shows, wherever the row stands.
         const InappData::InAppDataClass* row = table->dicData.Find(kBundleIds[i]);
         if (!row) continue;
         if (labelPriceMark[i] && row->ID.find("FreeJellyBean") == std::string::npos)
-            labelPriceMark[i]->set_text(korean ? "\\" : "$");
-        if (labelPrice[i]) labelPrice[i]->set_text(korean ? row->PriceKRW : row->PriceUSD);
+            labelPriceMark[i]->set_text(ComMethod::MoneySign());
+        if (labelPrice[i]) labelPrice[i]->set_text(ComMethod::MoneyPrice(*row));
         if (labelJellyCount[i]) labelJellyCount[i]->set_text(std::to_string(row->JellyBean));
     }
 }

@@ -1,10 +1,10 @@
 #include "rewards/LimitPackCtrl.h"
 
+#include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
 #include "data/DataMgr.h"
 #include "data/InappData.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "rewards/BakeryMgr.h"
 #include "rewards/InAppPurchaser.h"
@@ -21,8 +21,7 @@ std::string LimitPackCtrl::PriceText(const std::string& productId) {
     InappData* table = DataMgr::Instance()->DataInapp.get();
     const InappData::InAppDataClass* row = table ? table->dicData.Find(productId) : nullptr;
     if (!row) return "";
-    const bool korean = eng::Engine::Exists() && eng::Engine::Get().config().systemLanguage == "Korean";
-    return korean ? "\\" + row->PriceKRW : "$" + row->PriceUSD;
+    return ComMethod::MoneySign() + ComMethod::MoneyPrice(*row);
 }
 
 void LimitPackCtrl::Start() {

@@ -34,7 +34,7 @@ class LimitPackCtrl : public eng::Component {
     void OnPress(bool pressed) override;
     void OnClick() override { TouchButton(); }
 
-    // The price text of a product: "\" and its won price on a Korean phone, else "$" and its dollar price.
+    // The price text of a product: the money sign and the price, in won on a Korean phone, else in dollars.
     static std::string PriceText(const std::string& productId);
 
   protected:

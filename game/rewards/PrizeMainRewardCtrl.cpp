@@ -2,9 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UIButton.h"
 #include "play/GameMgr.h"
-#include "rewards/PrizeBox_Base.h"
 #include "rewards/RewardScrollItem.h"
 #include "save/UserData.h"
 
@@ -52,29 +50,9 @@ bool PrizeMainRewardCtrl::StoreExtra(std::vector<std::string>&) {
     return true;
 }
 
-void PrizeMainRewardCtrl::TouchSetting() {
-    if (objTouchBG) objTouchBG->SetActive(false);
-    auto* button = objTouchBG ? objTouchBG->GetComponent<eng::UIButton>() : nullptr;
-    if (!button) return;
-    eng::EventDelegate::Clear(button->onClick);
-    eng::EventDelegate::Add(button->onClick,
-                            eng::EventDelegate(this, "SetBoxAnimation", [this] { SetBoxAnimation(); }));
-}
-
-void PrizeMainRewardCtrl::SetBoxAnimation() {
-    PlayBox(strBoxAniPrize, strBoxStopAni);
-    ActiveGetReward();
-}
-
 void PrizeMainRewardCtrl::ActiveGetReward() {
-    if (prizebox && !prizebox->listGetGold.empty()) {
-        ShowGetReward();
-        return;
-    }
-    if (!listChar.empty()) {
-        ShowGetCharReward();
-        return;
-    }
+    // Gold is revealed before characters here.
+    if (ShowNextResult(true)) return;
     HideResults();
     RefreshCurrency();
     ClearBoxSkeleton();

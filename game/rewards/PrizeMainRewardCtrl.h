@@ -17,11 +17,10 @@ class PrizeMainRewardCtrl : public BoxOpenBase {
     // Away from the game there are no prize lists: it only logs their sizes.
     void OpenBigBox() override;
     void OpenRewardBigBox();
-    void TouchSetting() override;
-    void SetBoxAnimation() override;
     void ActiveGetReward() override;
     bool OnAnimationEvent(const std::string& name) override;
 
   protected:
+    bool PrizeOpener() const override { return true; }
     bool StoreExtra(std::vector<std::string>& grant) override;
 };

@@ -86,29 +86,8 @@ void PrizeRewardCtrl::SetData() {
     SetBoxAnimation();
 }
 
-void PrizeRewardCtrl::TouchSetting() {
-    if (objTouchBG) objTouchBG->SetActive(false);
-    auto* button = objTouchBG ? objTouchBG->GetComponent<eng::UIButton>() : nullptr;
-    if (!button) return;
-    eng::EventDelegate::Clear(button->onClick);
-    eng::EventDelegate::Add(button->onClick,
-                            eng::EventDelegate(this, "SetBoxAnimation", [this] { SetBoxAnimation(); }));
-}
-
-void PrizeRewardCtrl::SetBoxAnimation() {
-    PlayBox(strBoxAniPrize, strBoxStopAni);
-    ActiveGetReward();
-}
-
 void PrizeRewardCtrl::ActiveGetReward() {
-    if (!listChar.empty()) {
-        ShowGetCharReward();
-        return;
-    }
-    if (prizebox && !prizebox->listGetGold.empty()) {
-        ShowGetReward();
-        return;
-    }
+    if (ShowNextResult()) return;
     HideResults();
     RefreshCurrency();
     ClearBoxSkeleton();

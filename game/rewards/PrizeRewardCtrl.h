@@ -8,12 +8,13 @@ class PrizeRewardCtrl : public BoxOpenBase {
   public:
     void OpenBigBox() override;
     void OpenRewardBigBox();
-    void TouchSetting() override;
-    void SetBoxAnimation() override;
     void ActiveGetReward() override;
     bool OnAnimationEvent(const std::string& name) override;
     // The deck characters on the board take their new levels and skill values.
     static void ResetCharacter();
+
+  protected:
+    bool PrizeOpener() const override { return true; }
 
   private:
     void SetData();

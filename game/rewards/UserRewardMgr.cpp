@@ -4,7 +4,6 @@
 #include "common/PopUpMethod.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
-#include "engine/prefs/PrefsBatch.h"
 #include "rewards/RewardHost.h"
 #include "rewards/RewardScrollItem.h"
 #include "rewards/UserNextReward.h"
@@ -47,22 +46,7 @@ void UserRewardMgr::OnEnable() {
 void UserRewardMgr::initUserLevel() {
     const std::vector<UserRewardDataClass>* rows = Rows();
     const int32_t top = rows && !rows->empty() ? rows->back().user_level : 1;
-    int32_t level = UserData::UserLevel();
-    int32_t exp = UserData::CurrentLevelExp();
-    int32_t need = NeedOf(level);
-    {
-        // Level and experience together.
-        eng::PrefsBatch batch;
-        while (level < top && need > 0 && exp >= need) {
-            exp -= need;
-            ++level;
-            UserData::set_CurrentLevelExp(exp);
-            UserData::set_UserLevel(level);
-            if (level >= top) break;
-            need = NeedOf(level);
-        }
-        batch.Commit();
-    }
+    const auto [level, exp, need] = UserData::RaiseLevels(top, NeedOf);
     const bool atTop = level >= top;
     if (UserLevelLabel) UserLevelLabel->set_text(std::to_string(level));
     if (UserLevelSlider)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,6 +148,15 @@ class UserData : public eng::Component {
     void SetCoin(int64_t amount);
     void SetJellyBean(int64_t amount);
     void SetUserLevel(int32_t a_GetLevelExp);
+    struct LevelProgress {
+        int32_t level = 1;
+        int32_t exp = 0;
+        // What `level` needs; at `top`, what the level below it needed.
+        int32_t need = 0;
+    };
+    // Spends the stored experience on levels while it covers `needOf(level)` (a need of 0 stops), up to
+    // `top`, where the rest stays. Level and experience are stored in one write.
+    static LevelProgress RaiseLevels(int32_t top, const std::function<int32_t(int32_t)>& needOf);
     void SetUserBestScore(int32_t a_BestScore);
     int32_t GetCurrentModeBestScore() const;
     int32_t GetTotalScore() const;

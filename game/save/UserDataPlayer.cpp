@@ -52,6 +52,22 @@ void UserData::SetUserLevel(int32_t a_GetLevelExp) {
     set_CurrentLevelExp(ClampToInt32(static_cast<int64_t>(CurrentLevelExp()) + a_GetLevelExp));
 }
 
+UserData::LevelProgress UserData::RaiseLevels(int32_t top, const std::function<int32_t(int32_t)>& needOf) {
+    LevelProgress p{UserLevel(), CurrentLevelExp(), 0};
+    p.need = needOf(p.level);
+    eng::PrefsBatch batch;
+    while (p.level < top && p.need > 0 && p.exp >= p.need) {
+        p.exp -= p.need;
+        ++p.level;
+        set_CurrentLevelExp(p.exp);
+        set_UserLevel(p.level);
+        if (p.level >= top) break;
+        p.need = needOf(p.level);
+    }
+    batch.Commit();
+    return p;
+}
+
 void UserData::SetUserBestScore(int32_t a_BestScore) {
     eng::PrefsBatch batch;
     set_StartStageBestLevel(std::to_string(a_BestScore));

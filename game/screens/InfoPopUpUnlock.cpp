@@ -1,9 +1,9 @@
 #include "screens/InfoPopUpUnlock.h"
 
+#include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
 #include "data/DataMgr.h"
 #include "data/InappData.h"
-#include "engine/core/Engine.h"
 #include "save/SavedRows.h"
 
 namespace {
@@ -25,12 +25,10 @@ std::string InfoPopUpUnlock::PackageOf(const std::string& nameKey) {
 }
 
 std::string InfoPopUpUnlock::MoneyText(const std::string& product) {
-    // The phone's language, not the game's: the price is the store's.
-    const bool korean = eng::Engine::Exists() && eng::Engine::Get().config().systemLanguage == "Korean";
-    std::string text = korean ? "\xE2\x82\xA9" : "$";
+    std::string text = ComMethod::MoneySign();
     InappData* table = DataMgr::Instance()->DataInapp.get();
     const InappData::InAppDataClass* row = table && !product.empty() ? table->dicData.Find(product) : nullptr;
-    if (row) text += korean ? row->PriceKRW : row->PriceUSD;
+    if (row) text += ComMethod::MoneyPrice(*row);
     return text;
 }
 

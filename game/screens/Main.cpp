@@ -14,7 +14,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIWidget.h"
 #include "rewards/RewardScrollItem.h"
@@ -131,20 +130,8 @@ void Main::initTotal() {
 
 void Main::initUserLevel() {
     const int32_t top = TopLevel();
-    int32_t level = UserData::UserLevel();
-    int32_t exp = UserData::CurrentLevelExp();
-    int32_t need = NeedOf(level);
-    // Both values are stored together, before anything is drawn.
-    eng::PrefsBatch batch;
-    while (level < top && need > 0 && exp >= need) {
-        exp -= need;
-        ++level;
-        UserData::set_CurrentLevelExp(exp);
-        UserData::set_UserLevel(level);
-        if (level >= top) break;
-        need = NeedOf(level);
-    }
-    batch.Commit();
+    // Stored before anything is drawn.
+    const auto [level, exp, need] = UserData::RaiseLevels(top, NeedOf);
     const bool atTop = level >= top;
     if (UserLevelSlider) UserLevelSlider->set_value(atTop ? 1.f : need > 0 ? float(exp) / float(need) : 0.f);
     if (UserLevelCurrentExpLabel) UserLevelCurrentExpLabel->set_text(std::to_string(exp));

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "blocks/BlockBaseCtrl.h"
+#include "blocks/BlockMgr.h"
+#include "blocks/ParentBlockCtrl.h"
 #include "characters/CharMgr.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
@@ -97,6 +100,15 @@ struct EndScene {
     GameOverCtrl* panel() const { return gm()->ObjGameOver->GetComponent<GameOverCtrl>(); }
     // Marks this game's continue as used, so that a loss goes straight to the payout.
     void ContinueUsed() const { ui()->ObjAdsPopUp->GetComponent<AdsCtrl>()->set_bOnce(true); }
+    // The oldest row stands on the bottom line holding one block: the next game-over check ends the game.
+    BlockBaseCtrl* BlockOnTheBottomLine() const {
+        eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
+        auto* row = obj->AddComponent<ParentBlockCtrl>();
+        row->ParentNum = 0;
+        auto* block = eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
+        gm()->BlockMgr()->BlockParent.insert(gm()->BlockMgr()->BlockParent.begin(), row);
+        return block;
+    }
 };
 
 }  // namespace endtest

@@ -18,20 +18,30 @@ int Rescues() {
     return at == std::string::npos ? -1 : std::stoi(s.substr(at + 7));
 }
 
+// Runs the driver a frame at a time until the skill's use has ended.
+bool DriveUntilTheUseEnds(BoardScene& s) {
+    return s.h.RunUntil(
+        [&] {
+            PlayAutoplay::Tick();
+            return !s.skill()->bSkillCurrentUse();
+        },
+        600);
+}
+
+// Uses the skill in an autoplay run, the driver answering its prompt.
+bool UseUnderTheDriver(BoardScene& s) {
+    s.h.engine().config().autoplay = true;
+    s.Use();
+    return DriveUntilTheUseEnds(s);
+}
+
 }  // namespace
 
 // The driver answers the pudding's prompt: it taps an open spot, and the aim comes back from there.
 TEST(BoardSkillAutoplay, TapsAPuddingSpot) {
     BoardScene s({12});
     PlayAutoplay::Install();
-    s.h.engine().config().autoplay = true;
-    s.Use();
-    ASSERT_TRUE(s.h.RunUntil(
-        [&] {
-            PlayAutoplay::Tick();
-            return !s.skill()->bSkillCurrentUse();
-        },
-        600));
+    ASSERT_TRUE(UseUnderTheDriver(s));
     const float x = s.gm()->ObjFirstDownBall()->transform()->position().x;
     EXPECT_NE(x, 0.f);
     for (auto& b : s.gm()->BallMgr()->ListBall())
@@ -49,12 +59,7 @@ TEST(BoardSkillAutoplay, CountsTheRescue) {
     auto& rows = s.board().BlockParent;
     std::rotate(rows.begin(), rows.end() - 1, rows.end());
     s.mode()->GameOverCheck();
-    ASSERT_TRUE(s.h.RunUntil(
-        [&] {
-            PlayAutoplay::Tick();
-            return !s.skill()->bSkillCurrentUse();
-        },
-        600));
+    ASSERT_TRUE(DriveUntilTheUseEnds(s));
     PlayAutoplay::Tick();
     EXPECT_EQ(Rescues(), before + 1);
     EXPECT_TRUE(s.aimOpen());
@@ -65,14 +70,7 @@ TEST(BoardSkillAutoplay, CountsTheRescue) {
 TEST(BoardSkillAutoplay, ClosesTheRowPreview) {
     BoardScene s({16});
     PlayAutoplay::Install();
-    s.h.engine().config().autoplay = true;
-    s.Use();
-    ASSERT_TRUE(s.h.RunUntil(
-        [&] {
-            PlayAutoplay::Tick();
-            return !s.skill()->bSkillCurrentUse();
-        },
-        600));
+    ASSERT_TRUE(UseUnderTheDriver(s));
     EXPECT_FALSE(s.ui()->BrownieCancel->activeSelf());
     EXPECT_FALSE(eng::GameObject::Find("BrownieBG"));
 }

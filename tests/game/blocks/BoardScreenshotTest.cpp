@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,27 +9,17 @@
 #include "blocks/CandyBlockCtrl.h"
 #include "common/AniMgr.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderModule.h"
+#include "tests/game/ScreenshotSupport.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using screenshot::Rgb;
 
-// Pixels within `tolerance` of the colour in a box of the design screen, y up from the centre.
-int PixelsOf(const eng::Image& img, Rgb c, float cx, float cy, float w, float h, int tolerance = 24) {
-    int n = 0;
-    for (int y = static_cast<int>(cy - h / 2); y < static_cast<int>(cy + h / 2); ++y)
-        for (int x = static_cast<int>(cx - w / 2); x < static_cast<int>(cx + w / 2); ++x) {
-            const int sx = x * img.width / 720 + img.width / 2, sy = img.height / 2 - y * img.height / 1280;
-            if (sx < 0 || sy < 0 || sx >= img.width || sy >= img.height) continue;
-            const uint8_t* p = &img.rgba[(static_cast<size_t>(sy) * img.width + sx) * 4];
-            n += std::abs(p[0] - c.r) < tolerance && std::abs(p[1] - c.g) < tolerance &&
-                 std::abs(p[2] - c.b) < tolerance;
-        }
-    return n;
+// Pixels within `tolerance` of the colour in a box of the design screen centred on (cx, cy), y up from the
+// screen's centre.
+int PixelsAround(const eng::Image& img, Rgb c, float cx, float cy, float w, float h, int tolerance = 24) {
+    return screenshot::PixelsOf(img, c, static_cast<int>(cx - w / 2), static_cast<int>(cx + w / 2),
+                                static_cast<int>(cy - h / 2), static_cast<int>(cy + h / 2), tolerance);
 }
 
 struct Family {
@@ -48,19 +35,7 @@ struct Family {
 
 class BoardScreenshot : public BlocksTest, public ::testing::WithParamInterface<Family> {
   protected:
-    eng::Image Shot(const std::string& name) {
-        eng::RenderModule& rm = *eng::RenderModule::Current();
-        rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
-        h->Step();
-        eng::Image img;
-        EXPECT_TRUE(rm.renderer().ReadPixels(img));
-        auto path = h->dataDir() / (name + ".png");
-        EXPECT_TRUE(rm.WriteScreenshot(path));
-        if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
-            std::filesystem::copy_file(path, std::string(keep) + "-" + name + ".png",
-                                       std::filesystem::copy_options::overwrite_existing);
-        return img;
-    }
+    eng::Image Shot(const std::string& name) { return screenshot::Shot(*h, name); }
 
     // One block of the family in the middle of line 5.
     BlockBaseCtrl* Lay(PoolMgr::BlockType kind) {
@@ -107,20 +82,20 @@ TEST_P(BoardScreenshot, ShowsTheFamilyReadably) {
     const float area = width * 95;
     if (f.kind == BT::eFreeze) {
         // Its splats are strewn over the board.
-        EXPECT_GT(PixelsOf(img, f.colour, 0, 0, 700, 800), 20000) << "the honey";
+        EXPECT_GT(PixelsAround(img, f.colour, 0, 0, 700, 800), 20000) << "the honey";
         return;
     }
-    EXPECT_GT(PixelsOf(img, f.colour, at.x, at.y, width, 95, f.tolerance), area * 0.15f)
+    EXPECT_GT(PixelsAround(img, f.colour, at.x, at.y, width, 95, f.tolerance), area * 0.15f)
         << "its colour over its cells";
     if (f.second) {
         // Anywhere on its line: the locked pieces of a chain stand beside the open one.
-        EXPECT_GT(PixelsOf(img, *f.second, 0, at.y, 720, 95), 80) << "its second colour";
+        EXPECT_GT(PixelsAround(img, *f.second, 0, at.y, 720, 95), 80) << "its second colour";
     }
     if (f.numbered) {
         ASSERT_TRUE(b->objText);
         const eng::Vector3 n = b->objText->transform()->position();
-        EXPECT_GT(PixelsOf(img, {0xFF, 0xFF, 0xFF}, n.x, n.y, 60, 40, f.tolerance == 24 ? 8 : f.tolerance),
-                  30)
+        EXPECT_GT(
+            PixelsAround(img, {0xFF, 0xFF, 0xFF}, n.x, n.y, 60, 40, f.tolerance == 24 ? 8 : f.tolerance), 30)
             << "its number";
     }
 }

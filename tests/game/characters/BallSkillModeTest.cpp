@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "BoardSkillSupport.h"
+#include "BallSkillSupport.h"
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "characters/ChocoBallCtrl.h"
-#include "characters/CreateBallSkill.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "play/BallCtrl.h"
@@ -18,14 +17,19 @@
 #include "play/GameModeMacaron.h"
 #include "play/GameModeMilkTea.h"
 
+using balltest::Family;
+using balltest::kChocolate;
+using balltest::kCookie;
+using balltest::kMacaron;
+using balltest::kMilkTea;
+using balltest::SetPower;
+using balltest::UseAndWait;
 using boardtest::BoardScene;
 using boardtest::BT;
 using Phase = eng::test::Harness::Phase;
 using Kind = GameMgr::ModeName;
 
 namespace {
-
-constexpr int kChocolate = 1, kCookie = 2, kMilkTea = 3, kMacaron = 4;
 
 struct Member {
     int id;
@@ -38,22 +42,6 @@ const Member kMembers[] = {{kChocolate, GameModeChocolateBall::kName, Kind::Choc
                            {kCookie, GameModeCookie::kName, Kind::Cookie, false},
                            {kMilkTea, GameModeMilkTea::kName, Kind::Milktea, true},
                            {kMacaron, GameModeMacaron::kName, Kind::Macaron, true}};
-
-CreateBallSkill* Family(BoardScene& s) {
-    return dynamic_cast<CreateBallSkill*>(s.skill());
-}
-
-void SetPower(BoardScene& s, int power) {
-    for (auto& b : s.gm()->BallMgr()->ListBall())
-        BallMgr::SetBallPower(b.get(), 0);
-    BallMgr::SetBallPower(s.gm()->ObjFirstDownBall(), power);
-}
-
-bool UseAndWait(BoardScene& s) {
-    s.Use();
-    return s.h.RunUntil([&] { return s.mode() != s.gm()->GMNormal.get() || !s.skill()->bSkillCurrentUse(); },
-                        600);
-}
 
 void Fire(BoardScene& s, float degrees) {
     const eng::Vector3 from = s.gm()->ObjFirstDownBall()->transform()->position();
@@ -276,9 +264,7 @@ TEST(BallSkillModes, ChocolateBallWithoutTheTutorialObject) {
     ASSERT_EQ(chars.size(), 1u);
     auto* k = dynamic_cast<CreateBallSkill*>(chars[0]->skill.get());
     ASSERT_TRUE(k);
-    for (auto& b : e.gm()->BallMgr()->ListBall())
-        BallMgr::SetBallPower(b.get(), 0);
-    BallMgr::SetBallPower(e.gm()->ObjFirstDownBall(), 10);
+    SetPower(e, 10);
     k->SkillLevelData = 500;
     k->MinusSkillTurn(100000);
     e.mode()->SkillRoutine();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BoardSkillSupport.h"
+#include "BallSkillSupport.h"
 #include "characters/ChocoBallCtrl.h"
 #include "characters/ChocolateballSkill.h"
 #include "characters/CookieSkill.h"
@@ -17,37 +17,22 @@
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
 #include "play/BallCtrl.h"
-#include "play/BallMgr.h"
 #include "play/GameModeChocolateBall.h"
 #include "play/GameModeCookie.h"
 #include "play/GameModeMacaron.h"
 #include "play/GameModeMilkTea.h"
 
+using balltest::Family;
+using balltest::kChocolate;
+using balltest::kCookie;
+using balltest::kMacaron;
+using balltest::SetPower;
+using balltest::UseAndWait;
 using boardtest::BoardScene;
 using boardtest::BT;
 using Phase = eng::test::Harness::Phase;
 
 namespace {
-
-constexpr int kChocolate = 1, kCookie = 2, kMilkTea = 3, kMacaron = 4;
-
-CreateBallSkill* Family(BoardScene& s) {
-    return dynamic_cast<CreateBallSkill*>(s.skill());
-}
-
-// Gives the player's volley a total power of `power`, on the launch ball.
-void SetPower(BoardScene& s, int power) {
-    for (auto& b : s.gm()->BallMgr()->ListBall())
-        BallMgr::SetBallPower(b.get(), 0);
-    BallMgr::SetBallPower(s.gm()->ObjFirstDownBall(), power);
-}
-
-// Uses the skill and runs until its effect step has made the balls.
-bool UseAndWait(BoardScene& s) {
-    s.Use();
-    return s.h.RunUntil([&] { return s.mode() != s.gm()->GMNormal.get() || !s.skill()->bSkillCurrentUse(); },
-                        600);
-}
 
 // Powers of the skill's balls and how many of each.
 std::map<int, int> Powers(const CreateBallSkill& k) {

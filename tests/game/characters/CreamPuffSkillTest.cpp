@@ -48,6 +48,21 @@ std::map<std::pair<int, int>, BlockBaseCtrl*> Fill(ShotScene& s, std::initialize
     return out;
 }
 
+// After a use that ended within the turn `turn`: play is back in the normal mode with the aim open, the
+// bottom wall and the launch ball back, the bomb hidden; a frame later nothing of the mode is left.
+void ExpectTheTurnBack(ShotScene& s, int turn) {
+    EXPECT_EQ(s.gm()->GameLevel, turn);
+    EXPECT_EQ(s.mode(), s.gm()->GMNormal.get());
+    EXPECT_TRUE(s.aimOpen());
+    EXPECT_TRUE(BottomWallOn());
+    EXPECT_TRUE(s.launch()->activeSelf());
+    EXPECT_FALSE(Figure(s)->activeSelf());
+    s.h.Step();
+    EXPECT_FALSE(s.ModeObjectLeft(GameModeCreamPuff::kName));
+    EXPECT_FALSE(Figure(s)->GetComponent<CreamPuffBallCtrl>());
+    EXPECT_FALSE(Figure(s)->GetComponent<eng::Rigidbody2D>());
+}
+
 }  // namespace
 
 // The bomb fired straight up blasts the block it strikes and its neighbours, one row up and down, the
@@ -72,17 +87,9 @@ TEST(CreamPuff, TheBlastCoversThreeByThreeCells) {
             EXPECT_EQ(b->BlockHp(), hit ? kHp - 10 : kHp)
                 << "hit in column " << c.column << ": row " << at.first << " column " << at.second;
         }
-        EXPECT_EQ(s.gm()->GameLevel, turn);
-        EXPECT_EQ(s.mode(), s.gm()->GMNormal.get());
-        EXPECT_TRUE(s.aimOpen());
         EXPECT_FALSE(s.buttonsCovered());
-        EXPECT_TRUE(BottomWallOn());
-        EXPECT_TRUE(s.launch()->activeSelf());
-        EXPECT_FALSE(Figure(s)->activeSelf());
-        s.h.Step();
-        EXPECT_FALSE(s.ModeObjectLeft(GameModeCreamPuff::kName));
-        EXPECT_FALSE(Figure(s)->GetComponent<CreamPuffBallCtrl>());
-        EXPECT_FALSE(Figure(s)->GetComponent<eng::Rigidbody2D>());
+        SCOPED_TRACE(c.column);
+        ExpectTheTurnBack(s, turn);
     }
 }
 
@@ -128,16 +135,8 @@ TEST(CreamPuff, AShotWithoutABlastEndsWithinTheTurn) {
             ASSERT_TRUE(s.RunUse(900));
         }
         EXPECT_FALSE(s.skill()->bSkillCurrentUse()) << recall;
-        EXPECT_EQ(s.gm()->GameLevel, turn);
-        EXPECT_EQ(s.mode(), s.gm()->GMNormal.get());
-        EXPECT_TRUE(s.aimOpen());
-        EXPECT_TRUE(BottomWallOn());
-        EXPECT_TRUE(s.launch()->activeSelf());
-        EXPECT_FALSE(Figure(s)->activeSelf());
-        s.h.Step();
-        EXPECT_FALSE(s.ModeObjectLeft(GameModeCreamPuff::kName));
-        EXPECT_FALSE(Figure(s)->GetComponent<CreamPuffBallCtrl>());
-        EXPECT_FALSE(Figure(s)->GetComponent<eng::Rigidbody2D>());
+        SCOPED_TRACE(recall);
+        ExpectTheTurnBack(s, turn);
     }
 }
 

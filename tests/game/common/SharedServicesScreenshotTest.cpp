@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
 #include "data/DataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderModule.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "save/UserData.h"
 #include "scenes/CommonTemplates.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/ScreenshotSupport.h"
 
 namespace {
 
@@ -61,19 +57,12 @@ TEST_P(ToastAndBarScreenshot, ShowsTheToastAndTheCurrencyBar) {
     toast->transform()->SetParent(root->transform(), false);
     h.Step();
 
-    eng::RenderModule& rm = *eng::RenderModule::Current();
-    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
-    h.Step();
     eng::Image img;
-    ASSERT_TRUE(rm.renderer().ReadPixels(img));
+    ASSERT_TRUE(screenshot::Draw(h, img));
     EXPECT_GT(BrightPixels(img, -250, 250, -30, 30), 200) << "the toast's text";
     EXPECT_GT(BrightPixels(img, 60, 240, 560, 600), 50) << "the coin amount";
 
-    auto path = h.dataDir() / "toast.png";
-    ASSERT_TRUE(rm.WriteScreenshot(path));
-    if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
-        std::filesystem::copy_file(path, std::string(keep) + "-" + GetParam() + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(screenshot::Write(h, "toast", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ToastAndBarScreenshot, testing::Values("KOR", "ENG"));

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "../EndTestSupport.h"
-#include "blocks/BlockMgr.h"
-#include "blocks/ParentBlockCtrl.h"
 #include "data/GoldLevelData.h"
 #include "data/GoldRatioData.h"
 #include "engine/ui/BoxCollider.h"
@@ -21,11 +19,7 @@ void SmallGoldTable(DataMgr* data) {
 
 // The oldest row stands on the bottom line holding a block that counts for game over.
 void EndTheGame(EndScene& s) {
-    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
-    auto* row = obj->AddComponent<ParentBlockCtrl>();
-    row->ParentNum = 0;
-    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
-    s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.BlockOnTheBottomLine();
     s.ContinueUsed();
     s.mode()->GameOverCheck();
 }

@@ -1,45 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "../EndTestSupport.h"
 #include "engine/render/Image.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderModule.h"
 #include "engine/ui/UILabel.h"
 #include "play/IngameBoxBase.h"
 #include "play/PlayOptionCtrl.h"
+#include "tests/game/ScreenshotSupport.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// Pixels within 16 of the colour in the whole frame.
-int PixelsOf(const eng::Image& img, Rgb c) {
-    int n = 0;
-    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
-        n += std::abs(img.rgba[i] - c.r) < 16 && std::abs(img.rgba[i + 1] - c.g) < 16 &&
-             std::abs(img.rgba[i + 2] - c.b) < 16;
-    return n;
-}
-
-eng::Image Shot(eng::test::Harness& h, const std::string& name) {
-    eng::RenderModule& rm = *eng::RenderModule::Current();
-    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
-    h.Step();
-    eng::Image img;
-    EXPECT_TRUE(rm.renderer().ReadPixels(img));
-    auto path = h.dataDir() / (name + ".png");
-    EXPECT_TRUE(rm.WriteScreenshot(path));
-    if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
-        std::filesystem::copy_file(path, std::string(keep) + "-" + name + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    return img;
-}
+using screenshot::PixelsOf;
+using screenshot::Rgb;
+using screenshot::Shot;
 
 bool AnyTextEmpty(eng::GameObject* root, const char* prefix) {
     for (auto* l : root->GetComponentsInChildren<eng::UILabel>(false))

@@ -2,7 +2,6 @@
 
 #include "../EndTestSupport.h"
 #include "blocks/BlockMgr.h"
-#include "blocks/ParentBlockCtrl.h"
 #include "play/BallMgr.h"
 
 using endtest::EndScene;
@@ -25,13 +24,7 @@ TEST(Restart, FromTheResultsPanelBeginsANewGameInTheSameScene) {
     s.gm()->GameLevel = 26;
     s.ui()->SetScore(26);
     // The oldest row is on the bottom line with a block that counts.
-    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
-    auto* row = obj->AddComponent<ParentBlockCtrl>();
-    row->ParentNum = 0;
-    eng::GameObject::Create("Block", obj)
-        ->AddComponent<BlockBaseCtrl>()
-        ->set_BlockType(PoolMgr::BlockType::eBlock);
-    s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.BlockOnTheBottomLine()->set_BlockType(PoolMgr::BlockType::eBlock);
     s.ContinueUsed();
     s.mode()->GameOverCheck();
     ASSERT_TRUE(s.gm()->ObjGameOver->activeSelf());

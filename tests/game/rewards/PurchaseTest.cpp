@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CharStateSupport.h"
 #include "data/DataMgr.h"
 #include "engine/services/LocalPurchasing.h"
 #include "engine/services/ServicesModule.h"
@@ -46,20 +47,8 @@ struct Shop {
     void Settle() { h.Step(30); }
 };
 
-void SetCharState(const std::string& key, const std::string& state) {
-    const int32_t id = UserData::Instance()->FindCharID(key);
-    cCharList list = UserData::CharList();
-    for (auto& c : list.ListChar)
-        if (c.CharData && c.CharData->char_id == id) c.strCharType = state;
-    UserData::set_CharList(list);
-}
-
-std::string CharState(const std::string& key) {
-    const int32_t id = UserData::Instance()->FindCharID(key);
-    for (auto& c : UserData::CharList().ListChar)
-        if (c.CharData && c.CharData->char_id == id) return c.strCharType;
-    return "";
-}
+using chartest::CharState;
+using chartest::SetCharState;
 
 struct PurchaseCase {
     const char* name;

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "../EndTestSupport.h"
-#include "blocks/BlockMgr.h"
-#include "blocks/ParentBlockCtrl.h"
 #include "data/CharInfoData.h"
 #include "data/ExpLevelData.h"
 #include "data/UserRewardData.h"
@@ -67,11 +65,7 @@ std::vector<std::string> RunChain(EndScene& s, int turns) {
     s.gm()->StartGameLevel = 1;
     s.gm()->GameLevel = 1 + turns;
     s.ui()->SetScore(1 + turns);
-    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
-    auto* row = obj->AddComponent<ParentBlockCtrl>();
-    row->ParentNum = 0;
-    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
-    s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.BlockOnTheBottomLine();
     s.mode()->GameOverCheck();
     GameOverCtrl* p = s.panel();
     std::vector<std::string> seen;

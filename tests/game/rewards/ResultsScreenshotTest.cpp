@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "../EndTestSupport.h"
-#include "blocks/BlockMgr.h"
-#include "blocks/ParentBlockCtrl.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderModule.h"
+#include "tests/game/ScreenshotSupport.h"
 
 using endtest::EndScene;
 
@@ -34,24 +28,13 @@ TEST(ResultsScreenshot, ShowsThePanelOverTheBoard) {
     s.Start();
     s.gm()->GameLevel = 14;
     s.ui()->SetScore(14);
-    eng::GameObject* obj = eng::GameObject::Create("Row", eng::GameObject::Find("AllBlock"));
-    auto* row = obj->AddComponent<ParentBlockCtrl>();
-    row->ParentNum = 0;
-    eng::GameObject::Create("Block", obj)->AddComponent<BlockBaseCtrl>();
-    s.gm()->BlockMgr()->BlockParent.insert(s.gm()->BlockMgr()->BlockParent.begin(), row);
+    s.BlockOnTheBottomLine();
     s.mode()->GameOverCheck();
     ASSERT_TRUE(s.h.RunUntil([&] { return !s.panel()->TouchBlock->activeSelf(); }, 600));
     s.h.RunFor(1.f);
 
-    eng::RenderModule& rm = *eng::RenderModule::Current();
-    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
-    s.h.Step();
     eng::Image img;
-    ASSERT_TRUE(rm.renderer().ReadPixels(img));
+    ASSERT_TRUE(screenshot::Draw(s.h, img));
     EXPECT_GT(PanelPixels(img, -280, 280, -380, 450), 20000) << "the panel body";
-    auto path = s.h.dataDir() / "results.png";
-    ASSERT_TRUE(rm.WriteScreenshot(path));
-    if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
-        std::filesystem::copy_file(path, std::string(keep) + "-results.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(screenshot::Write(s.h, "results"));
 }

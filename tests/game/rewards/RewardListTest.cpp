@@ -97,6 +97,12 @@ struct MainLists {
         main()->ActiveUserRewardPopUp();
         h.Step();
     }
+    // The main screen of a player at `level`, its player-level list open.
+    void OpenUserAt(int level) {
+        UserData::set_UserLevel(level);
+        Enter();
+        OpenUser();
+    }
     // Plays a hand-out through as a player: each box revealed, each message touched. The grant lines it
     // logged, in order.
     std::vector<std::string> HandOut(int maxFrames = 4000) {
@@ -165,9 +171,7 @@ TEST(RewardRows, ItemsSitOnTheAnchorsOfTheirNumber) {
 TEST(RewardRows, BoxesFirstThenJellybeansThenGoldEachAfterItsTouch) {
     MainLists m;
     SetRewards(UserRow(2), {1, 0, 2, 5, 100});
-    UserData::set_UserLevel(2);
-    m.Enter();
-    m.OpenUser();
+    m.OpenUserAt(2);
     const int64_t coins = UserData::Coin(), beans = UserData::JellyBean();
     m.userRow(2)->ChangeGet();
     // Claimed and owed before anything is handed out.
@@ -187,9 +191,7 @@ TEST(RewardRows, BoxesFirstThenJellybeansThenGoldEachAfterItsTouch) {
 TEST(RewardRows, TheNextAmountWaitsForTheTouchAndAFifthOfASecond) {
     MainLists m;
     SetRewards(UserRow(2), {0, 0, 0, 5, 100});
-    UserData::set_UserLevel(2);
-    m.Enter();
-    m.OpenUser();
+    m.OpenUserAt(2);
     const int64_t coins = UserData::Coin();
     m.userRow(2)->ChangeGet();
     ASSERT_TRUE(m.main()->objGetReward->activeSelf());
@@ -214,9 +216,7 @@ TEST(RewardRows, OnTheMainScreenABoxRevealsGoldBeforeCharacters) {
             r.Goldbox = 1;
         }
     SetRewards(UserRow(2), {0, 0, 1, 0, 0});
-    UserData::set_UserLevel(2);
-    m.Enter();
-    m.OpenUser();
+    m.OpenUserAt(2);
     m.userRow(2)->ChangeGet();
     PrizeMainRewardCtrl* op = m.opener();
     ASSERT_TRUE(m.h.RunUntil([&] { return op->objTouchBG->activeInHierarchy(); }, 600));
@@ -229,9 +229,7 @@ TEST(RewardRows, AClaimDuringAHandOutIsRefused) {
     MainLists m;
     SetRewards(UserRow(2), {0, 0, 1, 0, 100});
     SetRewards(UserRow(3), {0, 0, 0, 0, 300});
-    UserData::set_UserLevel(3);
-    m.Enter();
-    m.OpenUser();
+    m.OpenUserAt(3);
     m.userRow(2)->ChangeGet();
     ASSERT_TRUE(RewardScrollItem::HandOutRunning());
     m.userRow(3)->ChangeGet();
@@ -248,9 +246,7 @@ TEST(RewardRows, AClaimDuringAHandOutIsRefused) {
 TEST(RewardRows, AnAllZeroRowRecordsTheClaimAndHandsOutNothing) {
     MainLists m;
     SetRewards(UserRow(2), {0, 0, 0, 0, 0});
-    UserData::set_UserLevel(2);
-    m.Enter();
-    m.OpenUser();
+    m.OpenUserAt(2);
     const int64_t coins = UserData::Coin();
     m.userRow(2)->ChangeGet();
     EXPECT_TRUE(UserScrollItem::IsClaimed(2));
@@ -261,9 +257,7 @@ TEST(RewardRows, AnAllZeroRowRecordsTheClaimAndHandsOutNothing) {
 TEST(RewardRows, OwedItemsComeOutOnceAtTheNextMainScreen) {
     MainLists m;
     SetRewards(UserRow(2), {0, 1, 0, 0, 200});
-    UserData::set_UserLevel(2);
-    m.Enter();
-    m.OpenUser();
+    m.OpenUserAt(2);
     const int64_t coins = UserData::Coin();
     m.userRow(2)->ChangeGet();
     // The scene ends before the box is revealed (its result is stored) and before the gold.

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "data/DataMgr.h"
 #include "data/RandomProbData.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderModule.h"
 #include "rewards/BakeryMgr.h"
 #include "rewards/CharLevelUpCtrl.h"
 #include "rewards/StoreBoxPopUp.h"
@@ -15,39 +11,13 @@
 #include "save/UserData.h"
 #include "screens/Main.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/ScreenshotSupport.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// Pixels within 24 of the colour in a box of the design screen, y up from the centre.
-int PixelsOf(const eng::Image& img, Rgb c, int x0, int x1, int y0, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const int sx = x * img.width / 720 + img.width / 2, sy = img.height / 2 - y * img.height / 1280;
-            if (sx < 0 || sy < 0 || sx >= img.width || sy >= img.height) continue;
-            const uint8_t* p = &img.rgba[(static_cast<size_t>(sy) * img.width + sx) * 4];
-            n += std::abs(p[0] - c.r) < 24 && std::abs(p[1] - c.g) < 24 && std::abs(p[2] - c.b) < 24;
-        }
-    return n;
-}
-
-eng::Image Shot(eng::test::Harness& h, const std::string& name) {
-    eng::RenderModule& rm = *eng::RenderModule::Current();
-    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
-    h.Step();
-    eng::Image img;
-    EXPECT_TRUE(rm.renderer().ReadPixels(img));
-    auto path = h.dataDir() / (name + ".png");
-    EXPECT_TRUE(rm.WriteScreenshot(path));
-    if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
-        std::filesystem::copy_file(path, std::string(keep) + "-" + name + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    return img;
-}
+using screenshot::PixelsOf;
+using screenshot::Rgb;
+using screenshot::Shot;
 
 void NewPlayer() {
     DataMgr* data = DataMgr::CreateWithReaders();

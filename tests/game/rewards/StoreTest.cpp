@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CharStateSupport.h"
 #include "common/CashGoldMgr.h"
 #include "common/PopUp.h"
 #include "data/DataMgr.h"
@@ -28,13 +29,7 @@ namespace {
 
 using R = eng::PurchaseFailureReason;
 
-void SetCharState(const std::string& key, const std::string& state) {
-    const int32_t id = UserData::Instance()->FindCharID(key);
-    cCharList list = UserData::CharList();
-    for (auto& c : list.ListChar)
-        if (c.CharData && c.CharData->char_id == id) c.strCharType = state;
-    UserData::set_CharList(list);
-}
+using chartest::SetCharState;
 
 // The store with the real tables, entered with the given packages on offer.
 struct Store {
@@ -467,11 +462,15 @@ TEST(StoreAdvert, NotReadyDoesNothing) {
     EXPECT_EQ(UserData::JellyBean(), 0);
 }
 
+// The won sign, never the backslash our fonts would draw as it is.
 TEST(Store, KoreanPhonePricesInWon) {
-    Store s({}, "KOR", "Korean");
+    Store s({LimitPackCtrl::strCandyCorn}, "KOR", "Korean");
+    const std::string won = "\xE2\x82\xA9";
     eng::GameObject* plain = s.mgr()->objStoreScrollView.get();
     EXPECT_EQ(s.Label(plain, "Bundle1/Bottom"), "1,200");
-    EXPECT_EQ(s.Label(plain, "Bundle1/Bottom/Mark"), "\\");
+    EXPECT_EQ(s.Label(plain, "Bundle1/Bottom/Mark"), won);
+    ASSERT_EQ(s.cardNames().size(), 1u);
+    EXPECT_EQ(s.mgr()->ListLimitPackage[0]->GetComponent<LimitPackCtrl>()->labelPrice->text(), won + "3,500");
     EXPECT_FALSE(s.mgr()->objTitleEn->activeSelf());
     EXPECT_TRUE(s.mgr()->objTitleKo->activeSelf());
 }

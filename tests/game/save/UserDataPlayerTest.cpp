@@ -123,6 +123,33 @@ TEST(UserDataPlayerLanguage, FirstRunTakesTheSystemLanguage) {
     }
 }
 
+// Experience climbs as many levels as it covers; the top level keeps what is left over, and a level that
+// needs nothing ends the climb.
+TEST_F(UserDataPlayerTest, RaiseLevelsClimbsAndStopsAtTheTop) {
+    const auto needOf = [](int32_t level) { return level == 4 ? 0 : level * 10; };
+    struct Case {
+        const char* name;
+        int32_t top, level, exp;
+        int32_t wantLevel, wantExp, wantNeed;
+    };
+    const Case cases[] = {
+        {"two_levels", 9, 1, 10 + 20 + 5, 3, 5, 30},        {"one_short", 9, 2, 19, 2, 19, 20},
+        {"capped_at_top", 3, 1, 10 + 20 + 500, 3, 500, 20}, {"already_top", 3, 3, 77, 3, 77, 30},
+        {"needs_nothing", 9, 3, 1000, 4, 970, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserData::set_UserLevel(c.level);
+        UserData::set_CurrentLevelExp(c.exp);
+        const UserData::LevelProgress p = UserData::RaiseLevels(c.top, needOf);
+        EXPECT_EQ(p.level, c.wantLevel);
+        EXPECT_EQ(p.exp, c.wantExp);
+        EXPECT_EQ(p.need, c.wantNeed);
+        EXPECT_EQ(UserData::UserLevel(), c.wantLevel);
+        EXPECT_EQ(UserData::CurrentLevelExp(), c.wantExp);
+    }
+}
+
 TEST_F(UserDataPlayerTest, CurrencyExperienceAndScores) {
     UserData::set_Coin(200);
     ud->SetCoin(-300);

@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "../play/PlayTestSupport.h"
 #include "../screens/FrontendTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderModule.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/ScreenshotSupport.h"
 
 namespace {
 
@@ -63,11 +59,8 @@ bool ButtonYellow(const uint8_t* p) {
 // The game screen as drawn: the corner buttons show whole, and no button reaches an edge of the frame.
 TEST(ControlsOnScreen, TheGameScreensCornerButtonsStandClearOfItsEdges) {
     PlayScene s;
-    eng::RenderModule& rm = *eng::RenderModule::Current();
-    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
-    s.h.Step();
     eng::Image img;
-    ASSERT_TRUE(rm.renderer().ReadPixels(img));
+    ASSERT_TRUE(screenshot::Draw(s.h, img));
     auto px = [&](int x, int y) { return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4]; };
     const int band = std::max(2, img.width / 120);
     int edge = 0, topRight = 0, bottomRight = 0;
@@ -82,11 +75,7 @@ TEST(ControlsOnScreen, TheGameScreensCornerButtonsStandClearOfItsEdges) {
     EXPECT_GT(topRight, 1000) << "the pause button";
     EXPECT_GT(bottomRight, 1000) << "the return button";
     EXPECT_EQ(edge, 0) << "button pixels along the frame's edges";
-    auto path = s.h.dataDir() / "play_corners.png";
-    ASSERT_TRUE(rm.WriteScreenshot(path));
-    if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
-        std::filesystem::copy_file(path, std::string(keep) + "-play_corners.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(screenshot::Write(s.h, "play_corners"));
 }
 
 }  // namespace

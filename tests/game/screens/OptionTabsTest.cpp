@@ -15,6 +15,7 @@
 #include "screens/TabFaceCtrl.h"
 #include "screens/TabRecomCtrl.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/ScreenshotSupport.h"
 
 namespace {
 
@@ -317,60 +318,35 @@ TEST(SocialPageTab, LeavingDuringTheWaitLeavesTheTabUsableAndTheRewardForTheNext
     EXPECT_EQ(State(TabFaceCtrl::kRewardChar), UserChar::stGet);
 }
 
-}  // namespace
-
-#include "engine/render/Image.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderModule.h"
-
-#include <cstdlib>
-#include <filesystem>
-
-namespace {
-
-// Pixels within 16 of the colour in the whole frame.
-int PixelsOf(const eng::Image& img, int r, int g, int b) {
-    int n = 0;
-    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
-        n += std::abs(img.rgba[i] - r) < 16 && std::abs(img.rgba[i + 1] - g) < 16 &&
-             std::abs(img.rgba[i + 2] - b) < 16;
-    return n;
-}
-
 // Each tab drawn over the main screen: the panel's body, the tab's field or badge, and its texts.
 TEST(OptionTabsScreenshot, EachTabDraws) {
     Tabs s;
     ::cEvent record = UserData::Event();
     record.strThreeFriend = {"K9T9NDGD", std::nullopt, std::nullopt};
     UserData::set_Event(record);
-    eng::RenderModule& rm = *eng::RenderModule::Current();
-    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
+    screenshot::DrawOffscreen();
     struct Shot {
         const char* name;
         eng::Component* tab;
-        int r, g, b;  // the colour of its field or badge
-    } shots[] = {{"event_code", s.event.get(), 0xFF, 0xFF, 0xFF},
-                 {"friend_code", s.recom.get(), 0x5B, 0x2A, 0x4A},
-                 {"social_page", s.face.get(), 0x6F, 0xD6, 0xC4}};
+        screenshot::Rgb colour;  // of its field or badge
+    } shots[] = {{"event_code", s.event.get(), {0xFF, 0xFF, 0xFF}},
+                 {"friend_code", s.recom.get(), {0x5B, 0x2A, 0x4A}},
+                 {"social_page", s.face.get(), {0x6F, 0xD6, 0xC4}}};
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
         s.Show(shot.tab);
         s.h.Step();
         eng::Image img;
-        ASSERT_TRUE(rm.renderer().ReadPixels(img));
+        ASSERT_TRUE(screenshot::ReadFrame(img));
         // The panel's body covers most of the screen.
-        EXPECT_GT(PixelsOf(img, 0xFF, 0xF8, 0xEE), img.width * img.height / 4);
-        EXPECT_GT(PixelsOf(img, shot.r, shot.g, shot.b), 2000 * img.width / 720 * img.height / 1280);
+        EXPECT_GT(screenshot::PixelsOf(img, {0xFF, 0xF8, 0xEE}), img.width * img.height / 4);
+        EXPECT_GT(screenshot::PixelsOf(img, shot.colour), 2000 * img.width / 720 * img.height / 1280);
         // Every text is set but the empty fields'.
         for (auto* l : shot.tab->gameObject()->GetComponentsInChildren<eng::UILabel>(false))
             if (!l->transform()->parent()->gameObject()->GetComponent<eng::UIInput>()) {
                 EXPECT_FALSE(l->text().empty()) << l->gameObject()->name();
             }
-        auto path = s.h.dataDir() / (std::string("tab_") + shot.name + ".png");
-        ASSERT_TRUE(rm.WriteScreenshot(path));
-        if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
-            std::filesystem::copy_file(path, std::string(keep) + "-tab_" + shot.name + ".png",
-                                       std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(screenshot::Write(s.h, std::string("tab_") + shot.name));
     }
 }
 

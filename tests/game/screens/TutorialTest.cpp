@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "blocks/BlockBaseCtrl.h"
@@ -13,8 +11,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderModule.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
 #include "qa/FrontendAutoplay.h"
@@ -24,6 +20,7 @@
 #include "screens/TutorialPopUpCtrl.h"
 #include "screens/Tutorial_intro.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/ScreenshotSupport.h"
 
 namespace {
 
@@ -233,8 +230,7 @@ int PanelPixels(const eng::Image& img) {
 TEST(TutorialScreenshot, EachGuideDrawsOverTheBoard) {
     TutorialScene s;
     Tutorial* t = s.tutorial();
-    eng::RenderModule& rm = *eng::RenderModule::Current();
-    rm.SetRenderer(std::make_unique<eng::OffscreenRenderer>());
+    screenshot::DrawOffscreen();
     const std::pair<const char*, eng::Ref<eng::GameObject>> popUps[] = {{"intro", t->objTutorialPopUp_1},
                                                                         {"touch", t->objTutorialPopUp_2},
                                                                         {"map", t->objTuto_Map},
@@ -247,17 +243,13 @@ TEST(TutorialScreenshot, EachGuideDrawsOverTheBoard) {
         popUp->SetActive(true);
         s.h.Step(2);
         eng::Image img;
-        ASSERT_TRUE(rm.renderer().ReadPixels(img));
+        ASSERT_TRUE(screenshot::ReadFrame(img));
         EXPECT_GT(PanelPixels(img), img.width * img.height / 8);
         for (auto* label : popUp->GetComponentsInChildren<eng::UILabel>(false))
             if (label->gameObject()->name().rfind("Text_", 0) == 0) {
                 EXPECT_FALSE(label->text().empty());
             }
-        auto path = s.h.dataDir() / (std::string("guide_") + name + ".png");
-        ASSERT_TRUE(rm.WriteScreenshot(path));
-        if (const char* keep = std::getenv("MELLOW_KEEP_SCREENSHOT"))
-            std::filesystem::copy_file(path, std::string(keep) + "-guide_" + name + ".png",
-                                       std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(screenshot::Write(s.h, std::string("guide_") + name));
         popUp->SetActive(false);
     }
 }

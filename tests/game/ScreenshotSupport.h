@@ -1,0 +1,42 @@
+#pragma once
+// Pictures of the game as drawn: a frame read back from the offscreen back end, its PNG written to the
+// harness's data folder and, with MELLOW_KEEP_SCREENSHOT set, kept as "$MELLOW_KEEP_SCREENSHOT-<name>.png".
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/test/Harness.h"
+
+namespace screenshot {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The frames from now on are drawn with the offscreen back end (the harness draws none by default).
+void DrawOffscreen();
+// The frames from now on are not drawn: the ones after a picture need no drawing.
+void DrawNothing();
+// Reads back the frame last drawn.
+[[nodiscard]] bool ReadFrame(eng::Image& img);
+// Draws the next frame offscreen and reads it back.
+[[nodiscard]] bool Draw(eng::test::Harness& h, eng::Image& img);
+// Writes the scene as drawn to <data folder>/<file>.png, kept as `kept`.
+[[nodiscard]] bool Write(eng::test::Harness& h, const std::string& file, const std::string& kept);
+[[nodiscard]] inline bool Write(eng::test::Harness& h, const std::string& name) {
+    return Write(h, name, name);
+}
+// Draw and Write in one, a failure of either a test failure.
+eng::Image Shot(eng::test::Harness& h, const std::string& name);
+// A whole screen's picture: it is drawn from the art (many colours, no sprite missing from the manifest).
+// Drawing stops after it.
+void ShootScreen(eng::test::Harness& h, const std::string& name);
+
+// Pixels within `tolerance` of the colour in a box of the design screen, y up from the centre.
+int PixelsOf(const eng::Image& img, Rgb c, int x0, int x1, int y0, int y1, int tolerance = 24);
+// Pixels within 16 of the colour in the whole frame.
+int PixelsOf(const eng::Image& img, Rgb c);
+// Distinct colours in a coarse sample of the frame: a screen that drew nothing but its background has one
+// or two.
+int Colours(const eng::Image& img);
+
+}  // namespace screenshot
