@@ -31,6 +31,16 @@ void CollectComponents(GameObject* root, Collected& out) {
         return true;
     });
 }
+
+// Takes the owner of `obj` out of `list` (empty when the list does not hold it), so that destroying it
+// cannot touch the list while it is being changed.
+std::unique_ptr<GameObject> TakeOwned(std::vector<std::unique_ptr<GameObject>>& list, GameObject* obj) {
+    auto it = std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<GameObject> held = std::move(*it);
+    list.erase(it);
+    return held;
+}
 }  // namespace
 
 namespace detail {
@@ -353,8 +363,7 @@ void Engine::ProcessDestroys() {
     }
 }
 
-void Engine::DestroyComponentNow(Component* c) {
-    auto life = c->lifeToken();
+void Engine::StopForDestroy(Component* c) {
     c->destroying_ = true;
     StopRoutinesOf(c);
     CancelInvokes(c);
@@ -362,6 +371,11 @@ void Engine::DestroyComponentNow(Component* c) {
         c->enabledCalled_ = false;
         c->OnDisable();
     }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    auto life = c->lifeToken();
+    StopForDestroy(c);
     if (c->awoken_ && life->alive) c->OnDestroy();
     if (!life->alive) return;
     for (auto& m : modules_)
@@ -390,13 +404,7 @@ void Engine::DestroyObjectTree(GameObject* obj) {
             comps.emplace_back(c.get(), c->lifeToken());
         for (auto& [c, clife] : comps) {
             if (!clife->alive) continue;
-            c->destroying_ = true;
-            StopRoutinesOf(c);
-            CancelInvokes(c);
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
+            StopForDestroy(c);
         }
         for (auto& [c, clife] : comps)
             if (clife->alive && c->awoken_) c->OnDestroy();
@@ -416,36 +424,17 @@ void Engine::DestroyObjectTree(GameObject* obj) {
     // Release ownership: from the parent or the scene's roots.
     if (Transform* p = obj->transform_.parent_) {
         obj->transform_.DetachFromParent();
-        auto& owned = p->owner_->ownedChildren_;
-        for (auto it = owned.begin(); it != owned.end(); ++it)
-            if (it->get() == obj) {
-                auto holder = std::move(*it);
-                owned.erase(it);
-                holder.reset();
-                break;
-            }
+        TakeOwned(p->owner_->ownedChildren_, obj).reset();
     } else {
-        auto& roots = obj->scene_->roots_;
-        for (auto it = roots.begin(); it != roots.end(); ++it)
-            if (it->get() == obj) {
-                auto holder = std::move(*it);
-                roots.erase(it);
-                holder.reset();
-                break;
-            }
+        TakeOwned(obj->scene_->roots_, obj).reset();
     }
 }
 
 void Engine::MakePersistent(GameObject* obj) {
     GameObject* root = obj->transform_.root()->owner_;
     if (root->scene_ == persistentScene_.get()) return;
-    auto& roots = root->scene_->roots_;
-    for (auto it = roots.begin(); it != roots.end(); ++it)
-        if (it->get() == root) {
-            persistentScene_->roots_.push_back(std::move(*it));
-            roots.erase(it);
-            break;
-        }
+    if (std::unique_ptr<GameObject> held = TakeOwned(root->scene_->roots_, root))
+        persistentScene_->roots_.push_back(std::move(held));
     root->MoveToScene(persistentScene_.get());
 }
 

@@ -165,6 +165,8 @@ class Engine {
         T value{};
     };
     void DestroyLocals();
+    // The first step of every destruction: no routine, invoke or further enable; OnDisable if enabled.
+    void StopForDestroy(Component* c);
     void SortModules();
     void RunStarts();
     void RunRoutines();

@@ -16,6 +16,15 @@ std::shared_ptr<TweenState> Make(TweenState::Kind kind, GameObject* target, floa
     return s;
 }
 
+// A move, rotation or scale: to `to`, or by it when `relative`.
+std::shared_ptr<TweenState> MakeVector(TweenState::Kind kind, GameObject* target, Vector3 to, bool relative,
+                                       float duration) {
+    auto s = Make(kind, target, duration);
+    s->relative = relative;
+    s->to3 = to;
+    return s;
+}
+
 }  // namespace
 
 Tween Tween::Start(std::shared_ptr<TweenState> s) {
@@ -33,48 +42,31 @@ Tween Tween::Start(std::shared_ptr<TweenState> s) {
 }
 
 Tween Tween::MoveTo(GameObject* target, Vector2 position, float duration) {
-    auto s = Make(TweenState::Kind::Move, target, duration);
-    s->to3 = position;
-    return Start(s);
+    return Start(MakeVector(TweenState::Kind::Move, target, position, false, duration));
 }
 
 Tween Tween::MoveBy(GameObject* target, Vector2 delta, float duration) {
-    auto s = Make(TweenState::Kind::Move, target, duration);
-    s->relative = true;
-    s->to3 = delta;
-    return Start(s);
+    return Start(MakeVector(TweenState::Kind::Move, target, delta, true, duration));
 }
 
 Tween Tween::LocalMoveTo(GameObject* target, Vector2 localPosition, float duration) {
-    auto s = Make(TweenState::Kind::LocalMove, target, duration);
-    s->to3 = localPosition;
-    return Start(s);
+    return Start(MakeVector(TweenState::Kind::LocalMove, target, localPosition, false, duration));
 }
 
 Tween Tween::LocalMoveBy(GameObject* target, Vector2 delta, float duration) {
-    auto s = Make(TweenState::Kind::LocalMove, target, duration);
-    s->relative = true;
-    s->to3 = delta;
-    return Start(s);
+    return Start(MakeVector(TweenState::Kind::LocalMove, target, delta, true, duration));
 }
 
 Tween Tween::RotateTo(GameObject* target, float degreesZ, float duration) {
-    auto s = Make(TweenState::Kind::Rotate, target, duration);
-    s->to3.x = degreesZ;
-    return Start(s);
+    return Start(MakeVector(TweenState::Kind::Rotate, target, {degreesZ, 0, 0}, false, duration));
 }
 
 Tween Tween::RotateBy(GameObject* target, float degreesZ, float duration) {
-    auto s = Make(TweenState::Kind::Rotate, target, duration);
-    s->relative = true;
-    s->to3.x = degreesZ;
-    return Start(s);
+    return Start(MakeVector(TweenState::Kind::Rotate, target, {degreesZ, 0, 0}, true, duration));
 }
 
 Tween Tween::ScaleTo(GameObject* target, Vector3 scale, float duration) {
-    auto s = Make(TweenState::Kind::Scale, target, duration);
-    s->to3 = scale;
-    return Start(s);
+    return Start(MakeVector(TweenState::Kind::Scale, target, scale, false, duration));
 }
 
 Tween Tween::ColorTo(GameObject* target, Color color, float duration) {

@@ -1,5 +1,7 @@
 #include "blocks/BlockBaseCtrl.h"
 
+#include <optional>
+
 #include "blocks/BlockKinds.h"
 #include "blocks/BlockMgr.h"
 #include "blocks/ChameleonCtrl.h"
@@ -36,6 +38,25 @@ using BT = PoolMgr::BlockType;
 namespace {
 GameMgr& Gm() {
     return *GameMgr::Instance();
+}
+
+// The modes whose balls make their own hit sound, whatever they hit.
+std::optional<SoundMgr::eSound> ModeHitSound(GameMgr::ModeName mode) {
+    using S = SoundMgr::eSound;
+    switch (mode) {
+        case GameMgr::ModeName::Cookie:
+            return S::Collision_Cookie;
+        case GameMgr::ModeName::Macaron:
+            return S::Collision_Macaron;
+        case GameMgr::ModeName::Milktea:
+            return S::Collision_Milktea;
+        case GameMgr::ModeName::Chocoball:
+            return S::Collision_Chocoball;
+        case GameMgr::ModeName::Eggtart:
+            return S::Collision_Eggtart;
+        default:
+            return std::nullopt;
+    }
 }
 
 // An item's flight to the bottom wall.
@@ -221,12 +242,7 @@ void BlockBaseCtrl::HP_Check(eng::GameObject* ball) {
     ReduceHp(ball);
     PlayHitAnimation();
     PlaySound();
-    if (blockHp_ > 0) return;
-    blockHp_ = 0;
-    MarkBreak();
-    PlayBlockDeleteSound();
-    SetBoxCollider(false);
-    StartHpZeorAction();
+    BreakIfSpent();
 }
 
 void BlockBaseCtrl::ReduceHp(eng::GameObject* ball) {
@@ -301,17 +317,21 @@ void BlockBaseCtrl::HitBombReduceHp(int damage) {
     SetHpText();
 }
 
-void BlockBaseCtrl::HitBomb(int damage) {
-    // A block that already broke or paid (a second blast in the same volley) pays nothing more.
-    if (isBreak_) return;
-    HitBombReduceHp(damage);
-    PlaySound();
+void BlockBaseCtrl::BreakIfSpent() {
     if (blockHp_ > 0) return;
     blockHp_ = 0;
     MarkBreak();
     PlayBlockDeleteSound();
     SetBoxCollider(false);
     StartHpZeorAction();
+}
+
+void BlockBaseCtrl::HitBomb(int damage) {
+    // A block that already broke or paid (a second blast in the same volley) pays nothing more.
+    if (isBreak_) return;
+    HitBombReduceHp(damage);
+    PlaySound();
+    BreakIfSpent();
 }
 
 bool BlockBaseCtrl::CheckHpZero() {
@@ -400,30 +420,11 @@ SoundMgr::eSound BlockBaseCtrl::HitSoundOf(BT kind) {
 }
 
 void BlockBaseCtrl::PlaySound() {
-    using S = SoundMgr::eSound;
     GameMgr& g = Gm();
     SoundMgr* sound = g.SoundMgr();
     if (!sound) return;
-    switch (g.eModeName) {
-        case GameMgr::ModeName::Cookie:
-            sound->PlaySfxSound(S::Collision_Cookie);
-            return;
-        case GameMgr::ModeName::Macaron:
-            sound->PlaySfxSound(S::Collision_Macaron);
-            return;
-        case GameMgr::ModeName::Milktea:
-            sound->PlaySfxSound(S::Collision_Milktea);
-            return;
-        case GameMgr::ModeName::Chocoball:
-            sound->PlaySfxSound(S::Collision_Chocoball);
-            return;
-        case GameMgr::ModeName::Eggtart:
-            sound->PlaySfxSound(S::Collision_Eggtart);
-            return;
-        default:
-            break;
-    }
-    sound->PlaySfxSound(HitSoundOf(blockType_));
+    const std::optional<SoundMgr::eSound> mode = ModeHitSound(g.eModeName);
+    sound->PlaySfxSound(mode ? *mode : HitSoundOf(blockType_));
 }
 
 void BlockBaseCtrl::PlayBlockDeleteSound() {

@@ -122,6 +122,8 @@ class BlockBaseCtrl : public eng::Component {
 
   private:
     bool TutorialSkillReady() const;
+    // Out of hit points after a hit: the block breaks, with its sound, and takes no more hits.
+    void BreakIfSpent();
     int blockNum_ = 0;
     int blockHp_ = 0;
     PoolMgr::BlockType blockType_ = PoolMgr::BlockType::eNone;

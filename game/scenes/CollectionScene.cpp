@@ -295,10 +295,7 @@ void BuildTutorial(GameObject* root, CollectionMgr* mgr) {
     GuidePopUp info = BuildGuidePopUp("TutoCollection_2", root, L::kTutoDepth, 1);
     GuidePopUp levels = BuildGuidePopUp("TutoCollection_3", root, L::kTutoDepth, 2);
     auto wire = [](const GuidePopUp& g, Tuto_Collection_Base* c) {
-        c->ChocoAni = g.guide;
-        c->colliderButton = g.collider;
-        c->objBtn_En = g.en;
-        c->objBtn_Ko = g.ko;
+        g.WireChoco(*c);
         g.Bind(Call(c, "ButtonClick", &Tuto_Collection_Base::ButtonClick));
     };
     auto* first = deck.root->AddComponent<Tuto_Collection_sellect_1>();

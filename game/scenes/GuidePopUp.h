@@ -13,7 +13,7 @@
 //
 //   GuidePopUp g = BuildGuidePopUp("TutorialPopUp_1", uiRoot, 70, 1);
 //   auto* c = g.root->AddComponent<Tutorial_intro>();
-//   g.Wire(*c);                      // skelAni, colliderButton, objButton_En / _Ko
+//   g.Wire(*c);                      // skelAni, colliderButton, objButton_En / _Ko (or WireChoco)
 //   c->uiText = g.texts[0];
 //   g.Bind(kit::Call(c, "PushButton_intro", &Tutorial_intro::PushButton_intro));
 struct GuidePopUp {
@@ -34,6 +34,14 @@ struct GuidePopUp {
         c.colliderButton = collider;
         c.objButton_En = en;
         c.objButton_Ko = ko;
+    }
+    // For the guide boxes whose fields say ChocoAni, objBtn_En / _Ko.
+    template <class C>
+    void WireChoco(C& c) const {
+        c.ChocoAni = guide;
+        c.colliderButton = collider;
+        c.objBtn_En = en;
+        c.objBtn_Ko = ko;
     }
 };
 

@@ -257,10 +257,7 @@ void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
     // The guide of the first opening, above the blocker it frees.
     GuidePopUp guide = BuildGuidePopUp("TutoTurn", pop, L::kTurnGuideDepth, 2);
     auto* tuto = guide.root->AddComponent<MainTurnTutorial>();
-    tuto->ChocoAni = guide.guide;
-    tuto->colliderButton = guide.collider;
-    tuto->objBtn_En = guide.en;
-    tuto->objBtn_Ko = guide.ko;
+    guide.WireChoco(*tuto);
     tuto->uiDesText_1 = guide.texts[0];
     tuto->uiDesText_2 = guide.texts[1];
     tuto->objStartTurnTouchBlock = block;

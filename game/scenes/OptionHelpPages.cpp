@@ -202,10 +202,7 @@ void BuildCollection(GameObject* tab, TabTutoCtrl* help, int depth) {
 void BuildStartTurn(GameObject* tab, TabTutoCtrl* help, int depth) {
     GuidePopUp guide = BuildGuidePopUp("OptionTutoStartTurn", tab, depth, 2);
     auto* c = guide.root->AddComponent<OptionTutoStartTurn>();
-    c->ChocoAni = guide.guide;
-    c->colliderButton = guide.collider;
-    c->objBtn_En = guide.en;
-    c->objBtn_Ko = guide.ko;
+    guide.WireChoco(*c);
     c->uiDesText_1 = guide.texts[0];
     c->uiDesText_2 = guide.texts[1];
     c->objStartTurnTouchBlock = help->objTouchBlock;

@@ -57,10 +57,7 @@ IngameBoxBase* InfoBox(const char* name, GameObject* uiRoot) {
     auto* box = g.root->AddComponent<Box>();
     box->uiTitleText = g.texts[0];
     box->uiDesText = g.texts[1];
-    box->objBtn_En = g.en;
-    box->objBtn_Ko = g.ko;
-    box->ChocoAni = g.guide;
-    box->colliderButton = g.collider;
+    g.WireChoco(*box);
     g.Bind(Call(box, "ButtonClick", &IngameBoxBase::ButtonClick));
     return box;
 }

@@ -13,10 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
@@ -82,19 +80,7 @@ GameObject* Wall(const char* name, Vector3 pos, Vector2 size, Vector2 offset) {
 }
 
 void BuildBallTemplate(GameObject& root) {
-    root.set_tag("BALL");
-    root.set_layer(PlayLayout::kBallLayer);
-    auto* rb = root.AddComponent<eng::Rigidbody2D>();
-    rb->set_mass(1);
-    rb->set_gravityScale(0);
-    rb->set_drag(0);
-    rb->set_angularDrag(0);
-    rb->set_collisionDetectionMode(eng::CollisionDetectionMode2D::Continuous);
-    rb->set_sleepMode(eng::RigidbodySleepMode2D::NeverSleep);
-    rb->set_bodyType(eng::RigidbodyType2D::Kinematic);
-    auto* circle = root.AddComponent<eng::CircleCollider2D>();
-    circle->set_radius(PlayLayout::kBallRadius);
-    circle->set_sharedMaterial(Bouncy());
+    BallBody(&root, PlayLayout::kBallRadius, Bouncy());
     Look(&root, "ball", {24, 24}, 20);
     auto* ball = root.AddComponent<BallCtrl>();
     GameObject* shine = Obj("Shine", &root);

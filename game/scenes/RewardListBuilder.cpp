@@ -106,17 +106,22 @@ GameObject* Scroll(GameObject* pop, int depth, eng::Ref<GameObject>& out) {
     return sv;
 }
 
-GameObject* Frame(GameObject* root, const char* name, int depth, eng::Ref<eng::SkeletonAnimation>& roof,
-                  eng::Ref<eng::UILabel>& title) {
-    GameObject* pop = Obj(name, root);
+// A list's pop-up under `holder` with its manager, which gets the roof, the title and the row template.
+template <class Mgr>
+Mgr* Frame(GameObject* holder, const char* name, int depth, const char* rowTemplate) {
+    GameObject* pop = Obj(name, holder);
     pop->AddComponent<eng::UIPanel>()->set_depth(depth);
     Picture("Dim", pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
     Picture("Body", pop, {0, -20, 0}, "fe_popup", 680, 1180, 1);
     GameObject* roofGo = Obj("Roof", pop, L::kRoof);
-    roof = Skeleton(roofGo, "RewardRoof");
+    eng::SkeletonAnimation* roof = Skeleton(roofGo, "RewardRoof");
     roof->set_sortingOrder(2);
-    title = Outlined(Text("Title", roofGo, {}, "", 40, 4, {L::kWhite, true, 520}), L::kInk);
-    return pop;
+    eng::UILabel* title = Outlined(Text("Title", roofGo, {}, "", 40, 4, {L::kWhite, true, 520}), L::kInk);
+    auto* mgr = pop->AddComponent<Mgr>();
+    mgr->skelroofAni = roof;
+    mgr->labelRewards = title;
+    mgr->rowTemplate = {rowTemplate};
+    return mgr;
 }
 
 template <class Preview, class Mgr>
@@ -153,15 +158,10 @@ void RewardListBuilder::BuildPrizePopUp(GameObject* root, RewardHost* host, int 
 }
 
 GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* host, bool stage, int depth) {
-    auto* holder = Obj("TotalRewardHolder", root);
-    eng::Ref<eng::SkeletonAnimation> roof;
-    eng::Ref<eng::UILabel> title;
-    GameObject* pop = Frame(holder, "TotalRewardPopUp", depth, roof, title);
-    auto* mgr = pop->AddComponent<TotalRewardMgr>();
-    mgr->skelroofAni = roof;
-    mgr->labelRewards = title;
+    auto* mgr =
+        Frame<TotalRewardMgr>(Obj("TotalRewardHolder", root), "TotalRewardPopUp", depth, L::kTotalRow);
+    GameObject* pop = mgr->gameObject();
     (stage ? mgr->StageMgr : mgr->mainMgr) = host;
-    mgr->rowTemplate = {L::kTotalRow};
     Text("ScoreCaption", pop, {0, 400, 0}, "TOTAL SCORE", 30, 3, {L::kInk, true, 400});
     Scroll(pop, depth, mgr->objScrollView);
     PreviewBlock<TotalNextReward>(pop, mgr);
@@ -172,15 +172,9 @@ GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* hos
 }
 
 void RewardListBuilder::BuildMain(GameObject* root, Main* main, int depth) {
-    GameObject* holder = Obj("UserRewardHolder", root);
-    eng::Ref<eng::SkeletonAnimation> roof;
-    eng::Ref<eng::UILabel> title;
-    GameObject* pop = Frame(holder, "UserRewardPopUp", depth, roof, title);
-    auto* mgr = pop->AddComponent<UserRewardMgr>();
-    mgr->skelroofAni = roof;
-    mgr->labelRewards = title;
+    auto* mgr = Frame<UserRewardMgr>(Obj("UserRewardHolder", root), "UserRewardPopUp", depth, L::kUserRow);
+    GameObject* pop = mgr->gameObject();
     mgr->mainMgr = main;
-    mgr->rowTemplate = {L::kUserRow};
     GameObject* block = Obj("UserLevel", pop, L::kLevelBlock);
     Text("LvCaption", block, {-250, 0, 0}, "LV", 26, 3, {L::kInk, true, 60});
     mgr->UserLevelLabel = Text("Level", block, {-200, 0, 0}, "1", 36, 3, {L::kInk, true, 80});

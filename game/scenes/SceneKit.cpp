@@ -1,6 +1,9 @@
 #include "scenes/SceneKit.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/BoxCollider.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "play/PlayLayout.h"
 
 namespace kit {
 
@@ -71,6 +75,22 @@ eng::SkeletonAnimation* Skeleton(eng::GameObject* go, const std::string& skeleto
     auto* s = go->AddComponent<eng::SkeletonAnimation>();
     s->set_skeletonDataAsset({skeleton});
     return s;
+}
+
+void BallBody(eng::GameObject* go, float radius, std::shared_ptr<eng::PhysicsMaterial2D> material) {
+    go->set_tag("BALL");
+    go->set_layer(PlayLayout::kBallLayer);
+    auto* rb = go->AddComponent<eng::Rigidbody2D>();
+    rb->set_mass(1);
+    rb->set_gravityScale(0);
+    rb->set_drag(0);
+    rb->set_angularDrag(0);
+    rb->set_collisionDetectionMode(eng::CollisionDetectionMode2D::Continuous);
+    rb->set_sleepMode(eng::RigidbodySleepMode2D::NeverSleep);
+    rb->set_bodyType(eng::RigidbodyType2D::Kinematic);
+    auto* circle = go->AddComponent<eng::CircleCollider2D>();
+    circle->set_radius(radius);
+    circle->set_sharedMaterial(std::move(material));
 }
 
 void SetLayer(eng::GameObject* go, int layer) {

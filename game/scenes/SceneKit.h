@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 
 namespace eng {
+class PhysicsMaterial2D;
 class SkeletonAnimation;
 class SpriteRenderer;
 class UIButton;
@@ -70,6 +72,9 @@ eng::UILabel* Outlined(eng::UILabel* l, eng::Color color, float distance = 2);
 // World-space pictures and skeletons (the board and what stands on it).
 eng::SpriteRenderer* Look(eng::GameObject* go, const std::string& sprite, eng::Vector2 size, int order = 0);
 eng::SkeletonAnimation* Skeleton(eng::GameObject* go, const std::string& skeleton);
+// A ball's body: tagged "BALL" on the ball layer, a kinematic circle that never sleeps and collides
+// continuously, so that no speed takes it through a wall or a block.
+void BallBody(eng::GameObject* go, float radius, std::shared_ptr<eng::PhysicsMaterial2D> material);
 // Puts the object and everything under it on `layer`.
 void SetLayer(eng::GameObject* go, int layer);
 

@@ -14,9 +14,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
 #include "play/EggBasketCtrl.h"
@@ -62,19 +60,7 @@ void BuildBasket(GameObject& root) {
 }
 
 void BuildDonutBall(GameObject& root) {
-    root.set_tag("BALL");
-    root.set_layer(PlayLayout::kBallLayer);
-    auto* rb = root.AddComponent<eng::Rigidbody2D>();
-    rb->set_mass(1);
-    rb->set_gravityScale(0);
-    rb->set_drag(0);
-    rb->set_angularDrag(0);
-    rb->set_collisionDetectionMode(eng::CollisionDetectionMode2D::Continuous);
-    rb->set_sleepMode(eng::RigidbodySleepMode2D::NeverSleep);
-    rb->set_bodyType(eng::RigidbodyType2D::Kinematic);
-    auto* circle = root.AddComponent<eng::CircleCollider2D>();
-    circle->set_radius(kDonutRadius);
-    circle->set_sharedMaterial(BT::BlockMaterial());
+    kit::BallBody(&root, kDonutRadius, BT::BlockMaterial());
     BT::Look(root, "donut_ball", {2 * kDonutRadius, 2 * kDonutRadius}, 20);
     root.AddComponent<DonutBallCtrl>();
 }

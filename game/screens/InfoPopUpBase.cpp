@@ -67,44 +67,21 @@ InfoPopUpBase::Grade InfoPopUpBase::grade() const {
 }
 
 void InfoPopUpBase::initGradeProp() {
-    switch (grade()) {
-        case Grade::Gorgeous:
-            strBGImage = strInfoBGGorgeous;
-            strDeckImage = strDeckBGGorgeous;
-            strCurrentLevelBG = strCurrentSkillBGGorgeous;
-            strLevelBar = strLevelGorgeous;
-            strBakeryButton = strBakery_Gorgeous_Button;
-            strBakeryOffButton = strBakery_Gorgeous_Off_Button;
-            strGrade = strGrade_Gorgeous;
-            colorText = colorTextGorgeous;
-            colorBGColor = colorText_BG_Gorgeous;
-            colorScrollBarColor = color_ScrollBar_Gorgeous;
-            break;
-        case Grade::Savory:
-            strBGImage = strInfoBGSavory;
-            strDeckImage = strDeckBGSavory;
-            strCurrentLevelBG = strCurrentSkillBGSavory;
-            strLevelBar = strLevelSavory;
-            strBakeryButton = strBakery_Savory_Button;
-            strBakeryOffButton = strBakery_Savory_Off_Button;
-            strGrade = strGrade_Savory;
-            colorText = colorTextSavory;
-            colorBGColor = colorText_BG_Savory;
-            colorScrollBarColor = color_ScrollBar_Savory;
-            break;
-        case Grade::Tasty:
-            strBGImage = strInfoBGTasty;
-            strDeckImage = strDeckBGTasty;
-            strCurrentLevelBG = strCurrentSkillBGTasty;
-            strLevelBar = strLevelTasty;
-            strBakeryButton = strBakery_Tasty_Button;
-            strBakeryOffButton = strBakery_Tasty_Off_Button;
-            strGrade = strGrade_Tasty;
-            colorText = colorTextTasty;
-            colorBGColor = colorText_BG_Tasty;
-            colorScrollBarColor = color_ScrollBar_Tasty;
-            break;
-    }
+    const Grade g = grade();
+    auto pick = [g](const auto& tasty, const auto& savory, const auto& gorgeous) -> const auto& {
+        return g == Grade::Gorgeous ? gorgeous : g == Grade::Savory ? savory : tasty;
+    };
+    strBGImage = pick(strInfoBGTasty, strInfoBGSavory, strInfoBGGorgeous);
+    strDeckImage = pick(strDeckBGTasty, strDeckBGSavory, strDeckBGGorgeous);
+    strCurrentLevelBG = pick(strCurrentSkillBGTasty, strCurrentSkillBGSavory, strCurrentSkillBGGorgeous);
+    strLevelBar = pick(strLevelTasty, strLevelSavory, strLevelGorgeous);
+    strBakeryButton = pick(strBakery_Tasty_Button, strBakery_Savory_Button, strBakery_Gorgeous_Button);
+    strBakeryOffButton =
+        pick(strBakery_Tasty_Off_Button, strBakery_Savory_Off_Button, strBakery_Gorgeous_Off_Button);
+    strGrade = pick(strGrade_Tasty, strGrade_Savory, strGrade_Gorgeous);
+    colorText = pick(colorTextTasty, colorTextSavory, colorTextGorgeous);
+    colorBGColor = pick(colorText_BG_Tasty, colorText_BG_Savory, colorText_BG_Gorgeous);
+    colorScrollBarColor = pick(color_ScrollBar_Tasty, color_ScrollBar_Savory, color_ScrollBar_Gorgeous);
 }
 
 eng::Color InfoPopUpBase::LevelOutline() const {
@@ -216,21 +193,22 @@ eng::GameObject* InfoPopUpBase::UseFrame(bool twoBoxes) {
     return frame;
 }
 
-void InfoPopUpBase::SetCurrent(eng::GameObject* frame, const std::string& number, const std::string& text) {
-    if (auto* l = GetCurrent_LevelNumberText(frame)) {
-        l->set_effectColor(LevelOutline());
-        l->set_text(number);
+void InfoPopUpBase::SetBox(eng::UILabel* numberLabel, eng::UILabel* textLabel, const std::string& number,
+                           const std::string& text) const {
+    if (numberLabel) {
+        numberLabel->set_effectColor(LevelOutline());
+        numberLabel->set_text(number);
     }
-    if (auto* l = GetCurrent_SkillText(frame)) l->set_text(text);
+    if (textLabel) textLabel->set_text(text);
+}
+
+void InfoPopUpBase::SetCurrent(eng::GameObject* frame, const std::string& number, const std::string& text) {
+    SetBox(GetCurrent_LevelNumberText(frame), GetCurrent_SkillText(frame), number, text);
     if (auto* s = GetCurrent_GradeSpr(frame)) s->set_spriteName(strGrade);
 }
 
 void InfoPopUpBase::SetNext(eng::GameObject* frame, const std::string& number, const std::string& text) {
-    if (auto* l = GetNext_LevelNumberText(frame)) {
-        l->set_effectColor(LevelOutline());
-        l->set_text(number);
-    }
-    if (auto* l = GetNext_SkillText(frame)) l->set_text(text);
+    SetBox(GetNext_LevelNumberText(frame), GetNext_SkillText(frame), number, text);
 }
 
 void InfoPopUpBase::ShowStoreButton(eng::GameObject* button) {

@@ -93,6 +93,9 @@ class InfoPopUpBase : public eng::Component {
     // The current box of a frame: its number (in the grade's outline), its text and the grade box sprite.
     void SetCurrent(eng::GameObject* frame, const std::string& number, const std::string& text);
     void SetNext(eng::GameObject* frame, const std::string& number, const std::string& text);
+    // One box's number (in the grade's outline) and text.
+    void SetBox(eng::UILabel* numberLabel, eng::UILabel* textLabel, const std::string& number,
+                const std::string& text) const;
     // The store button of the owned and obtainable variants.
     void ShowStoreButton(eng::GameObject* button);
 
