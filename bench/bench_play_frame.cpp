@@ -156,6 +156,14 @@ void ReviveBalls(int& serial) {
     }
 }
 
+// Balls fired and in play: neither waiting at the launch point nor swallowed.
+int Flying() {
+    int n = 0;
+    for (auto& b : Game()->BallMgr()->ListBall())
+        if (b->activeSelf() && !b->GetComponent<eng::Rigidbody2D>()->isKinematic()) ++n;
+    return n;
+}
+
 // A game of 120 balls fired into the board; the bottom wall only bounces, so the volley stays in flight
 // for as long as the benchmark runs.
 void BuildVolley(eng::test::Harness& h, void (*buildBoard)(eng::test::Harness&)) {
@@ -174,16 +182,10 @@ void BuildVolley(eng::test::Harness& h, void (*buildBoard)(eng::test::Harness&))
     h.Touch(eng::test::Harness::Phase::Began, {aim.x, aim.y});
     h.Step();
     h.Touch(eng::test::Harness::Phase::Ended, {aim.x, aim.y});
-    auto flying = [&] {
-        int n = 0;
-        for (auto& b : balls->ListBall())
-            if (!b->GetComponent<eng::Rigidbody2D>()->isKinematic()) ++n;
-        return n;
-    };
     // Balls the black hole swallows while the volley leaves count as gone, and come back once it has left.
     h.RunUntil(
         [&] {
-            return flying() + BlackHoleBaseCtrl::nDisableBallCount ==
+            return Flying() + BlackHoleBaseCtrl::nDisableBallCount ==
                    static_cast<int>(balls->ListBall().size());
         },
         3000);
@@ -276,13 +278,6 @@ void TakeSnapshot(eng::test::Harness& h, Snapshot& snap, int track) {
             moves = moves || t.p != c.track[0].p || t.q.s != c.track[0].q.s || t.q.c != c.track[0].q.c;
         if (moves) c.track = poses[i];
     }
-}
-
-int Flying() {
-    int n = 0;
-    for (auto& b : Game()->BallMgr()->ListBall())
-        if (b->activeSelf() && !b->GetComponent<eng::Rigidbody2D>()->isKinematic()) ++n;
-    return n;
 }
 
 void PlayFrame(benchmark::State& state) {
