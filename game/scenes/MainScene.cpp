@@ -381,11 +381,9 @@ void BuildStartLevelItem(GameObject& row) {
 void BuildTabCharItem(GameObject& fig) {
     auto* item = fig.AddComponent<MainTabCharItem>();
     item->DeckSpr = Sprite(&fig, "deck", 140, 170, 6);
-    // Under the figure: a plain portrait, so that a character whose art has not come yet still shows.
-    Picture("Portrait", &fig, {0, 16, 0}, "fe_char_figure", 96, 96, 7);
     GameObject* figure = Obj("Figure", &fig, {0, 16, 0});
     auto* skel = figure->AddComponent<eng::SkeletonAnimation>();
-    skel->set_sortingOrder(6);
+    skel->set_sortingOrder(7);  // over the grade frame
     item->CharAnimation = skel;
     GameObject* bar = Obj("Levelbar", &fig, {10, -66, 0});
     Bar(bar, "fe_level_bar_bg", "ch_level_bar", 110, 20, 8);
@@ -421,8 +419,8 @@ void BuildDeckUnlockPopUp(GameObject& pop) {
 void MainScene::BuildMain() {
     // A run started at this screen (--scene Main) has not been through start-up: the tables come first.
     if (!eng::FindObjectOfType<DataMgr>(true)) DataMgr::CreateWithReaders()->LoadData();
-    GameObject* aniMgr = GameObject::Create("AniMgr");
-    aniMgr->AddComponent<AniMgr>();
+    // The deck's figures take each character's skeleton from here.
+    AssignCharSkeletons(*GameObject::Create("AniMgr")->AddComponent<AniMgr>());
     GameObject* mgr = GameObject::Create("MainMgr");
     Main* main = mgr->AddComponent<Main>();
     GameObject* turnObj = GameObject::Create("MainStartTurn");
