@@ -326,10 +326,9 @@ void BuildTopBar(GameObject* root, Main* main) {
 void BuildEffects(GameObject* root, Main* main) {
     GameObject* fx = Obj("Effects", root);
     fx->AddComponent<eng::UIPanel>()->set_depth(L::kEffectsDepth);
-    main->objJellyBeanAni = Picture("JellyBeanAni", fx, {-200, 560, 0}, "fe_fly_bean", 48, 48, 1);
-    main->objJellyBeanAni->SetActive(false);
-    main->objGoldAni = Picture("GoldAni", fx, {120, 560, 0}, "fe_fly_gold", 48, 48, 1);
-    main->objGoldAni->SetActive(false);
+    const FlyIns fly = BuildFlyIns(fx);
+    main->objJellyBeanAni = fly.jellyBean;
+    main->objGoldAni = fly.gold;
 
     GameObject* reward = Obj("GetReward", root);
     reward->AddComponent<eng::UIPanel>()->set_depth(L::kRewardDepth);
