@@ -258,6 +258,7 @@ void BuildBoxPopUp(GameObject* root, BakeryMgr* mgr, CashGoldMgr* bar) {
     pop->AddComponent<eng::Animator>()->set_controller("StoreBoxPopUp");
     BoxOpenBuilder::Build(pop, opener, L::kBoxDepth, true);
     opener->cashgoldMgr = bar;
+    opener->bakeryMgr = mgr;
     pop->SetActive(false);
     for (GameObject* p : {mgr->objStorePreview.get(), mgr->objStoreGoldPreview.get()})
         if (auto* preview = p ? p->GetComponent<StorePreviewCtrl>() : nullptr) preview->objGetReward = pop;
