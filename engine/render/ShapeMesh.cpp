@@ -8,6 +8,9 @@
 namespace eng {
 
 namespace {
+// Points closer than this are one point of an outline.
+constexpr float kSameRoom = 1e-3f;
+
 int Segments(float radiusPx, int lo, int hi) {
     return std::clamp(static_cast<int>(radiusPx / 2.f), lo, hi);
 }
@@ -57,9 +60,14 @@ ShapeMesh::Loop ShapeMesh::Outline(const SpriteDef& def, const Rect& r, float px
                 float a0 = -Mathf::PI / 2 + k * Mathf::PI / 2;
                 for (int i = 0; i <= n; ++i) {
                     float a = a0 + (Mathf::PI / 2) * i / n;
-                    out.push_back(centres[k] + Vector2{std::cos(a), std::sin(a)} * rad);
+                    Vector2 q = centres[k] + Vector2{std::cos(a), std::sin(a)} * rad;
+                    // Where two corners meet (a pill's round end) their ends coincide but for rounding;
+                    // the sliver of an edge between them would send its inset far off the shape.
+                    if (!out.empty() && (q - out.back()).magnitude() < kSameRoom) continue;
+                    out.push_back(q);
                 }
             }
+            if (out.size() > 1 && (out.front() - out.back()).magnitude() < kSameRoom) out.pop_back();
             break;
         }
     }

@@ -58,8 +58,10 @@ void CandyCornSkill::doSkill() {
     if (CheckTouchBlock() > 0) return;
     ShowNoBlockText();
     FinishSkill();
+    // The aim comes back with the end of the use, not before: a volley fired in between would have its
+    // aim reopened mid-flight.
     if (g->GMNormal) g->ChangeGameMode(g->GMNormal.get());
-    if (GM) GM->HandBack();
+    if (GM) eng::Destroy(GM->gameObject());
     GM = nullptr;
 }
 

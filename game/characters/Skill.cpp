@@ -1,6 +1,7 @@
 #include "characters/Skill.h"
 
 #include <cmath>
+#include <memory>
 
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
@@ -170,10 +171,18 @@ void Skill::ExecuteSkillAnimation() {
     }
     figure->set_skeletonDataAsset(SkillUseData);
     figure->Initialize(true);
-    for (eng::SkeletonAnimation* s : {ani->DoSkillBGAni.get(), figure, ani->DoSkillFlashAni.get()}) {
+    eng::SkeletonAnimation* flash = ani->DoSkillFlashAni.get();
+    for (eng::SkeletonAnimation* s : {ani->DoSkillBGAni.get(), figure, flash}) {
         if (!s) continue;
         s->gameObject()->SetActive(true);
-        s->state().SetAnimation(0, "use", false);
+        std::shared_ptr<eng::TrackEntry> use = s->state().SetAnimation(0, "use", false);
+        // The flash outlives the cut-in by nothing: once it has played it must not stay over the board.
+        if (s == flash && use) {
+            eng::Ref<eng::GameObject> obj(flash->gameObject());
+            use->Complete.Add([obj](eng::TrackEntry&) {
+                if (obj) obj->SetActive(false);
+            });
+        }
     }
     eng::Ref<Skill> self(this);
     if (cutInHandler_ >= 0) figure->state().Complete.Remove(cutInHandler_);

@@ -119,7 +119,8 @@ TEST(CandyCorn, OpensALockPieceByPieceAndStopsAtThreeTaps) {
     EXPECT_EQ(s.mode(), s.gm()->GMNormal.get());
 }
 
-// A board of pickups alone: the message at once, the charge spent, no candy-corn mode left.
+// A board of pickups alone: the message at once, the charge spent, no candy-corn mode left; the aim stays
+// closed until the use has ended, so no volley can start under it.
 TEST(CandyCorn, WithNothingToTapTheUseEndsSpent) {
     BoardScene s({kCandyCorn});
     Skill* k = s.skill();
@@ -129,7 +130,18 @@ TEST(CandyCorn, WithNothingToTapTheUseEndsSpent) {
     s.Place(BT::ePower, row, 4);
     s.Place(BT::eBlackHole, row, 6);
     s.Use();
-    ASSERT_TRUE(s.RunUse(300));
+    bool aimDuringUse = false, uncoveredDuringUse = false;
+    ASSERT_TRUE(s.h.RunUntil(
+        [&] {
+            if (k->bSkillCurrentUse()) {
+                aimDuringUse = aimDuringUse || s.aimOpen();
+                uncoveredDuringUse = uncoveredDuringUse || !s.buttonsCovered();
+            }
+            return !k->bSkillCurrentUse();
+        },
+        300));
+    EXPECT_FALSE(aimDuringUse);
+    EXPECT_FALSE(uncoveredDuringUse);
     s.h.Step(2);
     EXPECT_EQ(NoBlockTexts(), 1);
     EXPECT_EQ(k->SkillTurn, k->SkillTurnData);

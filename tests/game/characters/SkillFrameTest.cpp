@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../EndTestSupport.h"
+#include "common/AniMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -112,4 +113,28 @@ TEST(SkillFrame, InitSkillGivesTheWaitLookAndTheFullCounter) {
     EXPECT_EQ(s.pose(), "wait");
     EXPECT_FLOAT_EQ(k->uiSprCoolDown->fillAmount(), 1);
     EXPECT_FALSE(k->SkillReadyAni->gameObject()->activeSelf());
+}
+
+// The cut-in goes with its use: background, figure and the screen-wide flash are all gone once the use has
+// ended, and the next use shows and hides them again.
+TEST(SkillFrame, TheCutInLeavesNothingOverTheBoard) {
+    CookieDeck s;
+    Skill* k = s.skill;
+    AniMgr* ani = s.gm()->AniMgr();
+    const eng::GameObject* parts[] = {ani->DoSkillBGAni->gameObject(), ani->DoSkillAni->gameObject(),
+                                      ani->DoSkillFlashAni->gameObject()};
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        k->MinusSkillTurn(100);
+        s.gm()->SkillRoutine();
+        s.TapSlot();
+        s.h.Step();
+        ASSERT_TRUE(k->bSkillCurrentUse());
+        for (const eng::GameObject* g : parts)
+            EXPECT_TRUE(g->activeSelf()) << g->name();
+        ASSERT_TRUE(s.h.RunUntil([&] { return !k->bSkillCurrentUse(); }, 300));
+        s.h.RunFor(0.5f);
+        for (const eng::GameObject* g : parts)
+            EXPECT_FALSE(g->activeSelf()) << g->name();
+    }
 }

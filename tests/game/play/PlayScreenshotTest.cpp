@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "../EndTestSupport.h"
+#include "characters/Skill.h"
 #include "engine/render/Image.h"
 #include "engine/ui/UILabel.h"
 #include "play/IngameBoxBase.h"
@@ -19,6 +21,21 @@ bool AnyTextEmpty(eng::GameObject* root, const char* prefix) {
     for (auto* l : root->GetComponentsInChildren<eng::UILabel>(false))
         if (l->gameObject()->name().rfind(prefix, 0) == 0 && l->text().empty()) return true;
     return false;
+}
+
+// Pixels of the box (design screen, y up from the centre) that differ between two pictures of one size.
+int Changed(const eng::Image& a, const eng::Image& b, int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int sx = x * a.width / 720 + a.width / 2, sy = a.height / 2 - y * a.height / 1280;
+            const size_t i = (static_cast<size_t>(sy) * a.width + sx) * 4;
+            bool same = true;
+            for (size_t c = 0; c < 3; ++c)
+                same = same && std::abs(a.rgba[i + c] - b.rgba[i + c]) < 12;
+            n += !same;
+        }
+    return n;
 }
 
 constexpr Rgb kGuideCream{0xFF, 0xF3, 0xE0};
@@ -64,6 +81,31 @@ TEST(PlayScreenshot, TheTuningPanelOfADebugRun) {
     EXPECT_GT(PixelsOf(img, kTuningBody), img.width * img.height / 3);
     // Seven value fields and four level fields.
     EXPECT_GT(PixelsOf(img, kField), 7 * 180 * 40 * img.width / 720 * img.height / 1280);
+}
+
+// A skill's cut-in and flash come and go: after the use the board looks as it did before it.
+TEST(PlayScreenshot, TheBoardAfterASkillLooksAsBefore) {
+    endtest::EndScene s;
+    UserData::set_Language("ENG");
+    s.SetDeck(endtest::Deck({2, 0, 0, 0}));
+    s.Start();
+    Skill* k = s.chars().at(0)->skill.get();
+    // A cookie that makes no ball: nothing on the board changes with its use.
+    k->SkillLevelData = 0;
+    eng::Image before = Shot(s.h, "skill_before");
+    screenshot::DrawNothing();
+    k->MinusSkillTurn(100);
+    s.h.Tap("CharacterParent/OneChar/Character");
+    s.h.Step();
+    ASSERT_TRUE(k->bSkillCurrentUse());
+    ASSERT_TRUE(s.h.RunUntil([&] { return !k->bSkillCurrentUse() && !k->objskillText; }, 600));
+    s.h.RunFor(0.5f);
+    eng::Image after = Shot(s.h, "skill_after");
+    ASSERT_EQ(before.width, after.width);
+    ASSERT_EQ(before.height, after.height);
+    // The board between the score bar and the deck row.
+    constexpr int kBox = 700 * 760;
+    EXPECT_LT(Changed(before, after, -350, 350, -380, 380), kBox / 100);
 }
 
 }  // namespace
