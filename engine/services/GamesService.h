@@ -68,6 +68,9 @@ class GamesService {
     virtual void CommitSavedGame(const SavedGameMetadata& slot, const SavedGameUpdate& update,
                                  std::vector<uint8_t> data, Written done) = 0;
     virtual void DeleteSavedGame(const SavedGameMetadata& slot, Deleted done = {}) = 0;
+    // Keeps a copy of the named slot as it is now, beside it, before the game writes over a body it could
+    // not use. Answers at once: where the copy is, or nullopt when none could be made (logged).
+    virtual std::optional<std::string> KeepSavedGameCopy(const std::string& name) = 0;
 };
 
 }  // namespace eng

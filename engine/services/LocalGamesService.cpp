@@ -7,6 +7,7 @@
 
 #include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SafeFile.h"
 #include "engine/services/ServiceFile.h"
 #include "engine/services/ServiceOverlays.h"
 #include "engine/services/ServiceQueue.h"
@@ -382,6 +383,24 @@ void LocalGamesService::DeleteSavedGame(const SavedGameMetadata& slot, Deleted d
     queue_.Post([st, done = std::move(done)] {
         if (done) done(st);
     });
+}
+
+std::optional<std::string> LocalGamesService::KeepSavedGameCopy(const std::string& name) {
+    if (!ValidSlotName(name)) return std::nullopt;
+    if (dir_.empty()) {
+        memoryCopies_.push_back(LoadSlot(name));
+        return name + " copy " + std::to_string(memoryCopies_.size()) + " in memory";
+    }
+    const auto file = SlotFile(name);
+    const auto copy = SafeFile::FreeBadName(file);
+    std::error_code ec;
+    std::filesystem::copy_file(file, copy, ec);
+    if (ec || !SafeFile::SyncDir(copy.parent_path())) {
+        Debug::LogError("Games service: cannot copy " + file.string() + " to " + copy.string() + ": " +
+                        (ec ? ec.message() : std::string("the folder does not sync")));
+        return std::nullopt;
+    }
+    return copy.string();
 }
 
 void LocalGamesService::AddConflictingVersion(const std::string& name, std::vector<uint8_t> data,

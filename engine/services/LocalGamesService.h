@@ -32,6 +32,8 @@ class LocalGamesService : public GamesService {
     void CommitSavedGame(const SavedGameMetadata& slot, const SavedGameUpdate& update,
                          std::vector<uint8_t> data, Written done) override;
     void DeleteSavedGame(const SavedGameMetadata& slot, Deleted done) override;
+    // The copy is <slot file>.bad-<UTC time>, a slot file of its own.
+    std::optional<std::string> KeepSavedGameCopy(const std::string& name) override;
 
     // Scripting for tests.
     void set_signInFails(bool fails) { signInFails_ = fails; }
@@ -77,6 +79,7 @@ class LocalGamesService : public GamesService {
     std::map<std::string, double> achievements_;  // id -> progress percent
     std::map<std::string, int64_t> scores_;
     std::map<std::string, Slot> memorySlots_;  // when dir_ is empty
+    std::vector<Slot> memoryCopies_;
     std::string lastScreen_;
 };
 

@@ -313,5 +313,11 @@ void GameOverCtrl::CaptureButton() {
     toast->set_name("UIMessagePopUp");
     toast->transform()->set_localPosition({});
     toast->transform()->set_localScale({1, 1, 1});
+    // On the interface's layer, or the board camera draws it, under the whole interface.
+    if (root)
+        toast->VisitHierarchy(true, [layer = root->layer()](eng::GameObject* o) {
+            o->set_layer(layer);
+            return true;
+        });
     if (auto* popUp = toast->GetComponent<PopUp>()) popUp->SetMessageLabel("Comming soon");
 }

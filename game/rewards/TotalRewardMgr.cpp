@@ -31,6 +31,7 @@ void TotalRewardMgr::OnEnable() {
 
 void TotalRewardMgr::CreateScrollView() {
     const int32_t score = GetAllStageScore();
+    if (labelTotalScore) labelTotalScore->set_text(std::to_string(score));
     eng::UIGrid* grid = PopUpMethod::Instance()->ResetGrid(objScrollView.get());
     DataMgr* dm = DataMgr::Instance();
     if (!grid || !dm->DataTotalReward) return;

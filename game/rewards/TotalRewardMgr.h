@@ -22,6 +22,8 @@ class TotalRewardMgr : public eng::Component {
     eng::Ref<eng::GameObject> objNextReward, objNextTurnLabel;
     eng::Ref<eng::SkeletonAnimation> skelroofAni;
     eng::Ref<eng::UILabel> labelRewards;
+    // The total score the rows are measured against.
+    eng::Ref<eng::UILabel> labelTotalScore;
 
     void OnEnable() override;
     void CreateScrollView();

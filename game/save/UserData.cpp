@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -45,6 +46,15 @@ constexpr std::array<const char*, UserData::kPrefCount> kKeyNames = {
 };
 
 constexpr const char* kRevisionKey = "SaveRevision";
+
+// Keys already warned about in the current engine: every get reads the store again.
+struct Warned {
+    std::set<std::string, std::less<>> keys;
+};
+
+void WarnOnce(const std::string& key, const std::string& text) {
+    if (eng::Engine::Get().Local<Warned>().keys.insert(key).second) eng::Debug::LogWarning(text);
+}
 
 }  // namespace
 
@@ -147,6 +157,15 @@ int64_t UserData::ReadInt64(ePlayerPref pref, int64_t fallback) {
     return SaveJson::ParseInt64(*text).value_or(fallback);
 }
 
+int64_t UserData::ReadBalance(ePlayerPref pref) {
+    const int64_t v = ReadInt64(pref, 0);
+    const int64_t bounded = std::clamp(v, -kMaxBalance, kMaxBalance);
+    if (bounded != v)
+        WarnOnce(GetStr(pref), "UserData " + GetStr(pref) + " " + std::to_string(v) + " is past " +
+                                   std::to_string(kMaxBalance) + "; read as " + std::to_string(bounded));
+    return bounded;
+}
+
 int32_t UserData::ReadInt32(ePlayerPref pref, int32_t fallback) {
     auto text = ReadText(pref);
     if (!text) return fallback;
@@ -198,7 +217,11 @@ void UserData::StoreRecord(ePlayerPref pref, const T& record) {
 }
 
 int64_t UserData::SaveRevision() {
-    return std::max<int64_t>(0, eng::EncryptedPrefs::GetInt64(kRevisionKey, 0));
+    const int64_t v = eng::EncryptedPrefs::GetInt64(kRevisionKey, 0);
+    if (v > kMaxRevision)
+        WarnOnce(kRevisionKey, std::string("UserData ") + kRevisionKey + " " + std::to_string(v) +
+                                   " is past " + std::to_string(kMaxRevision) + "; read as that");
+    return std::clamp<int64_t>(v, 0, kMaxRevision);
 }
 
 void UserData::set_SaveRevision(int64_t value) {
@@ -220,7 +243,7 @@ void UserData::SavePlayPref(const std::string& a_Name, const std::optional<std::
 // --- the saved values ---
 
 int64_t UserData::JellyBean() {
-    const int64_t v = ReadInt64(Pref::JellyBean, 0);
+    const int64_t v = ReadBalance(Pref::JellyBean);
     eng::Debug::Log("jellybean " + std::to_string(v));
     return v;
 }
@@ -228,7 +251,7 @@ void UserData::set_JellyBean(int64_t value) {
     StoreText(Pref::JellyBean, std::to_string(value));
 }
 int64_t UserData::Coin() {
-    return ReadInt64(Pref::Coin, 0);
+    return ReadBalance(Pref::Coin);
 }
 void UserData::set_Coin(int64_t value) {
     StoreText(Pref::Coin, std::to_string(value));

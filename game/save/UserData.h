@@ -62,6 +62,11 @@ class UserData : public eng::Component {
     static constexpr const char* strStageArrow = "Arrow";
     static constexpr const char* strStageWafer = "Wafer";
     static constexpr const char* kSlotName = "mellowcrumb";
+    // What a balance may read as; a stored value past it reads as the bound, so sums on it cannot overflow.
+    static constexpr int64_t kMaxBalance = 1'000'000'000'000'000;
+    // Far past any number of writes; the stored revision reads as at most this, so counting up never
+    // overflows.
+    static constexpr int64_t kMaxRevision = int64_t{1} << 53;
 
     static UserData* Instance();
     void Awake() override;
@@ -224,6 +229,8 @@ class UserData : public eng::Component {
     static void StoreText(ePlayerPref pref, const std::string& plain);
     static std::optional<std::string> ReadText(ePlayerPref pref);
     static int64_t ReadInt64(ePlayerPref pref, int64_t fallback);
+    // A balance, bounded to -kMaxBalance..kMaxBalance (a warning names a value past it).
+    static int64_t ReadBalance(ePlayerPref pref);
     static int32_t ReadInt32(ePlayerPref pref, int32_t fallback);
     template <class T>
     static T ReadRecord(ePlayerPref pref);

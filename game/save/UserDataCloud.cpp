@@ -26,6 +26,12 @@ constexpr const char* kPlayedTimeKey = "PlayedTime";
 constexpr auto kSource = eng::SavedGameSource::ReadCacheOrNetwork;
 constexpr auto kPolicy = eng::SavedGameConflictPolicy::UseLongestPlayedTime;
 
+// NaN, a negative or a huge time (a hostile slot) would not convert to milliseconds.
+double BoundedPlayedTime(double seconds) {
+    if (!(seconds > 0)) return 0;
+    return std::min(seconds, UserDataCloud::kMaxPlayedTime);
+}
+
 std::string NowText() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -49,7 +55,7 @@ double UserDataCloud::PlayedTime() {
     const double now = eng::Time::unscaledTimeAsDouble();
     if (!playedLoaded_) {
         const auto ms = SaveJson::ParseInt64(eng::PlayerPrefs::GetString(kPlayedTimeKey));
-        playedBase_ = (ms && *ms > 0) ? static_cast<double>(*ms) / 1000.0 : 0.0;
+        playedBase_ = ms ? BoundedPlayedTime(static_cast<double>(*ms) / 1000.0) : 0.0;
         playedSince_ = now;
         playedLoaded_ = true;
     }
@@ -57,6 +63,7 @@ double UserDataCloud::PlayedTime() {
 }
 
 void UserDataCloud::KeepPlayedTime(double total) {
+    total = BoundedPlayedTime(total);
     if (total <= PlayedTime()) return;
     playedBase_ = total;
     playedSince_ = eng::Time::unscaledTimeAsDouble();
@@ -80,6 +87,11 @@ void UserDataCloud::SaveToCloud(const std::string& a_FileName) {
 
 void UserDataCloud::StartUpload() {
     uploading_ = true;
+    if (uploadsHeld_) {
+        eng::Debug::LogWarning("OnSavedGame upload held: " + *uploadsHeld_);
+        FinishUpload();
+        return;
+    }
     eng::GamesService::Instance().SignIn(eng::Guarded(this, [this](bool ok) {
         if (!ok) {
             FinishUpload();
@@ -117,8 +129,10 @@ void UserDataCloud::OnSavedGameOpenedToSave(eng::SavedGameStatus status, const e
 
     // Strictly longer than the version the open saw, so the conflict rule keeps this newest save.
     double played = PlayedTime();
-    if (played <= slot.totalTimePlayed) played = slot.totalTimePlayed + 0.001;
+    const double slotPlayed = BoundedPlayedTime(slot.totalTimePlayed);
+    if (played <= slotPlayed) played = slotPlayed + 0.001;
     KeepPlayedTime(played);
+    played = PlayedTime();
     eng::SavedGameUpdate update;
     update.playedTime = played;
     update.description = "Saved game at " + NowText();
@@ -230,9 +244,21 @@ void UserDataCloud::OnSavedGameDataRead(eng::SavedGameStatus status, const std::
     }
     UserDataClass body;
     if (auto why = CheckBody(bytes, body)) {
-        eng::Debug::LogWarning("OnSavedGame body rejected: " + *why);
-        if (local) return keepLocal("body rejected");
-        UserData::CreateUserData();
+        // What is written next goes over the body: a copy of it is kept first, or nothing is written.
+        const auto kept = eng::GamesService::Instance().KeepSavedGameCopy(UserData::kSlotName);
+        if (!kept) {
+            eng::Debug::LogWarning("OnSavedGame body rejected: " + *why +
+                                   "; no copy of it could be kept, so nothing goes over it in this run");
+            uploadsHeld_ = "the slot holds a refused body that could not be kept";
+        } else {
+            eng::Debug::LogWarning("OnSavedGame body rejected: " + *why + "; kept as " + *kept);
+        }
+        if (local) {
+            if (kept) return keepLocal("body rejected");
+            LoginTouchTarget::CallTouchActive();
+        } else {
+            UserData::CreateUserData();
+        }
         FinishRead();
         return;
     }

@@ -25,12 +25,14 @@ class UserDataCloud : public eng::Component {
     // Checks a body read from the cloud; the reason it is refused, or nullopt for a body that can be
     // restored. A body is refused when it is over kMaxBodyBytes, is not a saved game, lacks one of the
     // player's core values, holds a text over its limit or that does not decipher, or a value outside
-    // the tables (balances 0..kMaxBalance, levels, stage names, start turns, characters).
+    // the tables (balances 0..UserData::kMaxBalance, levels, stage names, start turns, characters), or a
+    // revision past UserData::kMaxRevision.
     static std::optional<std::string> CheckBody(const std::vector<uint8_t>& bytes, UserDataClass& out);
     static constexpr size_t kMaxBodyBytes = 1 << 20;
     static constexpr size_t kMaxStoredText = 256 << 10;
     static constexpr size_t kMaxIdText = 64;
-    static constexpr int64_t kMaxBalance = 1'000'000'000'000;
+    // Seconds (over 30,000 years): a played time read from a slot or the store is bounded to this.
+    static constexpr double kMaxPlayedTime = 1e12;
 
     bool uploading() const { return uploading_; }
     // Runs `done` once a body taken after this call (so holding every change made until now) has been
@@ -51,6 +53,8 @@ class UserDataCloud : public eng::Component {
     void FinishRead();
     void KeepPlayedTime(double total);
 
+    // Why no upload may go to the slot in this run; none while uploads go.
+    std::optional<std::string> uploadsHeld_;
     bool uploading_ = false;
     bool reading_ = false;
     bool readPending_ = false;

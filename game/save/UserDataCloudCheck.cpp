@@ -1,7 +1,9 @@
 // The check of a body read from the cloud, before anything of it reaches the store.
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/Debug.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "save/SaveTables.h"
 #include "save/SavedRows.h"
@@ -13,27 +15,45 @@ namespace {
 
 using Why = std::optional<std::string>;
 
-Why CheckCharacter(const UserChar& c) {
+// A level past today's MaxLV (the tables can lower it) is brought down to it with a warning; `clamped` tells.
+Why CheckCharacter(UserChar& c, bool& clamped) {
     if (!c.CharData) return "a character without its table row";
     const CharInfoDataClass* row = SaveTables::CharInfo(c.CharData->char_id);
     const std::string key = SavedRows::Text(c.CharData->CharName_Reference);
     if (!row || SavedRows::Text(row->CharName_Reference) != key)
         return "unknown character " + std::to_string(c.CharData->char_id) + " " + key;
-    if (c.CharLevel < 1 || c.CharLevel > row->MaxLV)
+    if (c.CharLevel < 1 || row->MaxLV < 1)
         return "character " + key + " at level " + std::to_string(c.CharLevel) + " outside the tables";
+    if (c.CharLevel > row->MaxLV) {
+        eng::Debug::LogWarning("OnSavedGame body: character " + key + " at level " +
+                               std::to_string(c.CharLevel) + " is past its MaxLV " +
+                               std::to_string(row->MaxLV) + "; set to it");
+        c.CharLevel = row->MaxLV;
+        c.CharCurrentExp = 0;
+        c.CharCurrentNeedExp = 0;
+        clamped = true;
+    }
     return std::nullopt;
 }
 
-Why CheckCharacters(const std::vector<UserChar>& list) {
-    for (const auto& c : list)
-        if (auto why = CheckCharacter(c)) return why;
+Why CheckCharacters(std::vector<UserChar>& list, bool& clamped) {
+    for (auto& c : list)
+        if (auto why = CheckCharacter(c, clamped)) return why;
     return std::nullopt;
 }
 
-Why CheckDeck(const std::vector<TabUser>& deck) {
-    for (const auto& slot : deck)
+Why CheckDeck(std::vector<TabUser>& deck, bool& clamped) {
+    for (auto& slot : deck)
         if (slot.cUserChar)
-            if (auto why = CheckCharacter(*slot.cUserChar)) return why;
+            if (auto why = CheckCharacter(*slot.cUserChar, clamped)) return why;
+    return std::nullopt;
+}
+
+// A text changed by the check goes back into the body in the store's form.
+Why Reseal(const char* name, const std::string& plain, std::optional<std::string>& stored) {
+    std::string sealed = eng::EncryptedPrefs::EncryptString(plain);
+    if (sealed.empty()) return std::string(name) + " could not be enciphered again";
+    stored = std::move(sealed);
     return std::nullopt;
 }
 
@@ -110,6 +130,9 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
     UserDataClass body;
     if (j.is_discarded() || !UserDataClass::FromJson(j, body))
         return std::string("the body is not a saved game");
+    if (body.Revision > UserData::kMaxRevision)
+        return "Revision " + std::to_string(body.Revision) + " is past " +
+               std::to_string(UserData::kMaxRevision);
 
     struct Text {
         const char* name;
@@ -161,15 +184,22 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
 
     Why why;
     const int32_t topLevel = SaveTables::TopUserLevel().value_or(1);
-    if ((why = CheckNumber<int64_t>("strUserJellyBean", plainOf("strUserJellyBean"), 0, kMaxBalance)) ||
-        (why = CheckNumber<int64_t>("strUserCoin", plainOf("strUserCoin"), 0, kMaxBalance)) ||
-        (why = CheckNumber<int32_t>("strUserLevel", plainOf("strUserLevel"), 1, topLevel)) ||
+    if ((why = CheckNumber<int64_t>("strUserJellyBean", plainOf("strUserJellyBean"), 0,
+                                    UserData::kMaxBalance)) ||
+        (why = CheckNumber<int64_t>("strUserCoin", plainOf("strUserCoin"), 0, UserData::kMaxBalance)) ||
+        (why = CheckNumber<int32_t>("strUserLevel", plainOf("strUserLevel"), 1,
+                                    std::numeric_limits<int32_t>::max())) ||
         (why = CheckNumber<int32_t>("strUserCurrentLevelExp", plainOf("strUserCurrentLevelExp"), 0,
                                     1'000'000'000)) ||
         (why = CheckNumber<int32_t>("strStartStageBestLevel", plainOf("strStartStageBestLevel"), 0,
                                     1'000'000'000)) ||
         (why = CheckNumber<int32_t>("strStartStageTurnIDX", plainOf("strStartStageTurnIDX"), 0, 1'000'000)))
         return why;
+    if (const int32_t level = SaveJson::ParseInt32(plainOf("strUserLevel")).value_or(1); level > topLevel) {
+        eng::Debug::LogWarning("OnSavedGame body: user level " + std::to_string(level) +
+                               " is past the top level " + std::to_string(topLevel) + "; set to it");
+        if ((why = Reseal("strUserLevel", std::to_string(topLevel), body.strUserLevel))) return why;
+    }
     if (plainOf("strUserMyID").size() > kMaxIdText) return std::string("strUserMyID is over its size limit");
     if (plainOf("strUserLanguage").size() > kMaxIdText)
         return std::string("strUserLanguage is over its size limit");
@@ -225,10 +255,18 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
     if (!lock.empty() && lock != UserData::strLock && lock != UserData::strUnLock)
         return "strUserStartStageTurnLock is neither Lock nor Unlock";
 
-    if ((why = CheckCharacters(charList.ListChar)) || (why = CheckDeck(decks.TabUserChar1)) ||
-        (why = CheckDeck(decks.TabUserChar2)) || (why = CheckDeck(decks.TabUserChar3)) ||
-        (why = CheckCharacters(body.Charlist)) || (why = CheckDeck(body.TabUserChar1)) ||
-        (why = CheckDeck(body.TabUserChar2)) || (why = CheckDeck(body.TabUserChar3)))
+    bool listClamped = false, decksClamped = false, workingClamped = false;
+    if ((why = CheckCharacters(charList.ListChar, listClamped)) ||
+        (why = CheckDeck(decks.TabUserChar1, decksClamped)) ||
+        (why = CheckDeck(decks.TabUserChar2, decksClamped)) ||
+        (why = CheckDeck(decks.TabUserChar3, decksClamped)) ||
+        (why = CheckCharacters(body.Charlist, workingClamped)) ||
+        (why = CheckDeck(body.TabUserChar1, workingClamped)) ||
+        (why = CheckDeck(body.TabUserChar2, workingClamped)) ||
+        (why = CheckDeck(body.TabUserChar3, workingClamped)))
+        return why;
+    if ((listClamped && (why = Reseal("strCharList", SaveJson::ToText(charList), body.strCharList))) ||
+        (decksClamped && (why = Reseal("strTabCharList", SaveJson::ToText(decks), body.strTabCharList))))
         return why;
     out = std::move(body);
     return std::nullopt;

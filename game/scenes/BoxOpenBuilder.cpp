@@ -80,11 +80,11 @@ void BuildLevelUp(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeO
     if (storeOk) {
         auto* store = dynamic_cast<StoreBoxPopUp*>(opener);
         ctrl->storePopUp = store;
-        Button("OkButton", pop, L::kLevelUpOk, L::kOk, "OK",
+        Button("OkButton", pop, L::kLevelUpOk, L::kOk, Key{"Main_Ok"},
                Call(ctrl, "OkButton", &CharLevelUpCtrl::OkButton));
     } else {
         ctrl->prizePopUp = opener;
-        Button("InGameOkButton", pop, L::kLevelUpOk, L::kOk, "OK",
+        Button("InGameOkButton", pop, L::kLevelUpOk, L::kOk, Key{"Main_Ok"},
                Call(ctrl, "InGameOkButton", &CharLevelUpCtrl::InGameOkButton));
     }
     opener->charlevelUpPopUp = ctrl;
@@ -145,7 +145,7 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
 
     GameObject* touch = Blocker("TouchBG", popUp, 8);
     Clickable(touch, Call(opener, "SetBoxAnimation", [] {}));
-    Text("Hint", touch, L::kTouchHint, "TOUCH", 28, 9, {L::kInk, true, 300});
+    Text("Hint", touch, L::kTouchHint, Key{"Reward_Touch"}, 28, 9, {L::kInk, true, 300});
     opener->objTouchBG = touch;
     touch->SetActive(false);
 

@@ -103,7 +103,7 @@ void BuildLevelBlock(GameObject* root, Main* main) {
         Outlined(Text("Level", badge, {0, -8, 0}, "1", 40, 5, {L::kWhite, true, 88}), L::kInk);
     GameObject* bar = Obj("ExpBar", block, {-30, -14, 0});
     main->UserLevelSlider = Bar(bar, "fe_bar_bg", "fe_bar_fg", 300, 28, 4);
-    Text("Caption", block, {-30, 28, 0}, "EXP", 22, 5, {L::kInk, true, 300});
+    Text("Caption", block, {-30, 28, 0}, Key{"Main_Exp"}, 22, 5, {L::kInk, true, 300});
     main->UserLevelCurrentExpLabel = Text("CurrentExp", bar, {-40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90});
     main->objUserSlush = Obj("Slash", bar);
     Label(main->objUserSlush, "/", 22, 7, {L::kWhite, true, 20});
@@ -124,9 +124,9 @@ void BuildTotalBlock(GameObject* root, Main* main) {
     GameObject* block = Obj("TotalScore", root, L::kTotal);
     Picture("Card", block, {}, "fe_card", 660, 110, 3);
     Picture("Trophy", block, {-262, 0, 0}, "fe_trophy", 72, 72, 4);
-    Text("Caption", block, {-130, 22, 0}, "TOTAL", 22, 5, {L::kInk, true, 160});
+    Text("Caption", block, {-130, 22, 0}, Key{"Main_Total"}, 22, 5, {L::kInk, true, 160});
     main->TotalScoreLabel = Text("Total", block, {-130, -16, 0}, "0", 40, 5, {L::kPink, true, 180});
-    Text("GoalCaption", block, {40, 22, 0}, "NEXT GOAL", 22, 5, {L::kInk, true, 180});
+    Text("GoalCaption", block, {40, 22, 0}, Key{"Main_NextGoal"}, 22, 5, {L::kInk, true, 180});
     main->GoalScroeLabel = Text("Goal", block, {40, -16, 0}, "0", 34, 5, {L::kViolet, true, 180});
     GameObject* reward = Picture("TotalRewardButton", block, {240, 0, 0}, "user_rewards_1", 84, 76, 5);
     Clickable(reward, Call(main, "ActiveTotalRewardPopUp", &Main::ActiveTotalRewardPopUp));
@@ -147,8 +147,9 @@ void BuildModeBlock(GameObject* root, Main* main) {
 
     GameObject* plate = Picture("StagePlate", block, {110, 0, 0}, "fe_mode_plate", 320, 160, 3);
     auto* stage = plate->AddComponent<MainStage>();
-    stage->StageName = Text("StageName", plate, {0, 36, 0}, "", 38, 5, {L::kPink, true, 300});
-    Text("BestCaption", plate, {0, -14, 0}, "BEST", 22, 5, {L::kInk, true, 200});
+    stage->StageName =
+        Text("StageName", plate, {0, 36, 0}, Key{"StageName_Mystery"}, 38, 5, {L::kPink, true, 300});
+    Text("BestCaption", plate, {0, -14, 0}, Key{"Main_Best"}, 22, 5, {L::kInk, true, 200});
     stage->StageBestScore = Text("StageBestScore", plate, {0, -48, 0}, "0", 36, 5, {L::kViolet, true, 200});
     main->mainStage = stage;
 }
@@ -159,7 +160,7 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
     auto* mc = mainCharObj->AddComponent<MainChar>();
     main->mainChar = mc;
 
-    Text("FoundCaption", view, {190, 130, 0}, "FOUND", 20, 5, {L::kInk, true, 100});
+    Text("FoundCaption", view, {190, 130, 0}, Key{"Main_Found"}, 20, 5, {L::kInk, true, 100});
     mc->CurrentFoundCharLabel = Text("Found", view, {170, 104, 0}, "0", 26, 5, {L::kPink, true, 60});
     Text("FoundSlash", view, {205, 104, 0}, "/", 26, 5, {L::kInk, true, 20});
     mc->AllFoundCharLabel = Text("All", view, {240, 104, 0}, "0", 26, 5, {L::kInk, true, 60});
@@ -169,7 +170,7 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
             Obj("Tab" + std::to_string(d), view, {-250.f + 125.f * static_cast<float>(d - 1), 115, 0});
         Sprite(tab, "fe_tab_off", 120, 56, 4);
         GameObject* on = Picture("On", tab, {}, "fe_tab_on", 120, 56, 5);
-        Text("Label", tab, {}, "DECK " + std::to_string(d), 24, 6, {L::kWhite, true, 110});
+        Text("Label", tab, {}, Key{"Main_Deck", d}, 24, 6, {L::kWhite, true, 110});
         tab->AddComponent<eng::BoxCollider>();
         auto* toggle = tab->AddComponent<eng::UIToggle>();
         toggle->group = L::kTabGroup;
@@ -210,7 +211,7 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
                                 }));
         deck->SetActive(d == 1);
     }
-    Button("CollectionButton", view, {0, -140, 0}, L::kCollection, "COLLECTION",
+    Button("CollectionButton", view, {0, -140, 0}, L::kCollection, Key{"Main_Collection"},
            Call(mc, "GoCharacterScene", &MainChar::GoCharacterScene));
 }
 
@@ -222,7 +223,8 @@ void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
     Picture("Body", pop, {}, "fe_popup", 600, 860, 1);
     Picture("Header", pop, {0, 375, 0}, "fe_popup_header", 600, 110, 2);
     st->StartTurnPopUpModeLabel =
-        Outlined(Text("Mode", pop, {0, 375, 0}, "", 40, 3, {L::kWhite, true, 400}), Hex("#B04A12"));
+        Outlined(Text("Mode", pop, {0, 375, 0}, Key{"StageName_Mystery"}, 40, 3, {L::kWhite, true, 400}),
+                 Hex("#B04A12"));
     st->uiBestScore = Text("BestCaption", pop, {-120, 280, 0}, "", 28, 3, {L::kInk, true, 200});
     st->StartTurnPopUpBestLabel = Text("Best", pop, {60, 280, 0}, "0", 36, 3, {L::kPink, true, 160});
     GameObject* bigLock = Picture("BigLock", pop, {220, 280, 0}, "turn_big_unlocked", 96, 96, 3);
@@ -242,9 +244,9 @@ void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
     grid->cellWidth = 520;
     st->objStartTurnScrollView = sv;
 
-    Button("OkButton", pop, {-120, -355, 0}, L::kPopUpOk, "OK",
+    Button("OkButton", pop, {-120, -355, 0}, L::kPopUpOk, Key{"Main_Ok"},
            Call(main, "StartTurnPopUpOkButton", &Main::StartTurnPopUpOkButton));
-    Button("CloseButton", pop, {120, -355, 0}, L::kPopUpClose, "CLOSE",
+    Button("CloseButton", pop, {120, -355, 0}, L::kPopUpClose, Key{"Main_Close"},
            Call(main, "StartTurnPopUpCloseButton", &Main::StartTurnPopUpCloseButton));
 
     GameObject* toasts = Obj("PopUpPanel", pop);
@@ -274,7 +276,7 @@ GameObject* StartButton(GameObject* root, const char* name, const char* sprite, 
     Clickable(b, std::move(handler));
     GameObject* caption = Obj("Caption", b, {0, withTurn ? 10.f : 0.f, 0});
     TwoLanguages(caption, "START", "게임 시작", 52, 8, nullptr, nullptr);
-    if (withTurn) Text("Hint", b, {0, -40, 0}, "with start turn", 22, 8, {Hex("#FFF3B0"), true, 300});
+    if (withTurn) Text("Hint", b, {0, -40, 0}, Key{"Main_WithStartTurn"}, 22, 8, {Hex("#FFF3B0"), true, 300});
     GameObject* flash = Obj("StartAni", b);
     auto* skel = Skeleton(flash, "MainGameStart");
     skel->set_sortingOrder(20);
@@ -287,7 +289,7 @@ void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st) {
     GameObject* block = Obj("Start", root, L::kStart);
     GameObject* plate = Picture("TurnPlate", block, {-150, 0, 0}, "fe_turn_plate", 250, 90, 4);
     Clickable(plate, Call(main, "ActiveStartTurnPopUp", &Main::ActiveStartTurnPopUp));
-    Text("Caption", plate, {-60, 0, 0}, "TURN", 24, 5, {L::kInk, true, 100});
+    Text("Caption", plate, {-60, 0, 0}, Key{"Main_Turn"}, 24, 5, {L::kInk, true, 100});
     st->MainStartTurnLabel = Text("Turn", plate, {40, 0, 0}, "1", 40, 5, {L::kOrange, true, 120});
     GameObject* lock = Picture("LockButton", block, {10, 0, 0}, "unlock", 56, 56, 5);
     st->MainLockButton = Clickable(lock, Call(st, "PressLockButton", &MainStartTurn::PressLockButton));
@@ -362,12 +364,13 @@ void BuildStartLevelItem(GameObject& row) {
     toggle->activeSprite = on->GetComponent<eng::UISprite>();
     auto* item = row.AddComponent<StartLevelItem>();
     item->toggle = toggle;
-    Text("TurnCaption", &row, {-190, 0, 0}, "TURN", 24, 4, {L::kInk, true, 90});
+    Text("TurnCaption", &row, {-190, 0, 0}, Key{"Main_Turn"}, 24, 4, {L::kInk, true, 90});
     item->turnLabel = Text("TurnLabel", &row, {-100, 0, 0}, "", 40, 4, {L::kOrange, true, 110});
     Picture("Coin", &row, {80, 0, 0}, "fe_coin", 36, 36, 4);
     item->turnGoldLabel = Text("GoldNumLabel", &row, {170, 0, 0}, "", 34, 4, {L::kInk, true, 140});
     GameObject* cover = Picture("Deactive", &row, {}, "fe_row_cover", 500, 96, 6);
-    Picture("Icon", cover, {200, 0, 0}, "locked", 44, 44, 7);
+    // Between the turn and the price, so that it hides neither.
+    Picture("Icon", cover, {10, 0, 0}, "locked", 44, 44, 7);
     cover->SetActive(false);
     item->objDeactive = cover;
     GameObject* why = Picture("PopUpButton", &row, {}, "fe_help", 500, 96, 8);

@@ -61,7 +61,7 @@ void Build(GameObject* uiRoot, GameObject* boardCamera, UIMgr& ui) {
     auto* watchAd = holder->AddComponent<AdsIngame>();
     watchAd->adsCtrl = offer;
     watchAd->ObjectCamera = offer->ObjectCamera;
-    kit::Button("WatchButton", panel, P::kAdsWatchButton, P::kAdsWatchLook, "Watch an advert",
+    kit::Button("WatchButton", panel, P::kAdsWatchButton, P::kAdsWatchLook, kit::Key{"Ingame_WatchAdvert"},
                 kit::Call(watchAd, "ShowRewardedAd", &AdsIngame::ShowRewardedAd));
 
     panel->SetActive(false);

@@ -170,11 +170,12 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
 
     GameObject* smoke = Obj("Smoke", body, {0, 240, 0});
     ctrl->skelSmoke = Skeleton(smoke, "ResultSmoke");
-    ctrl->objRestartButton = Button("RestartButton", body, {-150, -330, 0}, P::PanelButton(7), "RESTART",
-                                    Call(ctrl, "GameOverRestart", &GameOverCtrl::GameOverRestart));
-    Button("HomeButton", body, {150, -330, 0}, P::PanelButton(7), "HOME",
+    ctrl->objRestartButton =
+        Button("RestartButton", body, {-150, -330, 0}, P::PanelButton(7), Key{"Result_Restart"},
+               Call(ctrl, "GameOverRestart", &GameOverCtrl::GameOverRestart));
+    Button("HomeButton", body, {150, -330, 0}, P::PanelButton(7), Key{"Result_Home"},
            Call(ctrl, "GoMainScene", &GameOverCtrl::GoMainScene));
-    Button("CaptureButton", body, {0, -220, 0}, P::PanelButton(7), "SHOT",
+    Button("CaptureButton", body, {0, -220, 0}, P::PanelButton(7), Key{"Result_Shot"},
            Call(ctrl, "CaptureButton", &GameOverCtrl::CaptureButton));
     ctrl->TouchBlock = Blocker("TouchBlock", panel, 20);
 
@@ -186,7 +187,7 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
     lv->gameOverctrl = ctrl;
     lv->LabelDescribe = Label(Obj("Describe", levelUp, {0, 80, 0}), "", 30, 31, P::PanelInk());
     lv->LabelUserLevel = Label(Obj("Level", levelUp, {0, 10, 0}), "", 64, 31, P::PanelInk());
-    Button("OkButton", levelUp, {0, -110, 0}, P::PanelButton(32), "OK",
+    Button("OkButton", levelUp, {0, -110, 0}, P::PanelButton(32), Key{"Main_Ok"},
            Call(lv, "OkButton", &LevelUpCtrl::OkButton));
 
     GameObject* charUnlock = Obj("CharUnlockPopUp", panel);
@@ -212,7 +213,7 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
     mu->objModeTitle_Ko = Obj("Title_Ko", modeUnlock, {0, 200, 0});
     Label(mu->objModeTitle_En.get(), "NEW MODE", 30, 42, P::PanelInk());
     Label(mu->objModeTitle_Ko.get(), "\xEC\x83\x88 \xEB\xAA\xA8\xEB\x93\x9C", 30, 42, P::PanelInk());
-    Button("OKButton", modeUnlock, {0, -140, 0}, P::PanelButton(43), "OK",
+    Button("OKButton", modeUnlock, {0, -140, 0}, P::PanelButton(43), Key{"Main_Ok"},
            Call(mu, "OKButton", &ModeUnlockCtrl::OKButton));
     ctrl->levelupCtrl = lv;
     ctrl->ModeUnlockCtrl = mu;

@@ -112,7 +112,7 @@ void PlayPanels::BuildGuidePanel(GameObject* uiRoot, UIMgr& ui) {
     guide->AddComponent<eng::UIPanel>()->set_depth(P::kPauseDepth);
     Picture("Dim", guide, {}, "dim", kScreenWidth, kScreenHeight, 0);
     auto* ctrl = guide->AddComponent<PlayGuideCtrl>();
-    Text("Label", guide, {0, 0, 0}, "TOUCH TO START", 44, 2, P::Hud());
+    Text("Label", guide, {0, 0, 0}, Key{"Ingame_TouchToStart"}, 44, 2, P::Hud());
     Clickable(guide->transform()->Find("Dim")->gameObject(), Call(ctrl, "Touch", &PlayGuideCtrl::Touch));
     guide->SetActive(false);
     ui.objGuidePopUp = guide;

@@ -191,12 +191,12 @@ void BuildGame(bool tutorial) {
     ui->skelDataWafer = {"BG"};
 
     GameObject* top2 = Obj("UI_Top2", uiRoot, P::kTurnBar);
-    Label(Obj("ScoreCaption", top2, {0, 20, 0}), "TURN", 24, 10, P::Hud());
+    Text("ScoreCaption", top2, {0, 20, 0}, Key{"Main_Turn"}, 24, 10, P::Hud());
     Label(Obj("ScoreLabel", top2, {0, -15, 0}), "0", 40, 10, P::Hud());
     Picture("GoldIcon", top2, {-250, 0, 0}, "coin", 36, 36, 5);
     ui->UIGetGoldLabel = Text("GoldLabel", top2, {-170, 0, 0}, "0", 32, 10, P::Hud({1, 0.85f, 0.3f, 1}));
     GameObject* top3 = Obj("UI_Top3", uiRoot, P::kBestBar);
-    Text("BestCaption", top3, {200, 40, 0}, "BEST", 22, 10, P::Hud());
+    Text("BestCaption", top3, {200, 40, 0}, Key{"Ingame_Best"}, 22, 10, P::Hud());
     ui->UIBestScore = Text("BestLabel", top3, {200, 10, 0}, "0", 28, 10, P::Hud());
     ui->HitLabel = Text("HitLabel", top3, {-200, 10, 0}, "", 30, 10, P::Hud({1, 0.6f, 0.6f, 1}));
 
@@ -206,11 +206,12 @@ void BuildGame(bool tutorial) {
     Text("PowerLabel", power2, {}, "1", 22, 10, P::Hud());
     ui->objBallPowerLabel = power2;
 
-    ui->objReturnButton = Button("ReturnButton", uiRoot, P::kReturnButton, P::kHudButton, "RETURN",
-                                 Call(ui, "ReturnBallButton", &UIMgr::ReturnBallButton));
+    ui->objReturnButton =
+        Button("ReturnButton", uiRoot, P::kReturnButton, P::kHudButton, Key{"Ingame_Return"},
+               Call(ui, "ReturnBallButton", &UIMgr::ReturnBallButton));
     ui->OptionBtn = Button("OptionButton", uiRoot, P::kOptionButton, P::kHudButton, "II",
                            Call(ui, "ShowSetting", &UIMgr::ShowSetting));
-    ui->BrownieCancel = Button("BrownieCancel", uiRoot, P::kBrownieCancel, P::kHudButton, "CLOSE",
+    ui->BrownieCancel = Button("BrownieCancel", uiRoot, P::kBrownieCancel, P::kHudButton, Key{"Main_Close"},
                                Call(ui, "BrownieCancelButton", &UIMgr::BrownieCancelButton));
     ui->BrownieCancel->SetActive(false);
 

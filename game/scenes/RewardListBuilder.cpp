@@ -42,17 +42,23 @@ constexpr eng::Vector3 kList{0, -20, 0};
 constexpr eng::Vector3 kPreview{0, -440, 0};
 constexpr eng::Vector3 kClose{0, -560, 0};
 constexpr int kListWidth = 620, kListHeight = 560;
+constexpr eng::Vector3 kTimes{-8, -34, 0}, kCount{-6, -34, 0};
+constexpr eng::Vector3 kScoreCaption{0, 410, 0}, kScore{0, 360, 0};
+constexpr eng::Vector3 kListLevelCaption{170, 300, 0}, kListLevel{260, 300, 0};
 constexpr float kItemStep = 120;
 const ButtonLook kCloseLook{"fe_small_button", 200, 70, 6};
 const eng::Color kInk = Hex("#5B2A4A");
 const eng::Color kWhite = eng::Color::white();
 const eng::Color kYellow = Hex("#FFD54A");
+const eng::Color kPink = Hex("#E0447A");
 }  // namespace L
 
 void Item(GameObject& item, const char* sprite) {
     Picture("Image", &item, {0, 10, 0}, sprite, 70, 60, 6);
-    Text("X_Label", &item, {-14, -34, 0}, "x", 22, 7, {L::kInk, true, 20});
-    Text("Count", &item, {16, -34, 0}, "0", 24, 7, {L::kInk, true, 90});
+    // The sign ends where the count begins, however many digits the count has.
+    Text("X_Label", &item, L::kTimes, "x", 22, 7, {L::kInk, true, 20})
+        ->set_pivot(eng::UIWidget::Pivot::Right);
+    Text("Count", &item, L::kCount, "0", 24, 7, {L::kInk, true, 90})->set_pivot(eng::UIWidget::Pivot::Left);
 }
 
 // Anchors for one item or three, and for two, as children of `parent` around x.
@@ -128,7 +134,7 @@ template <class Preview, class Mgr>
 void PreviewBlock(GameObject* pop, Mgr* mgr) {
     GameObject* p = Obj("NextReward", pop, L::kPreview);
     Picture("Card", p, {}, "fe_card", 600, 150, 2);
-    Text("Caption", p, {-230, 30, 0}, "NEXT", 22, 3, {L::kInk, true, 120});
+    Text("Caption", p, {-230, 30, 0}, Key{"Reward_Next"}, 22, 3, {L::kInk, true, 120});
     mgr->objNextTurnLabel =
         Text("NextTurnLabel", p, {-230, -12, 0}, "0", 36, 3, {L::kInk, true, 120})->gameObject();
     auto* preview = p->AddComponent<Preview>();
@@ -162,10 +168,11 @@ GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* hos
         Frame<TotalRewardMgr>(Obj("TotalRewardHolder", root), "TotalRewardPopUp", depth, L::kTotalRow);
     GameObject* pop = mgr->gameObject();
     (stage ? mgr->StageMgr : mgr->mainMgr) = host;
-    Text("ScoreCaption", pop, {0, 400, 0}, "TOTAL SCORE", 30, 3, {L::kInk, true, 400});
+    Text("ScoreCaption", pop, L::kScoreCaption, Key{"Reward_TotalScore"}, 30, 3, {L::kInk, true, 400});
+    mgr->labelTotalScore = Text("Score", pop, L::kScore, "0", 44, 3, {L::kPink, true, 300});
     Scroll(pop, depth, mgr->objScrollView);
     PreviewBlock<TotalNextReward>(pop, mgr);
-    Button("CloseButton", pop, L::kClose, L::kCloseLook, "CLOSE",
+    Button("CloseButton", pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
            Call(mgr, "CloseTotalPopUp", &TotalRewardMgr::CloseTotalPopUp));
     pop->SetActive(false);
     return pop;
@@ -188,10 +195,11 @@ void RewardListBuilder::BuildMain(GameObject* root, Main* main, int depth) {
     mgr->UserLevelNextExpLabel = Text("NextExp", bar, {50, 0, 0}, "0", 22, 5, {L::kWhite, true, 90});
     mgr->objUserMax = Text("Max", bar, {}, "MAX", 24, 5, {L::kYellow, true, 100})->gameObject();
     mgr->objUserMax->SetActive(false);
-    mgr->labelListLevel = Text("ListLevel", pop, {250, 300, 0}, "1", 26, 3, {L::kInk, true, 100});
+    Text("ListLevelCaption", pop, L::kListLevelCaption, Key{"Reward_MyLevel"}, 22, 3, {L::kInk, true, 140});
+    mgr->labelListLevel = Text("ListLevel", pop, L::kListLevel, "1", 26, 3, {L::kInk, true, 60});
     Scroll(pop, depth, mgr->objScrollView);
     PreviewBlock<UserNextReward>(pop, mgr);
-    GameObject* close = Button("CloseButton", pop, L::kClose, L::kCloseLook, "CLOSE",
+    GameObject* close = Button("CloseButton", pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
                                Call(mgr, "CloseUserPopUp", &UserRewardMgr::CloseUserPopUp));
     eng::EventDelegate::Add(close->GetComponent<eng::UIButton>()->onClick,
                             Call(mgr, "CloseUserRewardPopUp", &UserRewardMgr::CloseUserRewardPopUp));

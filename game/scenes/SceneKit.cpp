@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include "common/LanguageMgr.h"
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -57,6 +59,18 @@ eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector
     return Label(Obj(name, parent, pos), text, size, depth, ink);
 }
 
+eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos, const Key& key,
+                   int size, int depth, const Ink& ink) {
+    eng::UILabel* l = Text(name, parent, pos, "", size, depth, ink);
+    LanguageMgr* lang = LanguageMgr::Instance();
+    if (!lang->GetLanguage(
+            key.name, l,
+            ink.bold ? LanguageMgr::typeFont::typeFontBold : LanguageMgr::typeFont::typeFontNomal))
+        return l;
+    if (key.number) lang->IncludeNumber(key.name, *key.number, l);
+    return l;
+}
+
 eng::UILabel* Outlined(eng::UILabel* l, eng::Color color, float distance) {
     l->set_effectStyle(eng::UILabel::Effect::Outline);
     l->set_effectColor(color);
@@ -111,16 +125,30 @@ eng::UIButton* Clickable(eng::GameObject* go, eng::EventDelegate handler) {
     return b;
 }
 
+namespace {
+Ink CaptionInk(const ButtonLook& look) {
+    Ink ink = look.caption;
+    if (ink.width == 0) ink.width = look.width - 16;
+    return ink;
+}
+void Styled(eng::UILabel* l, const ButtonLook& look) {
+    if (look.outlined) Outlined(l, Hex("#00000060"));
+}
+}  // namespace
+
 eng::GameObject* Button(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
                         const ButtonLook& look, const std::string& caption, eng::EventDelegate handler) {
     eng::GameObject* b = Picture(name, parent, pos, look.sprite, look.width, look.height, look.depth);
     Clickable(b, std::move(handler));
-    if (!caption.empty()) {
-        Ink ink = look.caption;
-        if (ink.width == 0) ink.width = look.width - 16;
-        eng::UILabel* l = Text("Label", b, {}, caption, look.captionSize, look.depth + 1, ink);
-        if (look.outlined) Outlined(l, Hex("#00000060"));
-    }
+    if (!caption.empty())
+        Styled(Text("Label", b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)), look);
+    return b;
+}
+
+eng::GameObject* Button(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+                        const ButtonLook& look, const Key& caption, eng::EventDelegate handler) {
+    eng::GameObject* b = Button(name, parent, pos, look, std::string(), std::move(handler));
+    Styled(Text("Label", b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)), look);
     return b;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -68,6 +69,17 @@ eng::UILabel* Label(eng::GameObject* go, const std::string& text, int size, int 
 // A child object with a label.
 eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
                    const std::string& text, int size, int depth, const Ink& ink = {});
+// A text of the language table: the key, and the number that takes its "{0}".
+struct Key {
+    explicit Key(std::string key, std::optional<int> fill = std::nullopt)
+        : name(std::move(key)), number(fill) {}
+    std::string name;
+    std::optional<int> number;
+};
+// A child object with a label showing the text of `key` in the player's language, in that language's
+// font (bold or normal as the ink). A scene is built again when the language changes.
+eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos, const Key& key,
+                   int size, int depth, const Ink& ink = {});
 eng::UILabel* Outlined(eng::UILabel* l, eng::Color color, float distance = 2);
 // World-space pictures and skeletons (the board and what stands on it).
 eng::SpriteRenderer* Look(eng::GameObject* go, const std::string& sprite, eng::Vector2 size, int order = 0);
@@ -95,6 +107,9 @@ eng::UIButton* Clickable(eng::GameObject* go, eng::EventDelegate handler);
 // A button with a sprite and an optional caption.
 eng::GameObject* Button(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
                         const ButtonLook& look, const std::string& caption, eng::EventDelegate handler);
+// A button whose caption is the text of `caption`.
+eng::GameObject* Button(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+                        const ButtonLook& look, const Key& caption, eng::EventDelegate handler);
 // An invisible touch catcher that keeps touches from what lies under it (the whole screen by default).
 eng::GameObject* Blocker(const std::string& name, eng::GameObject* parent, int depth, int w = kScreenWidth,
                          int h = kScreenHeight, eng::Vector3 pos = {});

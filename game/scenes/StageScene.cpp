@@ -74,7 +74,7 @@ void BuildTotalCard(GameObject* root, Stage* stage) {
     Clickable(reward, Call(stage, "ActiveTotalRewardPopUp", &Stage::ActiveTotalRewardPopUp));
     stage->objTotalAlram = Picture("Alarm", reward, {36, 32, 0}, "fe_alarm", 30, 30, 6);
     stage->objTotalAlram->SetActive(false);
-    Button("RankButton", card, {245, -48, 0}, L::kRankLook, "RANK",
+    Button("RankButton", card, {245, -48, 0}, L::kRankLook, Key{"Main_Rank"},
            Call(stage, "PressTotalScore", &Stage::PressTotalScore));
 }
 
@@ -147,11 +147,12 @@ void BuildRow(GameObject& row) {
 
     const int d = L::kListDepth + 3;
     GameObject* open = Obj("UnLockStage", &row);
-    item->StageName = Text("StageName", open, {-40, 24, 0}, "Mystery Mode", 38, d, {L::kInk, true, 280});
+    item->StageName =
+        Text("StageName", open, {-40, 24, 0}, Key{"StageName_Mystery"}, 38, d, {L::kInk, true, 280});
     Picture("BestChip", open, {-40, -32, 0}, "stage_best_chip", 220, 48, d);
-    Text("BestCaption", open, {-100, -32, 0}, "BEST", 22, d + 1, {L::kTeal, true, 80});
+    Text("BestCaption", open, {-100, -32, 0}, Key{"Ingame_Best"}, 22, d + 1, {L::kTeal, true, 80});
     item->StageBestLabel = Text("StageBestLabel", open, {0, -32, 0}, "0", 32, d + 1, {L::kPink, true, 110});
-    Button("LeaderButton", open, {225, 0, 0}, L::kRowRankLook, "RANK",
+    Button("LeaderButton", open, {225, 0, 0}, L::kRowRankLook, Key{"Main_Rank"},
            Call(item, "PressLeader", &StageScrollItem::PressLeader));
     open->SetActive(false);
     item->objUnLockStage = open;
@@ -160,7 +161,7 @@ void BuildRow(GameObject& row) {
     Picture("Cover", shut, {}, "stage_row_locked", 640, 132, d);
     Picture("Lock", shut, {-240, 0, 0}, "locked", 48, 48, d + 3);
     item->LockModeText =
-        Text("LockModeText", shut, {40, 26, 0}, "Mystery Mode", 34, d + 1, {L::kGrey, true, 420});
+        Text("LockModeText", shut, {40, 26, 0}, Key{"StageName_Mystery"}, 34, d + 1, {L::kGrey, true, 420});
     item->LockDescribeText =
         Text("LockDescribeText", shut, {40, -28, 0}, "", 24, d + 1, {L::kGrey, false, 440});
     shut->SetActive(false);
@@ -203,7 +204,7 @@ void BuildStage() {
 
     BuildTotalCard(root, stage);
     BuildList(root, stage);
-    Button("BackButton", root, L::kBack, L::kBackLook, "BACK",
+    Button("BackButton", root, L::kBack, L::kBackLook, Key{"Main_Back"},
            Call(stage, "BackMainScene", &Stage::BackMainScene));
     BuildRewardParts(root, stage);
 }

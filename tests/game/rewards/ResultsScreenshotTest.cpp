@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../EndTestSupport.h"
+#include "engine/render/RenderModule.h"
 #include "tests/game/ScreenshotSupport.h"
 
 using endtest::EndScene;
@@ -37,4 +38,25 @@ TEST(ResultsScreenshot, ShowsThePanelOverTheBoard) {
     ASSERT_TRUE(screenshot::Draw(s.h, img));
     EXPECT_GT(PanelPixels(img, -280, 280, -380, 450), 20000) << "the panel body";
     ASSERT_TRUE(screenshot::Write(s.h, "results"));
+}
+
+// The panel and its pop-ups hide the board under them, and the SHOT button's toast shows over the panel.
+TEST(ResultsScreenshot, ThePanelIsOpaqueAndTheShotToastAboveIt) {
+    EndScene s;
+    for (const char* sprite : {"result_panel", "result_popup"})
+        EXPECT_EQ(eng::RenderModule::Current()->art().Find(sprite).color.a, 1.f) << sprite;
+    s.Start();
+    s.gm()->GameLevel = 3;
+    s.BlockOnTheBottomLine();
+    s.mode()->GameOverCheck();
+    ASSERT_TRUE(s.h.RunUntil([&] { return !s.panel()->TouchBlock->activeSelf(); }, 900));
+    s.h.Tap("GameResult/CaptureButton");
+    eng::GameObject* toast = s.h.Find("UIMessagePopUp");
+    ASSERT_TRUE(toast);
+    eng::Image img;
+    ASSERT_TRUE(screenshot::Draw(s.h, img));
+    ASSERT_TRUE(screenshot::Write(s.h, "results-shot-toast"));
+    EXPECT_EQ(toast->layer(), s.panel()->gameObject()->layer());
+    // The toast's white message in the middle of the panel, where the panel itself writes nothing.
+    EXPECT_GT(screenshot::PixelsOf(img, {255, 255, 255}, -200, 200, -20, 20, 40), 300) << "the toast's text";
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -162,6 +166,28 @@ TEST_F(UserDataCloudTest, PlayedTimeGrowsFromSaveToSaveAndAcrossRuns) {
     EXPECT_GT(ReadSlot().meta.totalTimePlayed, 5000);
 }
 
+// A hostile slot or store time must not break the conversion to milliseconds, at the read or the save.
+TEST_F(UserDataCloudTest, APlayedTimePastItsBoundIsReadAsTheBound) {
+    UserData::CreateUserData();
+    Settle();
+    WriteSlot(StoreBody(), 1e308);
+    UserDataCloud::LoadFromCloud();
+    Settle();
+    EXPECT_LT(cloud->PlayedTime(), UserDataCloud::kMaxPlayedTime + 60);
+    ud->SaveData();
+    Settle();
+    EXPECT_TRUE(harness.HasLog("OnSavedGame Save success  "));
+    EXPECT_LT(ReadSlot().meta.totalTimePlayed, UserDataCloud::kMaxPlayedTime + 60);
+
+    // The same from the store, in a new run.
+    eng::PlayerPrefs::SetString("PlayedTime", "9223372036854775807");
+    eng::DestroyImmediate(cloud->gameObject());
+    ud = UserData::Instance();
+    ud->LoadData();
+    cloud = UserDataCloud::Instance();
+    EXPECT_LE(cloud->PlayedTime(), UserDataCloud::kMaxPlayedTime);
+}
+
 TEST_F(UserDataCloudTest, AReadWaitsForTheUploadInFlight) {
     UserData::set_Coin(10);
     WriteSlot(MirrorBody());
@@ -300,10 +326,10 @@ TEST_F(UserDataCloudTest, ACorruptBodyIsRejectedAndTheLocalStateStays) {
         {"an unknown character", withChar([](UserChar& c) { c.CharData->char_id = 99; }, false)},
         {"a renamed character",
          withChar([](UserChar& c) { c.CharData->CharName_Reference = "CharName_X"; }, false)},
-        {"a level past MaxLV", withChar([](UserChar& c) { c.CharLevel = 6; }, false)},
+        {"a level below 1 in the stored list", withChar([](UserChar& c) { c.CharLevel = -3; }, false)},
         {"a level 0 in the working list", withChar([](UserChar& c) { c.CharLevel = 0; }, true)},
         {"a character without its row", withChar([](UserChar& c) { c.CharData.reset(); }, true)},
-        {"a deck slot past MaxLV", deckWith(40)},
+        {"a deck slot at level 0", deckWith(0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,8 +386,6 @@ TEST_F(UserDataCloudTest, BodiesAreRestoredOnlyWhenWholeInRangeAndNotOlder) {
         {"coin INT64_MAX", with("strUserCoin", "9223372036854775807"), Case::Refused},
         {"jelly beans -1", with("strUserJellyBean", "-1"), Case::Refused},
         {"level 0", with("strUserLevel", "0"), Case::Refused},
-        {"level 500", with("strUserLevel", "500"), Case::Refused},
-        {"level 2147483647", with("strUserLevel", "2147483647"), Case::Refused},
         {"experience -100", with("strUserCurrentLevelExp", "-100"), Case::Refused},
         {"a flipped cipher", edit([](Json& b) {
              std::string t = b["strUserCoin"];
@@ -383,6 +407,8 @@ TEST_F(UserDataCloudTest, BodiesAreRestoredOnlyWhenWholeInRangeAndNotOlder) {
          edit([](Json& b) { b["strTutorial"] = std::string(UserDataCloud::kMaxBodyBytes, 'A'); }),
          Case::Refused},
         {"an older revision", edit([](Json& b) { b["Revision"] = 1; }), Case::Older},
+        {"revision INT64_MAX", edit([](Json& b) { b["Revision"] = std::numeric_limits<int64_t>::max(); }),
+         Case::Refused},
         {"unknown members are skipped",
          [&] {
              std::string t = with("strUserCoin", "700");
@@ -421,6 +447,92 @@ TEST_F(UserDataCloudTest, BodiesAreRestoredOnlyWhenWholeInRangeAndNotOlder) {
             EXPECT_NE(Plain(slot, "strUserMyID"), "<none>");
         }
     }
+}
+
+// What a new phone finds in the slot after the tables lowered a top level: the profile comes back, at the
+// top.
+TEST_F(UserDataCloudTest, LevelsPastTodaysTablesAreBroughtDownInsteadOfRefusingTheBody) {
+    UserData::CreateUserData();
+    Settle();
+    UserData::set_Coin(4639);
+    cCharList list = UserData::CharList();
+    list.ListChar[0].CharLevel = 11;  // MaxLV 5
+    list.ListChar[0].CharCurrentExp = 70;
+    UserData::set_CharList(list);
+    ud->data().Charlist = list.ListChar;
+    cTabCharList decks = UserData::TabCharList();
+    decks.TabUserChar2[1].cUserChar = list.ListChar[0];
+    UserData::set_TabCharList(decks);
+    struct Case {
+        const char* name;
+        const char* level;
+        int32_t levelAfter;
+    };
+    const Json played = Json::parse(StoreBody(1000));
+    for (const Case& c :
+         {Case{"level 500", "500", 3}, Case{"level 2147483647", "2147483647", 3}, Case{"level 2", "2", 2}}) {
+        SCOPED_TRACE(c.name);
+        Json body = played;
+        body["strUserLevel"] = eng::EncryptedPrefs::EncryptString(c.level);
+        WriteSlot(SaveJson::Dump(body));
+        eng::PlayerPrefs::DeleteAll();  // a new phone
+        harness.ClearLog();
+        UserDataCloud::LoadFromCloud();
+        Settle();
+        EXPECT_FALSE(harness.HasLog("body rejected"));
+        EXPECT_TRUE(harness.HasLog("save end"));
+        EXPECT_EQ(UserData::Coin(), 4639);
+        EXPECT_EQ(UserData::UserLevel(), c.levelAfter);
+        EXPECT_EQ(harness.HasLog("OnSavedGame body: user level " + std::string(c.level) +
+                                 " is past the top level 3; set to it"),
+                  c.levelAfter != 2);
+        EXPECT_TRUE(
+            harness.HasLog("OnSavedGame body: character CharName_Chocolate ball at level 11 is past its "
+                           "MaxLV 5; set to it"));
+        const UserChar stored = UserData::CharList().ListChar[0];
+        EXPECT_EQ(stored.CharLevel, 5);
+        EXPECT_EQ(stored.CharCurrentExp, 0);
+        EXPECT_EQ(UserData::TabCharList().TabUserChar2[1].cUserChar->CharLevel, 5);
+        EXPECT_EQ(ud->data().Charlist[0].CharLevel, 5);
+        EXPECT_EQ(UserData::CharList().ListChar.size(), 6u);
+    }
+}
+
+// A refused body on a new phone: a new player is made and uploaded, but only once the body is kept beside the
+// slot.
+TEST_F(UserDataCloudTest, ARefusedBodyIsKeptBesideTheSlotBeforeAnythingGoesOverIt) {
+    UserData::CreateUserData();
+    Settle();
+    UserData::set_Coin(4639);
+    cCharList list = UserData::CharList();
+    list.ListChar[0].CharData->char_id = 99;
+    UserData::set_CharList(list);
+    WriteSlot(StoreBody(1000));
+    const auto slotFile = harness.dataDir() / "services" / "saves" / "mellowcrumb.json";
+    auto bytesOf = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string refused = bytesOf(slotFile);
+    ASSERT_FALSE(refused.empty());
+
+    eng::PlayerPrefs::DeleteAll();
+    harness.ClearLog();
+    UserDataCloud::LoadFromCloud();
+    Settle();
+    const std::string kept = slotFile.string() + ".bad-";
+    ASSERT_TRUE(harness.HasLog(
+        "OnSavedGame body rejected: unknown character 99 CharName_Chocolate ball; kept as " + kept));
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(slotFile.parent_path()))
+        if (e.path().string().rfind(kept, 0) == 0) {
+            ++copies;
+            EXPECT_EQ(bytesOf(e.path()), refused);
+        }
+    EXPECT_EQ(copies, 1);
+    // The new player went up only after that.
+    EXPECT_EQ(UserData::Coin(), 0);
+    EXPECT_EQ(Plain(ReadSlot(), "strUserCoin"), "0");
 }
 
 TEST_F(UserDataCloudTest, ServiceFailuresAreOnlyLogged) {

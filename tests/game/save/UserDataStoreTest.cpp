@@ -287,6 +287,40 @@ TEST_F(UserDataStoreTest, BadTextsReadAsTheirDefaults) {
     EXPECT_EQ(UserData::Coin(), 0);
 }
 
+// A hostile or damaged store must not hand callers a number their sums overflow on.
+TEST_F(UserDataStoreTest, NumbersPastTheirBoundsReadAsTheBound) {
+    constexpr int64_t kMax = UserData::kMaxBalance;
+    struct Case {
+        const char* key;
+        const char* text;
+        std::function<int64_t()> get;
+        int64_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"Coin", "9223372036854775807", [] { return UserData::Coin(); }, kMax},
+        {"Coin", "-9223372036854775808", [] { return UserData::Coin(); }, -kMax},
+        {"JellyBean", "1000000000000001", [] { return UserData::JellyBean(); }, kMax},
+        {"JellyBean", "1000000000000000", [] { return UserData::JellyBean(); }, kMax},
+        {"SaveRevision", "9223372036854775807", [] { return UserData::SaveRevision(); },
+         UserData::kMaxRevision},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        eng::EncryptedPrefs::SetString(c.key, c.text);
+        EXPECT_EQ(c.get(), c.expected);
+    }
+    EXPECT_TRUE(harness.HasLog(
+        "UserData Coin 9223372036854775807 is past 1000000000000000; read as 1000000000000000"));
+
+    // Changes on top of the bound stay in range.
+    eng::EncryptedPrefs::SetString("Coin", "9223372036854775807");
+    UserData::Instance()->SetCoin(500);
+    EXPECT_EQ(UserData::Coin(), kMax);
+    UserData::set_UserLevel(2);
+    UserData::set_UserLevel(3);
+    EXPECT_EQ(UserData::SaveRevision(), UserData::kMaxRevision);
+}
+
 TEST_F(UserDataStoreTest, ARecordChangedAndNotSetBackLeavesTheStoreUnchanged) {
     TutorialClass t;
     t.bTutorial = true;

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "../EndTestSupport.h"
+#include "data/DataMgr.h"
+#include "engine/ui/UILabel.h"
+#include "save/UserData.h"
+#include "screens/Main.h"
+#include "tests/game/GameHarness.h"
+#include "tests/game/ScreenshotSupport.h"
+
+// The main screen, the mode list, the start-turn choice, the game, its results and the reward lists read
+// in the player's language: in Korean no word of English is left on them. Each screen's picture is kept.
+namespace {
+
+using screenshot::PixelsOf;
+using screenshot::Shot;
+
+// Latin words that stand as they are in Korean too.
+const std::set<std::string> kKept = {"LV", "MAX", "II", "x"};
+
+// The shown labels with a Latin word (two letters or more) that Korean does not keep.
+std::string EnglishLeft() {
+    std::string found;
+    for (auto* l : eng::FindObjectsOfType<eng::UILabel>(false)) {
+        if (!l->gameObject()->activeInHierarchy()) continue;
+        const std::string& t = l->text();
+        for (size_t i = 0; i < t.size();) {
+            if (!std::isalpha(static_cast<unsigned char>(t[i]))) {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j])))
+                ++j;
+            const std::string word = t.substr(i, j - i);
+            if (word.size() > 1 && !kKept.count(word))
+                found += " [" + l->gameObject()->name() + ": " + t + "]";
+            i = j;
+        }
+    }
+    return found;
+}
+
+class ScreenTexts : public ::testing::TestWithParam<const char*> {
+  protected:
+    bool korean() const { return std::string(GetParam()) == "KOR"; }
+    std::string shot(const std::string& screen) const { return screen + (korean() ? "-ko" : "-en"); }
+    void Check(eng::test::Harness& h, const std::string& screen) {
+        Shot(h, shot(screen));
+        if (korean()) {
+            EXPECT_EQ(EnglishLeft(), "") << screen;
+        }
+    }
+    void NewPlayer() {
+        DataMgr* data = DataMgr::CreateWithReaders();
+        ASSERT_TRUE(data->LoadData());
+        UserData::CreateUserData();
+        UserData::set_Language(GetParam());
+        TutorialClass t;
+        t.Skip();
+        UserData::set_Tutorial(t);
+        UserDeck opened;  // the deck slots' own announcements stay out of the picture
+        opened.nDeck_2 = opened.nDeck_3 = opened.nDeck_4 = true;
+        UserData::set_Deck(opened);
+    }
+};
+
+TEST_P(ScreenTexts, TheMainScreenAndItsStartTurnChoice) {
+    GameHarness h;
+    NewPlayer();
+    UserData::set_UserLevel(12);
+    UserData::set_StartStageTurnLock(UserData::strLock);
+    h.LoadScene("Main");
+    h.RunFor(1.5f);  // past the fade-in
+    Check(h, "main");
+    Main* main = h.Find("MainMgr")->GetComponent<Main>();
+    main->ActiveStartTurnPopUp();
+    h.RunFor(0.5f);
+    Check(h, "start-turn");
+}
+
+TEST_P(ScreenTexts, TheModeList) {
+    GameHarness h;
+    NewPlayer();
+    h.LoadScene("Stage");
+    h.RunFor(0.5f);
+    Check(h, "mode-list");
+}
+
+TEST_P(ScreenTexts, TheRewardLists) {
+    GameHarness h;
+    NewPlayer();
+    UserData::set_UserLevel(3);
+    h.LoadScene("Main");
+    h.RunFor(1.5f);
+    Main* main = h.Find("MainMgr")->GetComponent<Main>();
+    main->ActiveUserRewardPopUp();
+    h.Step(2);
+    Check(h, "level-list");
+    h.Tap("UI Root/UserRewardHolder/UserRewardPopUp/CloseButton");
+    main->ActiveTotalRewardPopUp();
+    h.Step(2);
+    Check(h, "total-list");
+}
+
+TEST_P(ScreenTexts, TheGameItsContinueOfferAndItsResults) {
+    endtest::EndScene s;
+    UserData::set_Language(GetParam());
+    s.SetDeck(endtest::Deck({2, 1, 20, 21}));
+    s.Start();
+    Check(s.h, "game");
+    s.gm()->GameLevel = 14;
+    s.BlockOnTheBottomLine();
+    s.mode()->GameOverCheck();
+    ASSERT_TRUE(s.ui()->ObjAdsPopUp->activeSelf());
+    s.h.RunFor(1.5f);
+    Check(s.h, "continue-offer");
+    ASSERT_TRUE(s.h.RunUntil([&] { return !s.panel()->TouchBlock->activeSelf(); }, 900));
+    s.h.RunFor(1.f);
+    Check(s.h, "results");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, ::testing::Values("KOR", "ENG"));
+
+}  // namespace
