@@ -1,11 +1,13 @@
 // mellowcrumb: the game's executable. Parses the flags, sets up the engine and runs the window or the
 // headless driver.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,8 +101,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // An empty value is refused: taken as "not given", it would quietly fall back to a default (the
+        // home folder's saved game for --data-dir).
         auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || !*argv[i + 1]) {
                 std::fprintf(stderr, "mellowcrumb: %s needs a value\n", a.c_str());
                 return false;
             }
@@ -182,16 +186,38 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
+// The working folder, or "" (relative paths then stay relative) when it is gone.
+fs::path WorkingDir() {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    return ec ? fs::path() : cwd;
+}
+
 fs::path ExecutableDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : exe.parent_path();
+    return ec ? WorkingDir() : exe.parent_path();
 }
 
 fs::path DefaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "mellowcrumb";
     if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local/share/mellowcrumb";
-    return fs::current_path() / "mellowcrumb-data";
+    return WorkingDir() / "mellowcrumb-data";
+}
+
+// `p` with its links resolved as far as it exists; as written (made absolute) when that fails.
+fs::path Resolved(const fs::path& p) {
+    std::error_code ec;
+    fs::path whole = fs::weakly_canonical(p, ec);
+    return ec ? (WorkingDir() / p).lexically_normal() : whole;
+}
+
+// `p` names `folder` or something below it.
+bool IsInside(const fs::path& p, const fs::path& folder) {
+    const fs::path inner = Resolved(p), outer = Resolved(folder);
+    auto from = outer.begin(), to = outer.end();
+    if (from != to && std::prev(to)->empty()) --to;  // a trailing separator
+    return std::mismatch(from, to, inner.begin(), inner.end()).first == to;
 }
 
 fs::path FindAssets(const Options& o) {
@@ -294,18 +320,25 @@ int main(int argc, char** argv) {
     }
 
     std::error_code ec;
+    if (!fs::is_directory(cfg.assetsDir, ec)) {
+        std::fprintf(stderr, "mellowcrumb: assets folder not found: %s: %s (use --assets DIR)\n",
+                     cfg.assetsDir.c_str(), ec ? ec.message().c_str() : "not a folder");
+        return 1;
+    }
+    // The picture must not replace a saved file.
+    if (!o.screenshot.empty() && IsInside(o.screenshot, cfg.dataDir)) {
+        std::fprintf(stderr,
+                     "mellowcrumb: --screenshot %s is inside the data folder %s; write it elsewhere\n",
+                     o.screenshot.c_str(), cfg.dataDir.c_str());
+        return 2;
+    }
+
     fs::create_directories(cfg.dataDir, ec);
     if (ec) {
         std::fprintf(stderr, "mellowcrumb: cannot create the data folder %s: %s\n", cfg.dataDir.c_str(),
                      ec.message().c_str());
         return 1;
     }
-    if (!fs::is_directory(cfg.assetsDir)) {
-        std::fprintf(stderr, "mellowcrumb: assets folder not found: %s (use --assets DIR)\n",
-                     cfg.assetsDir.c_str());
-        return 1;
-    }
-
     eng::Engine engine(cfg);
     eng::Resources::SetAssetsDir(cfg.assetsDir);
     eng::InstallStandardModules(engine);

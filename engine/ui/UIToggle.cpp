@@ -40,7 +40,12 @@ void UIToggle::set_value(bool v) {
 }
 
 void UIToggle::ShowState() {
-    if (UIWidget* w = activeSprite.get()) w->set_alpha(value() ? 1.f : 0.f);
+    UIWidget* w = activeSprite.get();
+    if (!w) return;
+    // The whole "on" look: a switch's knob stands under its lit track.
+    const float a = value() ? 1.f : 0.f;
+    for (UIWidget* part : w->gameObject()->GetComponentsInChildren<UIWidget>(true))
+        part->set_alpha(a);
 }
 
 void UIToggle::Set(bool state, bool notify) {

@@ -11,7 +11,7 @@ class UIWidget;
 class UIToggle : public Component {
   public:
     int group = 0;
-    // Shown while on, hidden while off (by alpha).
+    // Shown while on, hidden while off (by alpha), with the widgets under it.
     Ref<UIWidget> activeSprite;
     bool startsActive = false;
     // In a group: whether a click may switch the one that is on off again.

@@ -28,8 +28,14 @@ constexpr long long kFinger = 5151;
 // Frames between two taps: slower than any fade, so that every tap meets a settled screen.
 constexpr int kPause = 40;
 
+// The road keeps the scenes up to the first game, at most this many; after them it only counts.
+constexpr size_t kRoadKept = 32;
+
 struct State {
+    // The road's first scenes, and every scene entered.
     std::vector<std::string> path;
+    bool roadClosed = false;
+    size_t scenes = 0;
     int games = 0;
     int returns = 0;
     bool inGame = false;
@@ -116,7 +122,9 @@ bool Press(eng::GameObject* go) {
 
 void OnLoaded(const std::string& name) {
     State& s = S();
-    s.path.push_back(name);
+    ++s.scenes;
+    if (!s.roadClosed && s.path.size() < kRoadKept) s.path.push_back(name);
+    s.roadClosed = s.roadClosed || name == "Play";
     s.wait = kPause;
     if (name == "Play") {
         ++s.games;
@@ -457,6 +465,8 @@ std::string FrontendAutoplay::Summary() {
     std::string road;
     for (const std::string& p : s.path)
         road += (road.empty() ? "" : ">") + p;
+    // A long run's line stays short: the scenes after the first ones are only counted.
+    if (s.scenes > s.path.size()) road += ">..." + std::to_string(s.scenes);
     return "games=" + std::to_string(s.games) + " home=" + std::to_string(s.returns) + " road=" + road +
            " store=" + std::to_string(s.storeVisits) +
            " continues=" + std::to_string(PlayAutoplay::continues()) +
@@ -473,6 +483,9 @@ int FrontendAutoplay::edits() {
 
 const std::vector<std::string>& FrontendAutoplay::path() {
     return S().path;
+}
+size_t FrontendAutoplay::scenes() {
+    return S().scenes;
 }
 int FrontendAutoplay::games() {
     return S().games;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ class FrontendAutoplay {
     // The deck edits made in the collection; its own part of the summary, at the line's end.
     static std::string EditsSummary();
     static int edits();
-    // The scenes entered so far, in order.
+    // The scenes entered, in order, up to the first game (at most 32 of them); the summary's road, which
+    // then ends with "..." and the number of scenes entered in all.
     static const std::vector<std::string>& path();
+    static size_t scenes();
     // Games started from the main screen, and returns to it from a game.
     static int games();
     static int returns();

@@ -49,8 +49,11 @@ constexpr long long kFinger = 4242;
 struct State {
     bool pressed = false;
     eng::Vector2 point;
+    // The game being played, its start turn and the last turn seen, and the turns of the games before it.
+    eng::Ref<GameMgr> game;
     int firstTurn = -1;
     int lastTurn = 0;
+    int playedBefore = 0;
     int volleys = 0;
     // Game time the aim has been closed with the return button offered: a ball that bounces on and on
     // (nearly flat, between the top wall and the rows) is called back as a player would.
@@ -103,6 +106,11 @@ std::string Kinds(const std::array<bool, PoolMgr::kBlockTypeCount>& set) {
     for (size_t k = 0; k < set.size(); ++k)
         if (set[k]) out += (out.empty() ? "" : ",") + std::to_string(k);
     return out;
+}
+
+// The turns the current game has played so far: none before its start turn has begun.
+int TurnsOfTheGame(const State& s) {
+    return s.firstTurn < 0 ? 0 : std::max(0, s.lastTurn - s.firstTurn + 1);
 }
 
 // The current engine's run: a new engine starts counting afresh.
@@ -332,10 +340,14 @@ void PlayAutoplay::Tick() {
     GameMgr* g = PlayGame();
     if (!g) return;
     State& s = S();
-    if (g->GameLevel > 0) {
-        if (s.firstTurn < 0) s.firstTurn = g->GameLevel;
-        s.lastTurn = g->GameLevel;
+    // Another game scene, or a restart in this one (another start turn, or the turn back below the last
+    // seen): a new game, counted from its own start turn.
+    if (s.game.get() != g || g->StartGameLevel != s.firstTurn || g->GameLevel < s.lastTurn) {
+        s.playedBefore += TurnsOfTheGame(s);
+        s.game = g;
     }
+    s.firstTurn = g->StartGameLevel;
+    s.lastTurn = g->GameLevel;
     bool rescuing = false;
     if (CharMgr* chars = g->CharMgr())
         for (Character* c : chars->GetCharacter())
@@ -434,7 +446,7 @@ std::string PlayAutoplay::Summary() {
         for (auto& ball : b->ListBall())
             if (auto* c = ball ? ball->GetComponent<BallCtrl>() : nullptr) balls += c->BallPowerData;
     const State& s = S();
-    int played = s.firstTurn < 0 ? 0 : s.lastTurn - s.firstTurn + 1;
+    const int played = s.playedBefore + TurnsOfTheGame(s);
     return "turn=" + std::to_string(g->GameLevel) + " balls=" + std::to_string(balls) +
            " score=" + std::to_string(g->GameLevel) + " turns_played=" + std::to_string(played) +
            " volleys=" + std::to_string(s.volleys);

@@ -35,6 +35,7 @@ constexpr Vector3 kClose{285, 470, 0};
 constexpr float kTabsY = 375, kTabStep = 124;
 constexpr float kSwitchRow1 = 270, kSwitchRow2 = 175, kLanguageRow = 80;
 constexpr float kMenuTop = -40, kMenuStep = 96;
+constexpr float kKnobX = 30;
 constexpr int kTabGroup = 51;
 constexpr int kHelpDepth = 10, kLanguageDepth = 40, kQuestionDepth = 50, kBoxDepth = 60;
 const ButtonLook kCloseLook{"option_close", 72, 72, 6, 34};
@@ -55,12 +56,14 @@ void Captions(GameObject* parent, const std::string& name, Vector3 at, const cha
     two->objKo = Text("Ko", holder, {}, ko, size, depth, ink)->gameObject();
 }
 
-// A sliding switch: on shows the green track; `handler` runs on each change.
+// A sliding switch: off, the grey track with its knob on the left; on, the green track covers both and
+// shows its knob on the right.
 eng::UIToggle* Switch(GameObject* parent, Vector3 at, int depth) {
     GameObject* s = Picture("Switch", parent, at, "option_switch_off", 120, 56, depth);
     s->AddComponent<eng::BoxCollider>();
-    GameObject* on = Picture("On", s, {}, "option_switch_on", 120, 56, depth + 1);
-    Picture("Knob", on, {30, 0, 0}, "option_knob", 44, 44, depth + 2);
+    Picture("KnobOff", s, {-L::kKnobX, 0, 0}, "option_knob", 44, 44, depth + 1);
+    GameObject* on = Picture("On", s, {}, "option_switch_on", 120, 56, depth + 2);
+    Picture("Knob", on, {L::kKnobX, 0, 0}, "option_knob", 44, 44, depth + 3);
     auto* toggle = s->AddComponent<eng::UIToggle>();
     toggle->activeSprite = on->GetComponent<eng::UISprite>();
     toggle->startsActive = true;

@@ -95,7 +95,8 @@ void PlayPanels::BuildPausePanel(GameObject* uiRoot, UIMgr& ui) {
     auto* yesNo = question->AddComponent<YesNoPopUpCtrl>();
     Picture("Dim", question, {}, "dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
     Picture("Body", question, L::kQuestionBody, "result_popup", 520, 300, 1);
-    yesNo->uiLabelMsg = Text("Message", question, L::kQuestionText, "", 30, 2, {L::kInk, false, 440, 50});
+    yesNo->uiLabelMsg =
+        Text("Message", question, L::kQuestionText, "", 30, 2, {eng::Color::white(), false, 440, 50});
     TwoLanguageButton("YesButton", question, L::kYes, 3, "YES", "\xEB\x84\xA4",
                       Call(yesNo, "GoMain", &YesNoPopUpCtrl::GoMain));
     TwoLanguageButton("NoButton", question, L::kNo, 3, "NO", "\xEC\x95\x84\xEB\x8B\x88\xEC\x9A\x94",

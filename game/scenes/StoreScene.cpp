@@ -42,13 +42,14 @@ constexpr Vector3 kTitle{0, 515, 0};
 constexpr Vector3 kBack{-270, -585, 0};
 constexpr float kHouseX[] = {-255, -85, 85, 255};
 constexpr float kSlotX[] = {-220, 0, 220};
-constexpr int kHouseW = 150, kHouseH = 140;
+constexpr int kHouseW = 160, kHouseH = 140;
 constexpr int kSlotW = 200, kSlotH = 110;
 struct Rows {
     float houseCaption, houses, bundleCaption, bundles1, bundles2, exchangeCaption, exchange;
 };
 constexpr Rows kPlain{430, 320, 170, 90, -40, -190, -290};
-constexpr Rows kPackage{175, 95, -20, -85, -195, -290, -375};
+// Each caption stands clear above its boxes (a box's half height plus the caption's own).
+constexpr Rows kPackage{195, 100, -5, -85, -205, -300, -385};
 constexpr Vector3 kCarousel{0, 345, 0};
 constexpr int kCardW = 640, kCardH = 180;
 constexpr Vector3 kCarouselTitle{0, 455, 0};
@@ -63,6 +64,16 @@ const eng::Color kPink = Hex("#E0447A");
 const Ink kCaption{kInk, true, 420, 12};
 const Ink kSmall{kInk, false, 200, 8};
 const Ink kPrice{kPink, true, 180, 8};
+// A house's title takes up to three lines over the house's upper half rather than shrinking past reading.
+constexpr float kHouseTitleY = 30;
+constexpr int kHouseTitleSize = 20;
+const Ink kHouseTitle{kInk, true, kHouseW - 20, 56};
+// A bundle's money sign ends where its price begins, whatever the price's width.
+constexpr float kPriceLeft = -34, kSignGap = 4;
+const Ink kBundlePrice{kPink, true, 130, 8};
+const Ink kSign{kPink, true, 40, 8};
+// A preview's rows under its house: the counts, then the guarantee's caption and its grades.
+constexpr float kCharRowY = 40, kGoldRowY = 0, kGuaranteeCaptionY = -50, kGuaranteeY = -95;
 }  // namespace L
 
 // An English and a Korean caption at one place.
@@ -103,7 +114,8 @@ void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsSto
         GameObject* house = Picture(houses[h].first, view, {L::kHouseX[h], y.houses, 0}, art[h], L::kHouseW,
                                     L::kHouseH, L::kRowsDepth);
         Clickable(house, Call(mgr, methods[h], houses[h].second));
-        *titles[h] = Text("Title", house, {0, 40, 0}, "", 20, L::kRowsDepth + 1, {L::kInk, true, 150, 8});
+        *titles[h] = Text("Title", house, {0, L::kHouseTitleY, 0}, "", L::kHouseTitleSize, L::kRowsDepth + 1,
+                          L::kHouseTitle);
         *priceLabels[h] = Text("Price", house, {0, -45, 0}, "", 26, L::kRowsDepth + 1, L::kPrice);
     }
 
@@ -122,9 +134,13 @@ void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsSto
         list->labelJellyCount[static_cast<size_t>(b)] =
             Slot(view, name, at, Call(buyer, "BuyProduct_" + std::to_string(b + 1), buys[b]), "0", &bottom);
         list->labelPrice[static_cast<size_t>(b)] = bottom;
-        bottom->transform()->set_localPosition({12, -22, 0});
-        list->labelPriceMark[static_cast<size_t>(b)] = Text("Mark", bottom->gameObject(), {-48, 0, 0}, "", 26,
-                                                            L::kRowsDepth + 1, {L::kPink, true, 30, 8});
+        bottom->transform()->set_localPosition({L::kPriceLeft, -22, 0});
+        bottom->SetDimensions(L::kBundlePrice.width, 26 + L::kBundlePrice.room);
+        bottom->set_pivot(eng::UIWidget::Pivot::Left);
+        eng::UILabel* sign =
+            Text("Mark", bottom->gameObject(), {-L::kSignGap, 0, 0}, "", 26, L::kRowsDepth + 1, L::kSign);
+        sign->set_pivot(eng::UIWidget::Pivot::Right);
+        list->labelPriceMark[static_cast<size_t>(b)] = sign;
     }
     GameObject* free = Picture("FreeJellyBean", view, {L::kSlotX[2], y.bundles2, 0}, "store_slot", L::kSlotW,
                                L::kSlotH, L::kRowsDepth);
@@ -203,7 +219,7 @@ GameObject* Panel(const char* name, GameObject* root, int depth) {
 
 // A guarantee panel: "Savory" (and "Gorgeous") with their counts.
 GameObject* Guarantee(GameObject* parent, const char* name, bool two, bool english) {
-    GameObject* g = Obj(name, parent, {0, -60, 0});
+    GameObject* g = Obj(name, parent, {0, L::kGuaranteeY, 0});
     const std::pair<const char*, const char*> grades[] = {{"Savory", english ? "Savory" : "세이보리"},
                                                           {"Gorgeous", english ? "Gorgeous" : "고저스"}};
     for (int k = 0; k < (two ? 2 : 1); ++k) {
@@ -215,7 +231,9 @@ GameObject* Guarantee(GameObject* parent, const char* name, bool two, bool engli
     return g;
 }
 
-void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, eng::Ref<GameObject>& out) {
+// A box's preview. A coin house's box holds no gold bags: its preview has no gold row.
+void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, bool goldRow,
+                  eng::Ref<GameObject>& out) {
     GameObject* p = Panel(name, root, L::kPopUpDepth);
     GameObject* body = Picture("Body", p, {}, "fe_popup", 600, 760, 1);
     auto* preview = p->AddComponent<StorePreviewCtrl>();
@@ -224,11 +242,14 @@ void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, eng::Ref<G
     preview->uiTitleLabelBox = Text("Title", body, {0, 320, 0}, "", 38, 3, {L::kPink, true, 520, 12});
     preview->sprBox =
         Picture("House", body, {0, 170, 0}, "store_house_1", 220, 200, 2)->GetComponent<eng::UISprite>();
-    preview->labelCharCaption = Text("CharCaption", body, {-80, 30, 0}, "", 26, 3, L::kSmall);
-    preview->labelCharCount = Text("CharCount", body, {80, 30, 0}, "0", 30, 3, L::kPrice);
-    preview->labelGoldCaption = Text("GoldCaption", body, {-80, -10, 0}, "", 26, 3, L::kSmall);
-    preview->labelGoldCount = Text("GoldCount", body, {80, -10, 0}, "0", 30, 3, L::kPrice);
-    preview->LabelGuarantee = Text("Guarantee", body, {0, -40, 0}, "", 26, 3, {L::kInk, true, 300, 8});
+    preview->labelCharCaption = Text("CharCaption", body, {-80, L::kCharRowY, 0}, "", 26, 3, L::kSmall);
+    preview->labelCharCount = Text("CharCount", body, {80, L::kCharRowY, 0}, "0", 30, 3, L::kPrice);
+    if (goldRow) {
+        preview->labelGoldCaption = Text("GoldCaption", body, {-80, L::kGoldRowY, 0}, "", 26, 3, L::kSmall);
+        preview->labelGoldCount = Text("GoldCount", body, {80, L::kGoldRowY, 0}, "0", 30, 3, L::kPrice);
+    }
+    preview->LabelGuarantee =
+        Text("Guarantee", body, {0, L::kGuaranteeCaptionY, 0}, "", 26, 3, {L::kInk, true, 300, 8});
     preview->objGuaranteeTwo_eng = Guarantee(body, "GuaranteeTwo_eng", true, true);
     preview->objGuaranteeOne_eng = Guarantee(body, "GuaranteeOne_eng", false, true);
     preview->objGuaranteeTwo_kor = Guarantee(body, "GuaranteeTwo_kor", true, false);
@@ -361,8 +382,8 @@ void BuildStore() {
     mgr->objCashButton = Obj("CashButton", root);
     mgr->objGoldButton = Obj("GoldButton", root);
 
-    BuildPreview(root, mgr, "StorePreview", mgr->objStorePreview);
-    BuildPreview(root, mgr, "StoreGoldPreview", mgr->objStoreGoldPreview);
+    BuildPreview(root, mgr, "StorePreview", true, mgr->objStorePreview);
+    BuildPreview(root, mgr, "StoreGoldPreview", false, mgr->objStoreGoldPreview);
     BuildExchange(root, mgr);
     BuildRewards(root, rolling);
     BuildBoxPopUp(root, mgr, bar);

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 
 namespace screenshot {
 
@@ -54,6 +59,111 @@ void ShootScreen(eng::test::Harness& h, const std::string& name) {
     EXPECT_FALSE(h.HasLog("Sprite not in the art manifest")) << name;
     EXPECT_TRUE(Write(h, name)) << name;
     DrawNothing();
+}
+
+namespace {
+
+// A rectangle of `w` in the space of `root`'s object.
+eng::UIRect InRoot(const eng::Transform& root, const eng::Transform& w, const eng::UIRect& local) {
+    const auto corners = eng::UIWidget::CornersOf(w, local);
+    const eng::Vector3 first = root.InverseTransformPoint(corners[0]);
+    eng::UIRect r{first.x, first.y, first.x, first.y};
+    for (const eng::Vector3& c : corners) {
+        const eng::Vector3 p = root.InverseTransformPoint(c);
+        r = r.Encapsulate({p.x, p.y});
+    }
+    return r;
+}
+
+std::string PathOf(const eng::GameObject* go, const eng::GameObject* root) {
+    std::string path = go->name();
+    for (const eng::Transform* t = go->transform()->parent(); t && t->gameObject() != root; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// A label's printed box in its space.
+eng::UIRect PrintedBox(const eng::UILabel& l) {
+    const eng::Vector2 size = l.printedSize(), pv = l.pivotOffset();
+    return {-pv.x * size.x, -pv.y * size.y, (1 - pv.x) * size.x, (1 - pv.y) * size.y};
+}
+
+double Luminance(double r, double g, double b) {
+    auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+}  // namespace
+
+double Contrast(const eng::Image& img, const eng::UILabel& label) {
+    const eng::GameObject* go = label.gameObject();
+    const eng::Transform* top = go->transform();
+    while (top->parent() && !top->gameObject()->GetComponent<eng::UIRoot>())
+        top = top->parent();
+    const eng::UIRect box = InRoot(*top, *label.transform(), PrintedBox(label));
+    std::map<uint32_t, int> seen;
+    for (int y = static_cast<int>(box.yMin); y < static_cast<int>(box.yMax); ++y)
+        for (int x = static_cast<int>(box.xMin); x < static_cast<int>(box.xMax); ++x) {
+            const int sx = x * img.width / 720 + img.width / 2, sy = img.height / 2 - y * img.height / 1280;
+            if (sx < 0 || sy < 0 || sx >= img.width || sy >= img.height) continue;
+            const uint8_t* p = &img.rgba[(static_cast<size_t>(sy) * img.width + sx) * 4];
+            ++seen[(p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3)];
+        }
+    if (seen.empty()) return 1;
+    uint32_t under = 0;
+    int most = 0;
+    for (auto [c, n] : seen)
+        if (n > most) most = n, under = c;
+    auto channel = [&](int shift) { return (((under >> shift) & 31) * 8 + 4) / 255.0; };
+    const eng::Color ink = label.color();
+    const double a = Luminance(ink.r, ink.g, ink.b), b = Luminance(channel(10), channel(5), channel(0));
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::vector<std::string> TextFaults(eng::GameObject* root) {
+    // Half a unit of slack: neighbours that merely touch read fine.
+    constexpr float kSlack = 0.5f;
+    struct Shown {
+        std::string path;
+        eng::UIRect rect;
+    };
+    std::vector<Shown> texts, pictures;
+    const eng::Transform& space = *root->transform();
+    for (eng::UILabel* l : root->GetComponentsInChildren<eng::UILabel>(false)) {
+        if (!l->isVisible() || l->text().empty() || l->IsClippedOut()) continue;
+        if (l->printedSize().x <= 0 || l->printedSize().y <= 0) continue;
+        texts.push_back({PathOf(l->gameObject(), root) + " \"" + l->text() + "\"",
+                         InRoot(space, *l->transform(), PrintedBox(*l))});
+    }
+    for (eng::UISprite* s : root->GetComponentsInChildren<eng::UISprite>(false))
+        if (s->isVisible() && !s->IsClippedOut())
+            pictures.push_back(
+                {PathOf(s->gameObject(), root), InRoot(space, *s->transform(), s->localRect())});
+    auto overlap = [&](const eng::UIRect& a, const eng::UIRect& b) {
+        const eng::UIRect i = a.Intersect(b);
+        return i.width() > kSlack && i.height() > kSlack;
+    };
+    auto inside = [&](const eng::UIRect& in, const eng::UIRect& out) {
+        return in.xMin >= out.xMin - kSlack && in.xMax <= out.xMax + kSlack && in.yMin >= out.yMin - kSlack &&
+               in.yMax <= out.yMax + kSlack;
+    };
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (overlap(texts[i].rect, texts[j].rect))
+                faults.push_back(texts[i].path + " runs into " + texts[j].path);
+        for (const Shown& p : pictures)
+            if (overlap(texts[i].rect, p.rect) && !inside(texts[i].rect, p.rect))
+                faults.push_back(texts[i].path + " straddles " + p.path);
+    }
+    return faults;
+}
+
+std::string Lines(const std::vector<std::string>& faults) {
+    std::string out;
+    for (const std::string& f : faults)
+        out += "\n  " + f;
+    return out;
 }
 
 int PixelsOf(const eng::Image& img, Rgb c, int x0, int x1, int y0, int y1, int tolerance) {

@@ -2,9 +2,14 @@
 // Pictures of the game as drawn: a frame read back from the offscreen back end, its PNG written to the
 // harness's data folder and, with MELLOW_KEEP_SCREENSHOT set, kept as "$MELLOW_KEEP_SCREENSHOT-<name>.png".
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/test/Harness.h"
+
+namespace eng {
+class UILabel;
+}
 
 namespace screenshot {
 
@@ -30,6 +35,17 @@ eng::Image Shot(eng::test::Harness& h, const std::string& name);
 // A whole screen's picture: it is drawn from the art (many colours, no sprite missing from the manifest).
 // Drawing stops after it.
 void ShootScreen(eng::test::Harness& h, const std::string& name);
+
+// What reads wrong among the texts drawn under `root` in the frame last drawn, one line each: two texts
+// whose ink runs into each other, and a text that straddles the edge of a picture under `root` (a text
+// lies on a picture or beside it, never half on it). Pictures and texts count while shown.
+std::vector<std::string> TextFaults(eng::GameObject* root);
+// The faults one per line, for a failure's message.
+std::string Lines(const std::vector<std::string>& faults);
+
+// How well a label's colour stands out from what lies under its text in `img` (the commonest colour in its
+// printed box), as a luminance contrast ratio: 1 is none, 21 black on white; 3 reads at a glance.
+double Contrast(const eng::Image& img, const eng::UILabel& label);
 
 // Pixels within `tolerance` of the colour in a box of the design screen, y up from the centre.
 int PixelsOf(const eng::Image& img, Rgb c, int x0, int x1, int y0, int y1, int tolerance = 24);

@@ -50,10 +50,28 @@ TEST(FrontendLoopTest, AutoplayGoesHomeFromTheResultsAndIntoASecondGame) {
         60 * 120))
         << FrontendAutoplay::Summary();
     EXPECT_EQ(FrontendAutoplay::returns(), 1);
+    // The road ends at the first game; the two scenes after it are counted.
     EXPECT_NE(
         FrontendAutoplay::Summary().find(
-            "road=Logo>Login>Tutorial>Main>Stage>Main>Collection>Main>Credit>Main>Store>Main>Play>Main>Play"),
+            "road=Logo>Login>Tutorial>Main>Stage>Main>Collection>Main>Credit>Main>Store>Main>Play>...15 "),
         std::string::npos)
+        << FrontendAutoplay::Summary();
+}
+
+// A run that never reaches a game keeps the first 32 scenes of its road and counts the rest, so the summary
+// line stays short however long the run.
+TEST(FrontendLoopTest, ALongRoadKeepsItsFirstScenesAndCountsTheRest) {
+    GameHarness h;
+    fetest::NewPlayer(h);
+    FrontendAutoplay::Install();
+    for (int i = 0; i < 200; ++i)
+        h.LoadScene(i % 2 ? "Credit" : "Main");
+    ASSERT_EQ(FrontendAutoplay::path().size(), 32u);
+    EXPECT_EQ(FrontendAutoplay::scenes(), 200u);
+    std::string road = "road=Main";
+    for (int i = 1; i < 32; ++i)
+        road += i % 2 ? ">Credit" : ">Main";
+    EXPECT_NE(FrontendAutoplay::Summary().find(road + ">...200 "), std::string::npos)
         << FrontendAutoplay::Summary();
 }
 

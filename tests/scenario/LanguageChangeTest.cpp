@@ -19,7 +19,8 @@ TEST(LanguageChangeTest, TheOptionsRestartTheScreensInKoreanWithOneTablesKeeper)
     GameHarness h;
     fetest::NewPlayer(h);
     ASSERT_EQ(UserData::Language(), "ENG");
-    DataMgr* before = DataMgr::Instance();
+    // A Ref, not an address: the allocator may place the new keeper where the old one was.
+    const eng::Ref<DataMgr> before = DataMgr::Instance();
     h.LoadScene("Main");
     h.RunFor(1.5f);
     ASSERT_EQ(h.Find("UI Root/Mode/StagePlate/StageName")->GetComponent<eng::UILabel>()->text(),
@@ -43,7 +44,7 @@ TEST(LanguageChangeTest, TheOptionsRestartTheScreensInKoreanWithOneTablesKeeper)
     EXPECT_FALSE(h.HasLog("OnSavedGame read"));
     const auto keepers = eng::FindObjectsOfType<DataMgr>(true);
     ASSERT_EQ(keepers.size(), 1u);
-    EXPECT_NE(keepers[0], before);
+    EXPECT_EQ(before.get(), nullptr);
     ASSERT_TRUE(keepers[0]->DataTotalReward);
     EXPECT_FALSE(keepers[0]->DataTotalReward->rootData.TotalRewardClass.ListTotalRewardData.empty());
     EXPECT_EQ(eng::FindObjectsOfType<eng::AudioController>(true).size(), 1u);

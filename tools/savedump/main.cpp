@@ -1,43 +1,82 @@
-// savedump PREFS.json: one line with the player's coins, level, experience, save revision and how many of
-// the profile's values the store holds. Reads a copy; the file itself is left as it is.
+// savedump PREFS.json: one line with what the player owns and how whole the profile is:
+//   coin=.. jellybeans=.. level=.. exp=.. chars=.. charlevels=.. owed=.. ledger=ID,ID.. revision=.. keys=N/M
+// (chars: characters got, charlevels: their levels added up, owed: reward items not paid out yet, ledger: the
+// purchase transactions granted, keys: profile values held of all). Reads a copy in a folder of its own; the
+// file itself is left as it is. A missing file prints "none".
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "save/UserData.h"
 
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Line() {
+    int got = 0;
+    long long levels = 0;
+    for (const UserChar& c : UserData::CharList().ListChar)
+        if (c.strCharType == UserChar::stGet) {
+            ++got;
+            levels += c.CharLevel;
+        }
+    std::string ledger;
+    for (const std::string& id : UserData::PurchaseLedger().listTransaction)
+        ledger += (ledger.empty() ? "" : ",") + id;
+    const auto profile = UserData::ProfileKeys();
+    int keys = 0;
+    for (const auto& k : profile)
+        keys += eng::EncryptedPrefs::HasKey(k);
+    auto num = [](const char* key) { return std::to_string(eng::EncryptedPrefs::GetInt64(key, -1)); };
+    return "coin=" + num("Coin") + " jellybeans=" + num("JellyBean") + " level=" + num("UserLevel") +
+           " exp=" + num("CurrentLevelExp") + " chars=" + std::to_string(got) +
+           " charlevels=" + std::to_string(levels) +
+           " owed=" + std::to_string(UserData::OwedReward().listItem.size()) + " ledger=" + ledger +
+           " revision=" + num("SaveRevision") + " keys=" + std::to_string(keys) + "/" +
+           std::to_string(profile.size());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 || !*argv[1]) {
         std::fprintf(stderr, "usage: savedump PREFS.json\n");
         return 2;
     }
-    namespace fs = std::filesystem;
     const fs::path file = argv[1];
-    if (!fs::exists(file)) {
+    std::error_code ec;
+    if (!fs::exists(file, ec) && !ec) {
         std::printf("none\n");
         return 0;
     }
-    const fs::path copy = fs::temp_directory_path() / ("savedump-" + std::to_string(::getpid()) + ".json");
-    std::error_code ec;
-    fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec);
-    if (ec || !eng::PlayerPrefs::OpenFile(copy)) {
-        std::fprintf(stderr, "savedump: cannot read %s\n", file.c_str());
+    // The store reads through the engine; no scene and no window are made.
+    eng::EngineConfig config;
+    config.logLevel = eng::LogLevel::None;
+    eng::Engine engine(config);
+    // A private folder: a copy the store finds unusable is set aside there, not beside the real file.
+    fs::path dir = fs::temp_directory_path(ec) / ("savedump-" + std::to_string(::getpid()));
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir, ec);
+    const fs::path copy = dir / "prefs.json";
+    if (!ec) fs::copy_file(file, copy, ec);
+    const bool read = !ec && eng::PlayerPrefs::OpenFile(copy);
+    // The store sets a file it cannot parse aside and starts empty: that is no profile to show.
+    const bool parsed = read && fs::exists(copy, ec);
+    std::string line;
+    if (parsed) line = Line();
+    eng::PlayerPrefs::UseMemory();
+    fs::remove_all(dir, ec);
+    if (!parsed) {
+        std::fprintf(stderr, "savedump: %s %s\n", file.c_str(),
+                     read ? "is not a preference file" : "cannot be read");
         return 1;
     }
-    int keys = 0;
-    for (const auto& k : UserData::ProfileKeys())
-        keys += eng::EncryptedPrefs::HasKey(k);
-    std::printf("coin=%lld level=%lld exp=%lld revision=%lld keys=%d\n",
-                static_cast<long long>(eng::EncryptedPrefs::GetInt64("Coin", -1)),
-                static_cast<long long>(eng::EncryptedPrefs::GetInt64("UserLevel", -1)),
-                static_cast<long long>(eng::EncryptedPrefs::GetInt64("CurrentLevelExp", -1)),
-                static_cast<long long>(eng::EncryptedPrefs::GetInt64("SaveRevision", -1)), keys);
-    eng::PlayerPrefs::UseMemory();
-    fs::remove(copy, ec);
+    std::printf("%s\n", line.c_str());
     return 0;
 }

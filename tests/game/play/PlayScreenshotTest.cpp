@@ -66,8 +66,9 @@ TEST(PlayScreenshot, ThePausePanelWithItsQuitQuestion) {
     eng::Image img = Shot(s.h, "pause_question");
     // The pause panel's body shows around the question's.
     EXPECT_GT(PixelsOf(img, kPopUp), 520 * 300 * img.width / 720 * img.height / 1280 / 2);
-    EXPECT_FALSE(
-        question->transform()->Find("Message")->gameObject()->GetComponent<eng::UILabel>()->text().empty());
+    const auto* message = question->transform()->Find("Message")->gameObject()->GetComponent<eng::UILabel>();
+    EXPECT_FALSE(message->text().empty());
+    EXPECT_GE(screenshot::Contrast(img, *message), 4.5) << "the question reads on its pop-up";
 }
 
 TEST(PlayScreenshot, TheTuningPanelOfADebugRun) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../EndTestSupport.h"
 #include "data/DataMgr.h"
+#include "rewards/BakeryMgr.h"
 #include "rewards/LimitPackCtrl.h"
 #include "save/UserData.h"
 #include "tests/game/GameHarness.h"
@@ -12,9 +14,11 @@
 
 namespace {
 
+using screenshot::Lines;
 using screenshot::PixelsOf;
 using screenshot::Rgb;
 using screenshot::Shot;
+using screenshot::TextFaults;
 
 constexpr Rgb kOreoHouse{0x8C, 0x6A, 0x55};
 constexpr Rgb kCard{0xFF, 0xF3, 0xB0};
@@ -25,16 +29,26 @@ struct Layout {
     bool packages;
 };
 
-class StoreScreenshot : public ::testing::TestWithParam<Layout> {};
+// A Korean player's phone speaks Korean: its prices carry the won sign.
+eng::test::Harness::Options PhoneOf(const char* language) {
+    return {.systemLanguage = std::string(language) == "KOR" ? "Korean" : "English"};
+}
 
-// The store in each layout and language: the houses always, the package card only with packages on offer.
-TEST_P(StoreScreenshot, ShowsItsLayout) {
-    const Layout& c = GetParam();
-    GameHarness h;
+void Enter(const char* language) {
     DataMgr* data = DataMgr::CreateWithReaders();
     ASSERT_TRUE(data->LoadData());
     UserData::CreateUserData();
-    UserData::set_Language(c.language);
+    UserData::set_Language(language);
+}
+
+class StoreScreenshot : public ::testing::TestWithParam<Layout> {};
+
+// The store in each layout and language: the houses always, the package card only with packages on offer,
+// and every text clear of the others and of the boxes' edges.
+TEST_P(StoreScreenshot, ShowsItsLayout) {
+    const Layout& c = GetParam();
+    GameHarness h{PhoneOf(c.language)};
+    Enter(c.language);
     const int32_t queen = UserData::Instance()->FindCharID(LimitPackCtrl::strCoinQueen);
     cCharList list = UserData::CharList();
     for (auto& ch : list.ListChar)
@@ -56,12 +70,53 @@ TEST_P(StoreScreenshot, ShowsItsLayout) {
         EXPECT_GT(card, 40000) << "the package card";
     else
         EXPECT_LT(card, 2000) << "no package card";
+    const auto faults = TextFaults(h.Find("UI Root"));
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, StoreScreenshot,
                          ::testing::Values(Layout{"plain-en", "ENG", false}, Layout{"plain-ko", "KOR", false},
                                            Layout{"package-en", "ENG", true},
                                            Layout{"package-ko", "KOR", true}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+struct House {
+    const char* name;
+    const char* language;
+    void (BakeryMgr::*open)();
+    bool coins;
+};
+
+class StorePreviewScreenshot : public ::testing::TestWithParam<House> {};
+
+// A house's preview reads clean: its counts, its guarantee and its price each on their own line, and a coin
+// house, whose box holds no gold bags, shows no gold row.
+TEST_P(StorePreviewScreenshot, ReadsClean) {
+    const House& c = GetParam();
+    GameHarness h{PhoneOf(c.language)};
+    Enter(c.language);
+    h.LoadScene("Store");
+    h.RunFor(0.3f);
+    (BakeryMgr::Find()->*c.open)();
+    h.RunFor(0.5f);
+    eng::GameObject* preview = h.Find(c.coins ? "UI Root/StoreGoldPreview" : "UI Root/StorePreview");
+    ASSERT_TRUE(preview && preview->activeInHierarchy());
+    Shot(h, std::string("store-preview-") + c.name);
+    const auto faults = TextFaults(preview);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+    for (eng::UILabel* l : preview->GetComponentsInChildren<eng::UILabel>(false))
+        if (l->isVisible() && l->text() == "0") ADD_FAILURE() << l->gameObject()->name() << " shows a bare 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StorePreviewScreenshot,
+                         ::testing::Values(House{"jelly-en", "ENG", &BakeryMgr::ClickCash_1, false},
+                                           House{"jelly-ko", "KOR", &BakeryMgr::ClickCash_2, false},
+                                           House{"coin-en", "ENG", &BakeryMgr::ClickGold_1, true},
+                                           House{"coin-ko", "KOR", &BakeryMgr::ClickGold_2, true}),
                          [](const auto& info) {
                              std::string n = info.param.name;
                              std::replace(n.begin(), n.end(), '-', '_');

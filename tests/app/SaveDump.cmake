@@ -1,0 +1,36 @@
+# tools/savedump on a store the game makes: it tells the new player's values and a whole profile, leaves the
+# file as it was, says "none" for a missing file and refuses one that is no store. Run by ctest with
+# -DEXE=<the game> -DDUMP=<savedump> -DDATA=<a scratch folder>.
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${EXE} --headless --offline --seconds 3 --seed 3 --log none --data-dir ${DATA}/player
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "jellybeans=([0-9]+)")
+  message(FATAL_ERROR "making a player gave status ${rc}: ${out}${err}")
+endif()
+set(beans ${CMAKE_MATCH_1})
+set(store ${DATA}/player/prefs.json)
+file(SHA256 ${store} before)
+execute_process(COMMAND ${DUMP} ${store} RESULT_VARIABLE rc OUTPUT_VARIABLE line ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "savedump gave status ${rc}: ${line}${err}")
+endif()
+if(NOT line MATCHES "^coin=0 jellybeans=${beans} level=1 exp=0 chars=[1-9][0-9]* charlevels=[1-9][0-9]* owed=0 ledger= revision=[1-9][0-9]* keys=([0-9]+)/([0-9]+)\n$"
+   OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
+  message(FATAL_ERROR "savedump did not show a whole new player: ${line}")
+endif()
+file(SHA256 ${store} after)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "savedump changed ${store}")
+endif()
+
+execute_process(COMMAND ${DUMP} ${DATA}/missing.json RESULT_VARIABLE rc OUTPUT_VARIABLE line)
+if(NOT rc EQUAL 0 OR NOT line STREQUAL "none\n")
+  message(FATAL_ERROR "a missing store gave status ${rc}: ${line}")
+endif()
+file(WRITE ${DATA}/broken.json "{\"not\": ")
+execute_process(COMMAND ${DUMP} ${DATA}/broken.json RESULT_VARIABLE rc OUTPUT_VARIABLE line ERROR_VARIABLE err)
+file(READ ${DATA}/broken.json kept)
+file(GLOB aside ${DATA}/broken.json.*)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "is not a preference file" OR NOT kept STREQUAL "{\"not\": " OR aside)
+  message(FATAL_ERROR "a broken store gave status ${rc} (${line}${err}), left ${kept} ${aside}")
+endif()
