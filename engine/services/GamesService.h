@@ -59,6 +59,8 @@ class GamesService {
     virtual void ReportScore(const std::string& board, int64_t score, Done done) = 0;
     virtual void ShowLeaderboard(const std::string& board) = 0;
     virtual void ShowAllLeaderboards() = 0;
+    // The name a board's screen shows the player; a real service has it from its own configuration.
+    virtual void SetLeaderboardTitle(const std::string& board, const std::string& title) {}
 
     // Saved games. An open of a name that has never been written succeeds with an empty slot (revision 0)
     // whose read gives no bytes.

@@ -183,8 +183,21 @@ void LocalGamesService::ShowLeaderboard(const std::string& board) {
     Debug::Log("Games service: leaderboard screen " + board);
     if (!overlays_.interactive()) return;
     auto best = BestScore(board);
-    overlays_.Show(
-        {"Leaderboard", board + "\nBest: " + (best ? std::to_string(*best) : "-"), {"OK"}, -1, 0, {}});
+    overlays_.Show({"Leaderboard",
+                    LeaderboardTitle(board) + "\nBest: " + (best ? std::to_string(*best) : "-"),
+                    {"OK"},
+                    -1,
+                    0,
+                    {}});
+}
+
+void LocalGamesService::SetLeaderboardTitle(const std::string& board, const std::string& title) {
+    titles_[board] = title;
+}
+
+std::string LocalGamesService::LeaderboardTitle(const std::string& board) const {
+    auto it = titles_.find(board);
+    return it == titles_.end() || it->second.empty() ? board : it->second;
 }
 
 void LocalGamesService::ShowAllLeaderboards() {
@@ -194,7 +207,7 @@ void LocalGamesService::ShowAllLeaderboards() {
     if (!overlays_.interactive()) return;
     std::string text;
     for (auto& [id, v] : scores_)
-        text += id + ": " + std::to_string(v) + "\n";
+        text += LeaderboardTitle(id) + ": " + std::to_string(v) + "\n";
     overlays_.Show({"Leaderboards", text.empty() ? "No scores yet" : text, {"OK"}, -1, 0, {}});
 }
 

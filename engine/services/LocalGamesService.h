@@ -26,6 +26,9 @@ class LocalGamesService : public GamesService {
     void ReportScore(const std::string& board, int64_t score, Done done) override;
     void ShowLeaderboard(const std::string& board) override;
     void ShowAllLeaderboards() override;
+    void SetLeaderboardTitle(const std::string& board, const std::string& title) override;
+    // The board's title where one was given, else its id.
+    std::string LeaderboardTitle(const std::string& board) const;
     void OpenSavedGame(const std::string& name, SavedGameSource source, SavedGameConflictPolicy policy,
                        Opened done) override;
     void ReadSavedGame(const SavedGameMetadata& slot, Read done) override;
@@ -78,6 +81,7 @@ class LocalGamesService : public GamesService {
     std::optional<SavedGameStatus> readFailure_;
     std::map<std::string, double> achievements_;  // id -> progress percent
     std::map<std::string, int64_t> scores_;
+    std::map<std::string, std::string> titles_;
     std::map<std::string, Slot> memorySlots_;  // when dir_ is empty
     std::vector<Slot> memoryCopies_;
     std::string lastScreen_;

@@ -1,5 +1,6 @@
 #include "common/PlayGSMgr.h"
 
+#include "common/LanguageMgr.h"
 #include "common/PlayGSSwitch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Singleton.h"
@@ -92,8 +93,18 @@ void PlayGSMgr::Android_SetLeaderScore() {
     gs.ReportScore(kLeaderTotal, UserData::Instance()->GetTotalScore(), [](bool) {});
 }
 
+void PlayGSMgr::TitleLeaderboards() {
+    auto& gs = eng::GamesService::Instance();
+    for (const char* stage : {"Pipe", "Sugar", "Arrow", "Wafer"})
+        if (auto title = LanguageMgr::Instance()->GetLanguage(std::string("StageName_") + stage))
+            gs.SetLeaderboardTitle(LeaderboardOf(stage), *title);
+    if (auto title = LanguageMgr::Instance()->GetLanguage("Reward_TotalScore"))
+        gs.SetLeaderboardTitle(kLeaderTotal, *title);
+}
+
 void PlayGSMgr::ModeLeaderMode(const std::string& stage) {
     if (isJenkins()) return;
+    TitleLeaderboards();
     const char* board = LeaderboardOf(stage);
     eng::GamesService::Instance().SignIn([board](bool ok) {
         if (ok && board) eng::GamesService::Instance().ShowLeaderboard(board);
@@ -102,6 +113,7 @@ void PlayGSMgr::ModeLeaderMode(const std::string& stage) {
 
 void PlayGSMgr::LeaderTotal() {
     if (isJenkins()) return;
+    TitleLeaderboards();
     eng::GamesService::Instance().SignIn([](bool ok) {
         if (ok) eng::GamesService::Instance().ShowLeaderboard(kLeaderTotal);
     });

@@ -25,6 +25,8 @@ class PlayGSMgr : public eng::Component {
     void Android_SetLeaderScore();
     void ModeLeaderMode(const std::string& a_strStageName);
     void LeaderTotal();
+    // Names every board in the player's language before a board screen opens.
+    static void TitleLeaderboards();
 
     // The cloud saved game (kept in UserDataCloud); each does nothing while the switch is set.
     static void SaveToCloud(const std::string& a_FileName);

@@ -1,8 +1,10 @@
 #include "common/RankingCtrl.h"
 
+#include "common/PlayGSMgr.h"
 #include "engine/services/GamesService.h"
 
 void RankingCtrl::RankingClick() {
+    PlayGSMgr::TitleLeaderboards();
     eng::GamesService::Instance().SignIn([](bool ok) {
         if (ok) eng::GamesService::Instance().ShowAllLeaderboards();
     });

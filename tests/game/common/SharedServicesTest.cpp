@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/GamesService.h"
+#include "engine/services/LocalGamesService.h"
+#include "engine/services/ServicesModule.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
 #include "tests/game/GameHarness.h"
@@ -132,6 +134,24 @@ TEST_F(SharedServicesTest, AchievementsPayTheirRewardOnce) {
     PlayGSMgr::Instance()->GameLevelAchievement(12);
     h.Step(10);
     EXPECT_EQ(UserData::Coin() - coins, 500);
+}
+
+// A board's screen names the board as the player reads it, in the player's language, never by its id.
+TEST_F(SharedServicesTest, LeaderboardScreensNameTheirBoardInThePlayersLanguage) {
+    auto& games = eng::ServicesModule::Get().localGames();
+    for (const char* code : {"KOR", "ENG"}) {
+        UserData::set_Language(code);
+        PlayGSMgr::Instance()->ModeLeaderMode("Pipe");
+        h.Step(5);
+        EXPECT_EQ(games.lastScreen(), "leaderboard leaderboard_pipe");
+        EXPECT_EQ(games.LeaderboardTitle("leaderboard_pipe"),
+                  *LanguageMgr::Instance()->GetLanguage("StageName_Pipe"))
+            << code;
+        EXPECT_EQ(games.LeaderboardTitle(PlayGSMgr::kLeaderTotal),
+                  *LanguageMgr::Instance()->GetLanguage("Reward_TotalScore"))
+            << code;
+    }
+    EXPECT_EQ(games.LeaderboardTitle("leaderboard_pipe"), "Pipe Factory");
 }
 
 TEST_F(SharedServicesTest, CurrencyBarCountsToTheBalanceFromEitherSide) {
