@@ -1,6 +1,7 @@
 #include "screens/TutorialJellyBean.h"
 
 #include "common/GuideLook.h"
+#include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "save/UserData.h"
@@ -21,6 +22,7 @@ void TutorialJellyBean::PushButton_TutorialEnd() {
         UserData::set_Tutorial(t);
         user->SetJellyBean(kJellyBeans);
     }
+    eng::Debug::Write(eng::LogLevel::Info, "Grant tutorial: jellybeans +" + std::to_string(kJellyBeans));
     // The upload carries both.
     user->SaveData();
     GuideLook::Ready(skelAni, colliderButton);
