@@ -104,10 +104,13 @@ void BuildLevelBlock(GameObject* root, Main* main) {
     GameObject* bar = Obj("ExpBar", block, {-30, -14, 0});
     main->UserLevelSlider = Bar(bar, "fe_bar_bg", "fe_bar_fg", 300, 28, 4);
     Text("Caption", block, {-30, 28, 0}, Key{"Main_Exp"}, 22, 5, {L::kInk, true, 300});
-    main->UserLevelCurrentExpLabel = Text("CurrentExp", bar, {-40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90});
+    // Outlined: the numbers stand over the bar's light fill as well as its dark ground.
+    main->UserLevelCurrentExpLabel =
+        Outlined(Text("CurrentExp", bar, {-40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90}), L::kInk);
     main->objUserSlush = Obj("Slash", bar);
-    Label(main->objUserSlush, "/", 22, 7, {L::kWhite, true, 20});
-    main->UserLevelNextExpLabel = Text("NextExp", bar, {40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90});
+    Outlined(Label(main->objUserSlush, "/", 22, 7, {L::kWhite, true, 20}), L::kInk);
+    main->UserLevelNextExpLabel =
+        Outlined(Text("NextExp", bar, {40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90}), L::kInk);
     GameObject* max = Picture("Max", bar, {}, "fe_max_mark", 110, 40, 8);
     Text("Label", max, {}, "MAX", 24, 9, {L::kWhite, true, 100});
     main->objUserMax = max;
@@ -328,10 +331,9 @@ void BuildTopBar(GameObject* root, Main* main) {
 void BuildEffects(GameObject* root, Main* main) {
     GameObject* fx = Obj("Effects", root);
     fx->AddComponent<eng::UIPanel>()->set_depth(L::kEffectsDepth);
-    main->objJellyBeanAni = Picture("JellyBeanAni", fx, {-200, 560, 0}, "fe_fly_bean", 48, 48, 1);
-    main->objJellyBeanAni->SetActive(false);
-    main->objGoldAni = Picture("GoldAni", fx, {120, 560, 0}, "fe_fly_gold", 48, 48, 1);
-    main->objGoldAni->SetActive(false);
+    const FlyIns fly = BuildFlyIns(fx);
+    main->objJellyBeanAni = fly.jellyBean;
+    main->objGoldAni = fly.gold;
 
     GameObject* reward = Obj("GetReward", root);
     reward->AddComponent<eng::UIPanel>()->set_depth(L::kRewardDepth);
@@ -384,11 +386,9 @@ void BuildStartLevelItem(GameObject& row) {
 void BuildTabCharItem(GameObject& fig) {
     auto* item = fig.AddComponent<MainTabCharItem>();
     item->DeckSpr = Sprite(&fig, "deck", 140, 170, 6);
-    // Under the figure: a plain portrait, so that a character whose art has not come yet still shows.
-    Picture("Portrait", &fig, {0, 16, 0}, "fe_char_figure", 96, 96, 7);
     GameObject* figure = Obj("Figure", &fig, {0, 16, 0});
     auto* skel = figure->AddComponent<eng::SkeletonAnimation>();
-    skel->set_sortingOrder(6);
+    skel->set_sortingOrder(7);  // over the grade frame
     item->CharAnimation = skel;
     GameObject* bar = Obj("Levelbar", &fig, {10, -66, 0});
     Bar(bar, "fe_level_bar_bg", "ch_level_bar", 110, 20, 8);
@@ -401,7 +401,7 @@ void BuildTabCharItem(GameObject& fig) {
     Label(item->objSlash, "/", 16, 12, {L::kWhite, true, 12});
     Text("AllCharLabel", bar, {30, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
     item->objMax = Obj("Max", bar, {10, 0, 0});
-    Label(item->objMax, "MAX", 16, 12, {L::kYellow, true, 60});
+    Outlined(Label(item->objMax, "MAX", 16, 12, {L::kWhite, true, 60}), L::kInk);
     item->objMax->SetActive(false);
 }
 
@@ -424,8 +424,8 @@ void BuildDeckUnlockPopUp(GameObject& pop) {
 void MainScene::BuildMain() {
     // A run started at this screen (--scene Main) has not been through start-up: the tables come first.
     if (!eng::FindObjectOfType<DataMgr>(true)) DataMgr::CreateWithReaders()->LoadData();
-    GameObject* aniMgr = GameObject::Create("AniMgr");
-    aniMgr->AddComponent<AniMgr>();
+    // The deck's figures take each character's skeleton from here.
+    AssignCharSkeletons(*GameObject::Create("AniMgr")->AddComponent<AniMgr>());
     GameObject* mgr = GameObject::Create("MainMgr");
     Main* main = mgr->AddComponent<Main>();
     GameObject* turnObj = GameObject::Create("MainStartTurn");
