@@ -1,9 +1,15 @@
-// The saved state's costs: one save with its cloud upload, and the character-list getter.
+// The saved state's costs: one save with its cloud upload, the character-list getter, and a start with
+// many purchases open.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "data/DataMgr.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/LocalPurchasing.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/test/Harness.h"
 #include "save/UserData.h"
@@ -72,6 +78,40 @@ void BM_CharListGetterAfterChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CharListGetterAfterChange)->Unit(benchmark::kMicrosecond);
+
+// The start of a run with many purchases open: the purchase service's initialisation and its first frame.
+class QuietBuyer : public eng::Component, public eng::StoreListener {
+  public:
+    void OnInitializeFailed(eng::InitializationFailureReason) override {}
+    eng::PurchaseProcessingResult ProcessPurchase(const eng::Product&) override {
+        return eng::PurchaseProcessingResult::Complete;
+    }
+    void OnPurchaseFailed(const eng::Product&, eng::PurchaseFailureReason) override {}
+    void OnInitialized(eng::PurchaseController&, eng::PurchaseExtensions&) override {}
+};
+
+void BM_StartWithOpenPurchases(benchmark::State& state) {
+    eng::test::Harness h;
+    const auto dir = h.dataDir() / "open-purchases";
+    nlohmann::json pending = nlohmann::json::array();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        pending.push_back({{"transaction", "t-" + std::to_string(i)}, {"product", "jellybean_01"}});
+    const nlohmann::json file{{"nextTransaction", 1}, {"pending", pending}};
+    auto* buyer = eng::GameObject::Create("Buyer")->AddComponent<QuietBuyer>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "purchases.json") << file;
+        state.ResumeTiming();
+        eng::ServiceQueue queue;
+        eng::ServiceOverlays overlays;
+        eng::LocalPurchasing store(dir, queue, overlays);
+        store.Initialize(buyer, {{"jellybean_01", "", eng::ProductType::Consumable}});
+        queue.Deliver();
+        benchmark::DoNotOptimize(store.UnacknowledgedProducts().size());
+    }
+}
+BENCHMARK(BM_StartWithOpenPurchases)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,13 +4,15 @@
 # --offline; the game is started again on the same data folder, and each kill point is checked:
 #   LOST      a value (coins, jellybeans, level and experience, characters got, their levels) is lower after
 #             the restart than at the last completed write, or the profile is not whole
-#   TWICE     a purchase granted again that the store already held granted, or granted twice in one run
-#   UNGRANTED a purchase the store took that is neither granted nor open for the next start, or still open
+#   TWICE     a purchase granted again that the store already held granted, granted twice in one run, or
+#             more grants than purchases
+#   UNGRANTED fewer purchases granted than the store took, or one still open after the restart
 #   UNLOGGED  a granted purchase without its "Grant" log line, or a change of coins or jellybeans in the
 #             restart that its "Grant" lines do not add up to
 # Run by hand (it takes long; JOBS runs side by side, 3 by default):
 #   tools/savesweep.sh BUILD_DIR [SECONDS] [SEEDS...]      e.g. JOBS=6 tools/savesweep.sh build/release
-# (SECONDS 2500 and seed 3 by default). STRIDE=K kills at every K-th write only, for a quicker look.
+# (SECONDS 2500 and seed 3 by default). STRIDE=K kills at every K-th write only, for a quicker look; KEEP=1
+# keeps the data folder and logs of each kill point that found a fault.
 # With RSS=1 it instead runs one long autoplay and prints its memory after the first game and at the end.
 set -u
 build=$(cd "${1:?build dir}" && pwd)
@@ -45,11 +47,11 @@ if [ "${RSS:-0}" = 1 ]; then
   exit 0
 fi
 
-# The purchases the local store has taken: local-1 up to its next transaction number.
+# How many purchases the local store has taken: its next transaction number less one.
 taken() {  # data dir
   local next
   next=$(grep -o '"nextTransaction": *[0-9]*' "$1/services/purchases.json" 2>/dev/null | grep -o '[0-9]*$')
-  [ -n "$next" ] && [ "$next" -gt 1 ] && seq -f 'local-%g' 1 $((next - 1))
+  echo $(( ${next:-1} - 1 ))
 }
 
 one() {  # mode seed n
@@ -69,7 +71,7 @@ one() {  # mode seed n
   [ "$rc" = 86 ] || faults+=" not-killed($rc)"
   [ "$rc2" = 0 ] || faults+=" restart-failed($rc2)"
   faults+=$(awk -v before="$before" -v after="$after" -v open="$(grep -o 'open_purchases=[0-9]*' "$dir.summary")" \
-    -v taken="$(taken "$dir" | tr '\n' ' ')" -v killedlog="$dir.killed" -v restartlog="$dir.restart" '
+    -v taken="$(taken "$dir")" -v killedlog="$dir.killed" -v restartlog="$dir.restart" '
     function parse(line, into,   i, kv, f) {
       f = split(line, kv, " ")
       for (i = 1; i <= f; ++i) { split(kv[i], p, "="); into[p[1]] = p[2] }
@@ -112,13 +114,14 @@ one() {  # mode seed n
           out = out " UNLOGGED(coins " b["coin"] "->" a["coin"] ", the log says " sum["coins"] + 0 ")"
       }
       for (t in inAfter) if (t != "" && !(t in logged)) out = out " UNLOGGED(" t " has no Grant line)"
-      nt = split(taken, lt, " ")
-      for (i = 1; i <= nt; ++i) if (!(lt[i] in inAfter)) out = out " UNGRANTED(" lt[i] ")"
+      if (na < taken + 0) out = out " UNGRANTED(" na " of " taken " purchases granted)"
+      if (na > taken + 0) out = out " TWICE(" na " grants of " taken " purchases)"
       if (open != "" && open != "open_purchases=0") out = out " UNGRANTED(" open " after the restart)"
       printf "%s", out
     }')
   echo "$mode seed=$seed write=$n ${faults:- ok} | killed: $before | restarted: $after"
-  rm -rf "$dir" "$dir".*
+  # KEEP=1 keeps the folder and logs of a kill point that found a fault.
+  if [ -z "$faults" ] || [ "${KEEP:-0}" != 1 ]; then rm -rf "$dir" "$dir".*; fi
 }
 export -f one taken
 export game dump work seconds
@@ -140,4 +143,4 @@ for kind in LOST TWICE UNGRANTED UNLOGGED not-killed restart-failed; do
 done
 echo "kills: $(grep -c . "$work/results.txt"), ok: $(grep -c ' ok | ' "$work/results.txt")$kinds;" \
   "wall time $(( $(date +%s) - started )) s"
-rm -rf "$work"
+[ "${KEEP:-0}" = 1 ] && ls -d "$work"/*-*-* >/dev/null 2>&1 && echo "the folders of the faults are kept in $work" || rm -rf "$work"

@@ -225,9 +225,42 @@ void LocalPurchasing::Deliver(const Pending& p) {
 }
 
 void LocalPurchasing::RedeliverPending() {
-    auto list = pending_;
-    for (auto& p : list)
-        Deliver(p);
+    for (auto& p : pending_)
+        if (queued_.insert(p.transaction).second) redeliver_.push_back(p.transaction);
+    if (!pumping_) DeliverSome();  // else the next frame's share is already on its way
+}
+
+void LocalPurchasing::DeliverSome() {
+    holdSave_ = true;
+    for (size_t n = 0; n < kDeliveriesPerFrame && !redeliver_.empty(); ++n) {
+        const std::string transaction = redeliver_.front();
+        redeliver_.pop_front();
+        queued_.erase(transaction);
+        auto it = std::find_if(pending_.begin(), pending_.end(),
+                               [&](const Pending& p) { return p.transaction == transaction; });
+        if (it == pending_.end()) continue;  // settled meanwhile
+        const Pending copy = *it;
+        Deliver(copy);
+    }
+    holdSave_ = false;
+    if (saveHeld_) {
+        saveHeld_ = false;
+        Save();
+    }
+    if (!redeliver_.empty()) {
+        if (!pumping_) {
+            pumping_ = true;
+            queue_.Post([this] {
+                pumping_ = false;
+                DeliverSome();
+            });
+        }
+        return;
+    }
+    auto answers = std::move(restoreDone_);
+    restoreDone_.clear();
+    for (auto& done : answers)
+        done(true);
 }
 
 void LocalPurchasing::ConfirmPendingPurchase(const Product& product) {
@@ -235,14 +268,21 @@ void LocalPurchasing::ConfirmPendingPurchase(const Product& product) {
                            [&](const Pending& p) { return p.transaction == product.transactionID; });
     if (it == pending_.end()) return;
     pending_.erase(it);
-    Save();
+    // A confirmation the file has not caught up with is delivered again after a kill, and found granted.
+    if (holdSave_)
+        saveHeld_ = true;
+    else
+        Save();
 }
 
 void LocalPurchasing::RestoreTransactions(std::function<void(bool)> done) {
     queue_.Post([this, done = std::move(done)] {
-        bool ok = initialized_;
-        if (ok) RedeliverPending();
-        if (done) done(ok);
+        if (!initialized_) {
+            if (done) done(false);
+            return;
+        }
+        if (done) restoreDone_.push_back(done);
+        RedeliverPending();
     });
 }
 

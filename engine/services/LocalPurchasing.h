@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -19,6 +20,9 @@ class ServiceOverlays;
 // unavailable. Purchases bought but not acknowledged are kept in <dir>/purchases.json.
 class LocalPurchasing : public Purchasing, public PurchaseController, public PurchaseExtensions {
   public:
+    // Open purchases handed over again per frame.
+    static constexpr size_t kDeliveriesPerFrame = 16;
+
     struct Outcome {
         bool success = true;
         PurchaseFailureReason reason = PurchaseFailureReason::Unknown;
@@ -56,7 +60,10 @@ class LocalPurchasing : public Purchasing, public PurchaseController, public Pur
     void Save();
     void Finish(const std::string& productId, Outcome outcome);
     void Deliver(const Pending& p);
+    // Queues every open purchase to be handed over again; a few go each frame (DeliverSome), so that
+    // however many are open the start and each frame stay short.
     void RedeliverPending();
+    void DeliverSome();
 
     std::filesystem::path file_;
     ServiceQueue& queue_;
@@ -72,6 +79,12 @@ class LocalPurchasing : public Purchasing, public PurchaseController, public Pur
     std::vector<Pending> pending_;
     uint64_t nextTransaction_ = 1;         // purchases made so far, plus one; the ids themselves are random
     std::vector<std::string> delivering_;  // transactions handed over and not yet answered this frame
+    std::deque<std::string> redeliver_;    // transactions queued to be handed over again
+    std::unordered_set<std::string> queued_;
+    bool pumping_ = false;   // the next frame's DeliverSome is posted
+    bool holdSave_ = false;  // inside DeliverSome: one write of the file for all its confirmations
+    bool saveHeld_ = false;
+    std::vector<std::function<void(bool)>> restoreDone_;  // answered once the queue is empty
 };
 
 }  // namespace eng

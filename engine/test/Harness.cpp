@@ -35,8 +35,13 @@ std::filesystem::path AssetsDir() {
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options) : options_(std::move(options)) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mellowcrumb-test-XXXXXX").string();
-    if (char* made = mkdtemp(tmpl.data())) dataDir_ = made;
+    if (!options_.dataDir.empty()) {
+        dataDir_ = options_.dataDir;
+        std::filesystem::create_directories(dataDir_);
+    } else {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "mellowcrumb-test-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) dataDir_ = made;
+    }
     EngineConfig cfg;
     cfg.assetsDir = AssetsDir();
     cfg.dataDir = dataDir_;
@@ -62,7 +67,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
 Harness::~Harness() {
     engine_.reset();  // and with it the store that may write into the folder removed below
     std::error_code ec;
-    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+    if (!dataDir_.empty() && options_.dataDir.empty()) std::filesystem::remove_all(dataDir_, ec);
 }
 
 void Harness::AddSetupHook(std::function<void(Harness&)> hook) {

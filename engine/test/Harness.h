@@ -22,6 +22,9 @@ class Harness {
         bool inMemoryPrefs = true;
         bool offline = false;
         bool debug = false;
+        // A data folder to run on and keep (a later harness on it is the next run); empty: a temporary
+        // one, removed with the harness.
+        std::filesystem::path dataDir = {};
     };
     Harness();
     explicit Harness(Options options);

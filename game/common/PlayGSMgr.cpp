@@ -3,6 +3,7 @@
 #include "common/PlayGSSwitch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Singleton.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/services/GamesService.h"
 #include "save/UserData.h"
 #include "save/UserDataCloud.h"
@@ -42,22 +43,76 @@ void PlayGSMgr::PGS_Achievement(const std::string& id, std::function<void(bool)>
     gs.ReportAchievementProgress(id, 100.0, std::move(done));
 }
 
-// Rewards are paid from the completion without reference to this manager: the scene may have moved on by
-// the time the service answers, and the unlock must still pay.
+namespace {
+
+struct AchievementReward {
+    const char* id;
+    int64_t coins;
+    int64_t jellybeans;
+};
+
+// The reward and its mark in the ledger in one write. On a failed write both are taken back, so that
+// memory agrees with the file and a later try pays it once.
+bool PayReward(const AchievementReward& a) {
+    UserData* user = UserData::Instance();
+    const cPurchaseLedger before = UserData::PurchaseLedger();
+    const int64_t coins = UserData::Coin();
+    const int64_t beans = UserData::JellyBean();
+    cPurchaseLedger ledger = before;
+    if (!ledger.AddAchievement(a.id)) {
+        eng::Debug::LogError(std::string("Achievement ") + a.id +
+                             ": the ledger cannot keep it; nothing paid");
+        return false;
+    }
+    bool saved = false;
+    {
+        eng::PrefsBatch batch;
+        if (a.coins) user->SetCoin(a.coins);
+        if (a.jellybeans) user->SetJellyBean(a.jellybeans);
+        UserData::set_PurchaseLedger(ledger);
+        saved = batch.Commit();
+    }
+    if (!saved) {
+        eng::PrefsBatch undo;
+        UserData::set_Coin(coins);
+        UserData::set_JellyBean(beans);
+        UserData::set_PurchaseLedger(before);
+        eng::Debug::LogError(std::string("Achievement ") + a.id +
+                             ": its reward could not be saved; nothing paid, it is tried again later");
+        return false;
+    }
+    std::string line = std::string("Grant ") + a.id + ":";
+    if (a.coins) line += " coins +" + std::to_string(a.coins);
+    if (a.jellybeans) line += " jellybeans +" + std::to_string(a.jellybeans);
+    eng::Debug::Write(eng::LogLevel::Info, line);
+    user->SaveData();
+    return true;
+}
+
+// Paid first, then unlocked: a kill in between leaves the reward paid and the unlock for the next try. An
+// achievement the service holds as unlocked without a mark was paid before the mark existed.
+void PayAndUnlock(const AchievementReward& a) {
+    auto& gs = eng::GamesService::Instance();
+    if (gs.IsAchievementUnlocked(a.id)) return;
+    if (!UserData::PurchaseLedger().AchievementPaid(a.id) && !PayReward(a)) return;
+    gs.ReportAchievementProgress(a.id, 100.0, [id = std::string(a.id)](bool success) {
+        if (!success)
+            eng::Debug::Log("Achievement " + id + " is not unlocked yet; it is reported again later");
+    });
+}
+
+}  // namespace
+
+// The completions run without reference to this manager: the scene may have moved on by the time the
+// service answers.
 void PlayGSMgr::GameScoreAchievement() {
     if (isJenkins()) return;
     eng::GamesService::Instance().SignIn([](bool ok) {
         if (!ok) return;
-        int32_t total = UserData::Instance()->GetTotalScore();
+        const int32_t total = UserData::Instance()->GetTotalScore();
         for (size_t i = 0; i < kScoreAchievements.size(); ++i) {
             if (total < static_cast<int32_t>((i + 1) * 100)) break;
-            auto& gs = eng::GamesService::Instance();
-            if (gs.IsAchievementUnlocked(kScoreAchievements[i])) continue;
-            gs.ReportAchievementProgress(kScoreAchievements[i], 100.0, [](bool success) {
-                if (!success) return;
-                UserData::Instance()->SetJellyBean(30);
-                UserData::Instance()->SaveData();
-            });
+            PayAndUnlock({kScoreAchievements[i], 0, 30});
         }
     });
 }
@@ -68,16 +123,9 @@ void PlayGSMgr::GameLevelAchievement(int32_t level) {
         if (!ok) return;
         static constexpr int32_t kLevels[5] = {5, 10, 15, 20, 25};
         static constexpr int64_t kCoins[5] = {200, 300, 400, 500, 600};
-        for (size_t i = 0; i < 5; ++i) {
+        for (size_t i = 0; i < kLevelAchievements.size(); ++i) {
             if (level < kLevels[i]) break;
-            auto& gs = eng::GamesService::Instance();
-            if (gs.IsAchievementUnlocked(kLevelAchievements[i])) continue;
-            int64_t reward = kCoins[i];
-            gs.ReportAchievementProgress(kLevelAchievements[i], 100.0, [reward](bool success) {
-                if (!success) return;
-                UserData::Instance()->SetCoin(reward);
-                UserData::Instance()->SaveData();
-            });
+            PayAndUnlock({kLevelAchievements[i], kCoins[i], 0});
         }
     });
 }

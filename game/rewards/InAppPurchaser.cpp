@@ -9,6 +9,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "rewards/BakeryMgr.h"
 #include "rewards/StoreGetPopUpCtrl.h"
@@ -106,11 +108,12 @@ eng::PurchaseProcessingResult InAppPurchaser::ProcessPurchase(const eng::Product
     const std::string& transaction = purchased.transactionID;
     eng::Debug::Log("ProcessPurchase: PASS. Product: '" + id + "'");
 
-    if (std::find(unwritten_.begin(), unwritten_.end(), transaction) != unwritten_.end()) {
+    if (IsUnwritten(transaction)) {
         eng::Debug::LogWarning("Purchase " + id + " id=" + transaction +
-                               " was granted but not saved; it stays open until the next start");
+                               " was granted but not saved yet; it is acknowledged once saved");
         return eng::PurchaseProcessingResult::Pending;
     }
+    if (awaiting_.contains(transaction)) return eng::PurchaseProcessingResult::Pending;
     if (!cPurchaseLedger::FitsId(transaction)) {
         eng::Debug::LogError("Purchase " + id + " with a transaction id of " +
                              std::to_string(transaction.size()) + " characters (over " +
@@ -129,21 +132,32 @@ eng::PurchaseProcessingResult InAppPurchaser::ProcessPurchase(const eng::Product
         return eng::PurchaseProcessingResult::Pending;
     }
 
+    if (awaiting_.size() + unwritten_.size() >= kMaxOpenGrants) {
+        if (!redeliverLater_)
+            eng::Debug::Log("Purchase " + id + " id=" + transaction +
+                            " waits: " + std::to_string(awaiting_.size() + unwritten_.size()) +
+                            " grants are not acknowledged yet");
+        redeliverLater_ = true;
+        return eng::PurchaseProcessingResult::Pending;
+    }
+
     Grant grant;
     grant.jellybeans = row->JellyBean;
     if (!IsBundle(id)) {
         grant.charID = UserData::Instance()->FindCharID(PackageCharKey(id));
         PackageJellyBean = row->JellyBean;
     }
-    if (!WriteGrant(transaction, grant)) {
-        unwritten_.push_back(transaction);
-        eng::Debug::LogError("Purchase " + id + " id=" + transaction +
-                             ": the grant could not be saved; it stays open until the next start");
-        return eng::PurchaseProcessingResult::Pending;
-    }
+    const bool written = WriteGrant(transaction, grant);
     std::string line =
         "Grant " + id + " id=" + transaction + ": jellybeans +" + std::to_string(grant.jellybeans);
     if (grant.charGot) line += ", " + PackageCharKey(id) + " Get";
+    if (!written) {
+        unwritten_.push_back({purchased, line});
+        retryIn_ = kRetrySeconds;
+        eng::Debug::LogError("Purchase " + id + " id=" + transaction +
+                             ": the grant could not be saved yet; it stays open until it is");
+        return eng::PurchaseProcessingResult::Pending;
+    }
     eng::Debug::Write(eng::LogLevel::Info, line);
 
     UserData::Instance()->SaveData();
@@ -163,17 +177,53 @@ bool InAppPurchaser::WriteGrant(const std::string& transaction, Grant& grant) {
     return batch.Commit();
 }
 
+bool InAppPurchaser::IsUnwritten(const std::string& transaction) const {
+    return std::any_of(unwritten_.begin(), unwritten_.end(),
+                       [&](const Unwritten& u) { return u.product.transactionID == transaction; });
+}
+
+void InAppPurchaser::Update() {
+    if (unwritten_.empty()) return;
+    if (!eng::PlayerPrefs::saved()) {
+        retryIn_ -= eng::Time::unscaledDeltaTime();
+        if (retryIn_ > 0) return;
+        retryIn_ = kRetrySeconds;
+        eng::PlayerPrefs::Save();
+        if (!eng::PlayerPrefs::saved()) return;
+    }
+    // A later write has landed, and with it every grant held in memory.
+    auto landed = std::move(unwritten_);
+    unwritten_.clear();
+    for (const Unwritten& u : landed)
+        eng::Debug::Write(eng::LogLevel::Info, u.line);
+    UserData::Instance()->SaveData();
+    for (const Unwritten& u : landed)
+        Acknowledge(u.product);
+    RedeliverHeldBack();
+}
+
 void InAppPurchaser::Acknowledge(const eng::Product& product) {
     if (PlayGSSwitch::isJenkins()) {
         if (storeController) storeController->ConfirmPendingPurchase(product);
         return;
     }
+    awaiting_.insert(product.transactionID);
     UserDataCloud::Instance()->WhenCommitted([life = lifeToken(), this, product] {
-        if (!life->alive || !storeController) return;
+        if (!life->alive) return;
+        awaiting_.erase(product.transactionID);
+        if (!storeController) return;
         eng::Debug::Log("Purchase " + product.definition.id + " id=" + product.transactionID +
                         " is in the cloud save: acknowledged");
         storeController->ConfirmPendingPurchase(product);
+        RedeliverHeldBack();
     });
+}
+
+// Purchases held back while too many grants waited are handed over again once none waits.
+void InAppPurchaser::RedeliverHeldBack() {
+    if (!redeliverLater_ || !awaiting_.empty() || !unwritten_.empty() || !extensionProvider) return;
+    redeliverLater_ = false;
+    extensionProvider->RestoreTransactions({});
 }
 
 // Outside the store there is nothing to show: the grant stands all the same.

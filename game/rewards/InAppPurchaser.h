@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Purchasing.h"
+#include "save/cPurchaseLedger.h"
 
 class BakeryMgr;
 
@@ -26,6 +28,7 @@ class InAppPurchaser : public eng::Component, public eng::StoreListener {
 
     static InAppPurchaser* Instance();
     void Awake() override;
+    void Update() override;
 
     // Starts the service's initialisation unless it already ran in this run.
     void InitializePurchasing();
@@ -79,6 +82,20 @@ class InAppPurchaser : public eng::Component, public eng::StoreListener {
     eng::PurchaseExtensions* extensionProvider = nullptr;
     bool initStarted_ = false;
     eng::Ref<BakeryMgr> bakerMgr;
-    // Transactions granted in this run whose write failed: not acknowledged until the next run.
-    std::vector<std::string> unwritten_;
+    // Granted in this run while the store could not be written: logged and acknowledged once a later
+    // write lands (retried every kRetrySeconds); a kill before that loses the grant and leaves it open.
+    struct Unwritten {
+        eng::Product product;
+        std::string line;
+    };
+    std::vector<Unwritten> unwritten_;
+    float retryIn_ = 0;
+    static constexpr float kRetrySeconds = 5.f;
+    bool IsUnwritten(const std::string& transaction) const;
+    // Granted and waiting for the cloud commit that acknowledges them. The ledger keeps only its newest
+    // entries, so no more than kMaxOpenGrants may wait at once: further purchases wait for a redelivery.
+    std::unordered_set<std::string> awaiting_;
+    bool redeliverLater_ = false;
+    void RedeliverHeldBack();
+    static constexpr size_t kMaxOpenGrants = cPurchaseLedger::kLimit / 2;
 };

@@ -10,12 +10,27 @@
 // delivers again (after a kill before its acknowledgement, or at the next start) is found here and never
 // granted twice. Only the newest kLimit are kept: the store redelivers only what is not yet acknowledged,
 // which is a handful at most.
+// It also keeps the achievements whose reward is paid: the reward and this mark are written together, before
+// the games service hears of the unlock, so a kill or a full disk never pays one twice or not at all.
 class cPurchaseLedger {
   public:
     static constexpr size_t kLimit = 200;
     static constexpr size_t kIdLimit = 128;
+    static constexpr size_t kAchievementLimit = 64;
 
     std::vector<std::string> listTransaction;
+    std::vector<std::string> listAchievement;
+
+    bool AchievementPaid(const std::string& id) const {
+        return std::find(listAchievement.begin(), listAchievement.end(), id) != listAchievement.end();
+    }
+    // False (nothing added) for an id the reader would refuse or when the list is full.
+    bool AddAchievement(const std::string& id) {
+        if (AchievementPaid(id)) return true;
+        if (!FitsId(id) || listAchievement.size() >= kAchievementLimit) return false;
+        listAchievement.push_back(id);
+        return true;
+    }
 
     // The one limit of the writer and the reader: an id past it would make the whole record unreadable.
     static bool FitsId(const std::string& id) { return id.size() <= kIdLimit; }

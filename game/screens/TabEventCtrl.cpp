@@ -69,6 +69,9 @@ void TabEventCtrl::SummitEventCode() {
                 user->SetJellyBean(row.cash);
             batch.Commit();
         }
+        eng::Debug::Write(eng::LogLevel::Info, "Grant event code " + row.code + ": " +
+                                                   (gold ? "coins +" + std::to_string(row.gold)
+                                                         : "jellybeans +" + std::to_string(row.cash)));
         ComMethod::CreateBasePopUp(gold ? kGold : kCash);
         if (cashgoldMgr) {
             if (gold)

@@ -3,6 +3,7 @@
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
 #include "engine/app/Browser.h"
+#include "engine/core/Debug.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/UILabel.h"
 #include "save/UserData.h"
@@ -38,19 +39,25 @@ void TabFaceCtrl::FaceBookLike() {
 eng::Routine TabFaceCtrl::GiveReward() {
     co_await eng::WaitForSeconds{kRewardWait};
     UserData* user = UserData::Instance();
+    std::string given;
     {
         // The character and the visit's flag in one write.
         eng::PrefsBatch batch;
         const int32_t id = user->FindCharID(kRewardChar);
-        if (user->isGetCharacters(id))
+        if (user->isGetCharacters(id)) {
             user->LevelUpGetChar(id, 1);
-        else if (!user->Change_UnLock_To_Get(id))
-            user->Change_Lock_To_Get(id);
+            given = " +1";
+        } else {
+            if (!user->Change_UnLock_To_Get(id)) user->Change_Lock_To_Get(id);
+            if (user->isGetCharacters(id)) given = " Get";
+        }
         ::cEvent record = UserData::Event();
         record.FacebookLike = true;
         UserData::set_Event(record);
         batch.Commit();
     }
+    if (!given.empty())
+        eng::Debug::Write(eng::LogLevel::Info, std::string("Grant social page: ") + kRewardChar + given);
     user->SaveData();
     if (objFaceBookTouch) objFaceBookTouch->SetActive(false);
     Caption(LabelText, "OptionFacebook_Text1_2");

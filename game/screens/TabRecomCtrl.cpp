@@ -4,6 +4,7 @@
 
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
+#include "engine/core/Debug.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -65,14 +66,20 @@ void TabRecomCtrl::Summit() {
         ComMethod::CreateBasePopUp(Text("OptionFriend_Text3_3"));
         return;
     }
+    bool given = false;
     {
         // The code and the character it gives in one write.
         eng::PrefsBatch batch;
         user->SetThreeFriend(code);
         const int32_t pudding = user->FindCharID(kRewardChar);
-        if (user->isLockCharacters(pudding)) user->Change_Lock_To_Get(pudding);
+        if (user->isLockCharacters(pudding)) {
+            user->Change_Lock_To_Get(pudding);
+            given = user->isGetCharacters(pudding);
+        }
         batch.Commit();
     }
+    if (given)
+        eng::Debug::Write(eng::LogLevel::Info, std::string("Grant friend code: ") + kRewardChar + " Get");
     const int n = user->GetThreeFriend();
     ShowCount(n);
     ComMethod::CreateBasePopUp(n < 3 ? std::string(kEntered) : Text("OptionFriend_Text3_2"));

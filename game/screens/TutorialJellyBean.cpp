@@ -2,6 +2,7 @@
 
 #include "common/GuideLook.h"
 #include "common/SoundMgr.h"
+#include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "save/UserData.h"
@@ -22,6 +23,7 @@ void TutorialJellyBean::PushButton_TutorialEnd() {
         UserData::set_Tutorial(t);
         user->SetJellyBean(kJellyBeans);
     }
+    eng::Debug::Write(eng::LogLevel::Info, "Grant tutorial: jellybeans +" + std::to_string(kJellyBeans));
     // The upload carries both.
     user->SaveData();
     GuideLook::Ready(skelAni, colliderButton);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/services/LocalPurchasing.h"
 #include "engine/services/ServicesModule.h"
@@ -131,6 +133,19 @@ TEST(Purchasing, CorruptFileIsSetAside) {
     EXPECT_TRUE(h.HasLog("purchases.json does not hold purchases"));
 }
 
+// A store of its own on `dir` (as a run of the game makes one), initialised with its first frame delivered.
+struct StoreRun {
+    eng::ServiceQueue queue;
+    eng::ServiceOverlays overlays;
+    eng::LocalPurchasing store;
+    Buyer* buyer;
+    explicit StoreRun(const std::filesystem::path& dir)
+        : store(dir, queue, overlays), buyer(eng::GameObject::Create("Buyer")->AddComponent<Buyer>()) {
+        store.Initialize(buyer, Products());
+        queue.Deliver();
+    }
+};
+
 // Losing purchases.json (deleted, or torn and set aside) must not bring back an id already used: the game
 // would take the next purchase for one it has granted.
 TEST(Purchasing, TransactionIdsStayUniqueWhenTheFileIsLost) {
@@ -143,19 +158,14 @@ TEST(Purchasing, TransactionIdsStayUniqueWhenTheFileIsLost) {
         if (std::string(loss) == "deleted") std::filesystem::remove(dir / "purchases.json");
         if (std::string(loss) == "torn")
             std::ofstream(dir / "purchases.json") << "{\"nextTransaction\": 2, \"pend";
-        eng::ServiceQueue queue;
-        eng::ServiceOverlays overlays;
-        eng::LocalPurchasing store(dir, queue, overlays);
-        auto* buyer = eng::GameObject::Create("Buyer")->AddComponent<Buyer>();
-        store.Initialize(buyer, Products());
-        queue.Deliver();
+        StoreRun run(dir);
         for (int i = 0; i < 2; ++i) {
-            store.ScriptSuccess();
-            buyer->controller->InitiatePurchase(*buyer->controller->WithID("jellybean_01"));
-            queue.Deliver();
+            run.store.ScriptSuccess();
+            run.buyer->controller->InitiatePurchase(*run.buyer->controller->WithID("jellybean_01"));
+            run.queue.Deliver();
         }
-        ASSERT_EQ(buyer->transactions.size(), 2u);
-        for (const auto& id : buyer->transactions) {
+        ASSERT_EQ(run.buyer->transactions.size(), 2u);
+        for (const auto& id : run.buyer->transactions) {
             EXPECT_FALSE(id.empty());
             EXPECT_LE(id.size(), 64u);
             EXPECT_TRUE(seen.insert(id).second) << id << " was handed out before";
@@ -163,6 +173,41 @@ TEST(Purchasing, TransactionIdsStayUniqueWhenTheFileIsLost) {
         }
     }
     EXPECT_EQ(static_cast<int>(seen.size()), bought);
+}
+
+// However many purchases are open at the start, each frame hands over only a few: the rest follow on later
+// frames, every one exactly once, and a restore asked meanwhile answers once all are through.
+TEST(Purchasing, ManyOpenPurchasesAreHandedOverAFewPerFrame) {
+    eng::test::Harness h;
+    const auto dir = h.dataDir() / "services";
+    std::filesystem::create_directories(dir);
+    constexpr int kOpen = 1000;
+    {
+        nlohmann::json pending = nlohmann::json::array();
+        for (int i = 0; i < kOpen; ++i)
+            pending.push_back({{"transaction", "t-" + std::to_string(i)}, {"product", "jellybean_01"}});
+        std::ofstream(dir / "purchases.json") << nlohmann::json{{"nextTransaction", 1}, {"pending", pending}};
+    }
+    StoreRun run(dir);
+    auto& [queue, overlays, store, buyer] = run;
+    EXPECT_EQ(buyer->transactions.size(), eng::LocalPurchasing::kDeliveriesPerFrame);
+    int restores = 0;
+    store.RestoreTransactions([&](bool ok) { restores += ok; });
+    int frames = 1;
+    size_t before = buyer->transactions.size();
+    while (queue.pending() > 0 && frames < 10 * kOpen) {
+        queue.Deliver();
+        ++frames;
+        EXPECT_LE(buyer->transactions.size() - before, eng::LocalPurchasing::kDeliveriesPerFrame);
+        before = buyer->transactions.size();
+    }
+    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(buyer->transactions.size(), static_cast<size_t>(kOpen));
+    EXPECT_EQ(std::set<std::string>(buyer->transactions.begin(), buyer->transactions.end()).size(),
+              static_cast<size_t>(kOpen));
+    EXPECT_TRUE(store.UnacknowledgedProducts().empty());
+    eng::LocalPurchasing nextRun(dir, queue, overlays);
+    EXPECT_TRUE(nextRun.UnacknowledgedProducts().empty());
 }
 
 }  // namespace

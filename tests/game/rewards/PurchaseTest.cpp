@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -8,6 +11,8 @@
 
 #include "CharStateSupport.h"
 #include "data/DataMgr.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/LocalGamesService.h"
 #include "engine/services/LocalPurchasing.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/test/Harness.h"
@@ -25,7 +30,8 @@ struct Shop {
     eng::test::Harness h;
     InAppPurchaser* buyer = nullptr;
 
-    explicit Shop(bool offline) : h(Options(offline)) {
+    explicit Shop(bool offline) : Shop(Options(offline)) {}
+    explicit Shop(const eng::test::Harness::Options& options) : h(options) {
         DataMgr* data = DataMgr::CreateWithReaders();
         EXPECT_TRUE(data->LoadData()) << data->LoadError();
         UserData::CreateUserData();
@@ -215,6 +221,71 @@ TEST(Purchase, ATransactionIdTooLongForTheLedgerIsRefusedWhereItEnters) {
     cPurchaseLedger ledger;
     EXPECT_FALSE(ledger.Add(std::string(cPurchaseLedger::kIdLimit + 1, 'y')));
     EXPECT_TRUE(ledger.listTransaction.empty());
+}
+
+// A grant whose write failed (a full disk) is held in memory: its line and its acknowledgement come once a
+// later write has landed it, never before.
+TEST(Purchase, AGrantWhoseWriteFailedIsLoggedAndAcknowledgedOnceAWriteLandsIt) {
+    eng::test::Harness::Options o = Shop::Options(true);
+    o.inMemoryPrefs = false;
+    Shop s(o);
+    const auto blocker = s.h.dataDir() / "prefs.json.tmp";
+    const int64_t start = UserData::JellyBean();
+    std::filesystem::create_directories(blocker / "in-the-way");
+    s.Buy("jellybean_01", {true, R::Unknown});
+    EXPECT_TRUE(s.h.HasLog("the grant could not be saved yet"));
+    EXPECT_EQ(s.h.CountLog("Grant jellybean_01"), 0);
+    EXPECT_EQ(s.store().UnacknowledgedProducts(), std::vector<std::string>{"jellybean_01"});
+    s.h.RunFor(6.f);  // the retry finds the disk still full
+    EXPECT_EQ(s.h.CountLog("Grant jellybean_01"), 0);
+    EXPECT_EQ(s.store().UnacknowledgedProducts().size(), 1u);
+    std::filesystem::remove_all(blocker);
+    s.h.RunFor(6.f);
+    EXPECT_EQ(s.h.CountLog("Grant jellybean_01"), 1);
+    EXPECT_TRUE(s.store().UnacknowledgedProducts().empty());
+    ASSERT_TRUE(eng::PlayerPrefs::OpenFile(s.h.dataDir() / "prefs.json"));  // what the next run reads
+    EXPECT_EQ(UserData::JellyBean(), start + 60);
+}
+
+// Online, grants wait for a cloud commit before they are acknowledged, and the ledger keeps only its newest
+// entries: no more may wait at once than it can keep, or a kill would let the oldest be granted again.
+TEST(Purchase, OnlineNoMoreGrantsWaitForTheCloudThanTheLedgerKeeps) {
+    const auto dir = std::filesystem::temp_directory_path() / ("mellow-open-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "services");
+    constexpr int kOpen = 150;
+    {
+        nlohmann::json pending = nlohmann::json::array();
+        for (int i = 0; i < kOpen; ++i)
+            pending.push_back({{"transaction", "t-" + std::to_string(i)}, {"product", "jellybean_01"}});
+        std::ofstream(dir / "services" / "purchases.json")
+            << nlohmann::json{{"nextTransaction", 1}, {"pending", pending}};
+    }
+    {
+        eng::test::Harness::Options o;
+        o.dataDir = dir;
+        eng::test::Harness h(o);
+        DataMgr* data = DataMgr::CreateWithReaders();
+        ASSERT_TRUE(data->LoadData()) << data->LoadError();
+        UserData::CreateUserData();
+        h.Step(5);
+        auto& games = eng::ServicesModule::Get().localGames();
+        auto& store = eng::ServicesModule::Get().localPurchasing();
+        games.set_signInFails(true);
+        const int64_t start = UserData::JellyBean();
+        InAppPurchaser* buyer = InAppPurchaser::Instance();
+        buyer->InitializePurchasing();
+        ASSERT_TRUE(h.RunUntil([&] { return buyer->IsInitialized(); }, 60));
+        h.Step(60);
+        EXPECT_EQ(UserData::JellyBean() - start, 60 * int64_t{cPurchaseLedger::kLimit / 2});
+        EXPECT_EQ(store.UnacknowledgedProducts().size(), static_cast<size_t>(kOpen));
+        games.set_signInFails(false);
+        UserData::Instance()->SaveData();
+        EXPECT_TRUE(h.RunUntil([&] { return store.UnacknowledgedProducts().empty(); }, 600));
+        EXPECT_EQ(UserData::JellyBean() - start, 60 * kOpen);
+        EXPECT_EQ(h.CountLog("Grant jellybean_01"), kOpen);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Purchase, AnUnknownProductGrantsNothingAndStaysOpen) {

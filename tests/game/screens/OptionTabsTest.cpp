@@ -128,6 +128,10 @@ TEST(EventCodeTab, CodesByTheTable) {
     }
     // The lower-case form of a row matches too.
     EXPECT_EQ(s.SubmitEvent("jellygift"), "캐쉬 획득");
+    // One line per code that paid.
+    EXPECT_EQ(s.h.CountLog("Grant event code "), 2);
+    EXPECT_EQ(s.h.CountLog("Grant event code SWEETSTART: coins +1000"), 1);
+    EXPECT_EQ(s.h.CountLog("Grant event code JELLYGIFT: jellybeans +50"), 1);
 }
 
 TEST(EventCodeTab, ACoinCodeIsSavedAndStaysUsedAfterTheCloudCopyIsReadAgain) {
@@ -262,6 +266,8 @@ TEST(FriendCodeTab, CodesInOrder) {
     EXPECT_EQ(s.SubmitFriend(others[3]), kAllGiven);
     EXPECT_EQ(State(TabRecomCtrl::kRewardChar), UserChar::stGet);
     EXPECT_EQ(UserData::Instance()->GetThreeFriend(), 3);
+    // The character is given by the first code only, and logged once.
+    EXPECT_EQ(s.h.CountLog("Grant friend code: CharName_Pudding Get"), 1);
 }
 
 TEST(SocialPageTab, TheFirstVisitGivesTheMasterKeyByItsState) {
@@ -283,6 +289,9 @@ TEST(SocialPageTab, TheFirstVisitGivesTheMasterKeyByItsState) {
         s.h.RunFor(0.2f);
         EXPECT_TRUE(UserData::Event().FacebookLike);
         EXPECT_EQ(State(TabFaceCtrl::kRewardChar), UserChar::stGet);
+        EXPECT_EQ(s.h.CountLog(std::string("Grant social page: CharName_MasterKey") +
+                               (std::string(before) == UserChar::stGet ? " +1" : " Get")),
+                  1);
         EXPECT_FALSE(s.face->objFaceBookTouch->activeSelf());
         EXPECT_EQ(s.face->LabelText->text(), Text("OptionFacebook_Text1_2"));
         // The second visit only opens the page.
