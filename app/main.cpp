@@ -27,6 +27,7 @@
 #include "engine/services/LocalPurchasing.h"
 #include "engine/services/ServicesModule.h"
 #include "qa/FrontendAutoplay.h"
+#include "qa/HeapWatch.h"
 #include "qa/PlayAutoplay.h"
 #include "rewards/InAppPurchaser.h"
 #include "save/UserData.h"
@@ -39,6 +40,9 @@ namespace {
 struct Options {
     bool headless = false;
     float seconds = 10;
+    bool secondsGiven = false;
+    bool draw = false;
+    int games = 0;
     std::string scene;
     std::string stage;
     bool autoplay = false;
@@ -62,7 +66,9 @@ void Usage() {
         "                   [--data-dir DIR] [--screenshot FILE.png] [--offline] [--debug]\n"
         "                   [--assets DIR] [--log debug|info|warning|error|none]\n"
         "                   [--purchases buy|cancel|fail] [--adverts finish|skip|fail] [--buy PRODUCT]\n"
-        "                   [--deck ID,ID,ID,ID (with --debug)]\n");
+        "                   [--deck ID,ID,ID,ID (with --debug)] [--draw (headless: every frame drawn)]\n"
+        "                   [--games N (with --autoplay: stop once home from N games)]\n"
+        "In a window, --seconds S or --games N closes it at the end and prints the summary line.\n");
 }
 
 // A game-time run of up to a day; anything else (nan, inf, a negative) is refused.
@@ -122,6 +128,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.offline = true;
         } else if (a == "--debug") {
             o.debug = true;
+        } else if (a == "--draw") {
+            o.draw = true;
         } else if (a == "--seconds") {
             if (!value(v) || !ParseSeconds(v, d)) {
                 std::fprintf(stderr, "mellowcrumb: --seconds needs a number of seconds from 0 to %.0f\n",
@@ -129,6 +137,7 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
             o.seconds = static_cast<float>(d);
+            o.secondsGiven = true;
         } else if (a == "--seed") {
             if (!value(v) || !ParseSeed(v, n)) {
                 std::fprintf(stderr, "mellowcrumb: --seed needs a whole number from 0 to %llu\n",
@@ -136,6 +145,12 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
             o.seed = n;
+        } else if (a == "--games") {
+            if (!value(v) || !ParseSeed(v, n) || n < 1 || n > 10000) {
+                std::fprintf(stderr, "mellowcrumb: --games needs a number of games from 1 to 10000\n");
+                return std::nullopt;
+            }
+            o.games = static_cast<int>(n);
         } else if (a == "--deck") {
             if (!value(v) || !ParseDeck(v, o.deck)) {
                 std::fprintf(stderr, "mellowcrumb: --deck needs one to four character ids, as 1,2,3,4\n");
@@ -178,6 +193,10 @@ std::optional<Options> Parse(int argc, char** argv) {
             Usage();
             return std::nullopt;
         }
+    }
+    if (o.games > 0 && !o.autoplay) {
+        std::fprintf(stderr, "mellowcrumb: --games counts the QA driver's games and needs --autoplay\n");
+        return std::nullopt;
     }
     if (!o.deck.empty() && !o.debug) {
         std::fprintf(stderr, "mellowcrumb: --deck is a developer flag and needs --debug\n");
@@ -358,6 +377,8 @@ int main(int argc, char** argv) {
     eng::HeadlessDriver::AddSummaryPart(&PlayAutoplay::SkillsSummary);
     eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::RewardSummary);
     eng::HeadlessDriver::AddSummaryPart(&FrontendAutoplay::EditsSummary);
+    // A drawing soak watches the heap too.
+    if (o.draw) HeapWatch::Install();
 
     // A QA switch: plays that stage mode, locked or not.
     if (!o.stage.empty() && !PlayAutoplay::ChooseStage(o.stage)) {
@@ -374,9 +395,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.screenshot.empty()) eng::HeadlessDriver::SetScreenshotPath(o.screenshot);
+    eng::HeadlessDriver::SetDrawEveryFrame(o.draw);
+    if (o.games > 0)
+        eng::HeadlessDriver::SetStopWhen([n = o.games] { return FrontendAutoplay::returns() >= n; });
     engine.LoadSceneNow(first);
 
-    if (!cfg.headless && eng::WindowLoop::Available()) return eng::WindowLoop::Run(engine);
+    if (!cfg.headless && eng::WindowLoop::Available()) {
+        uint64_t shown = 0;
+        int rc = eng::WindowLoop::Run(engine, o.secondsGiven ? o.seconds : -1, &shown);
+        if (rc == 0 && (o.secondsGiven || o.games > 0))
+            std::printf("%s\n", eng::HeadlessDriver::Summary(engine, shown).c_str());
+        return rc;
+    }
 
     uint64_t frames = eng::HeadlessDriver::Run(engine, o.seconds);
     if (!engine.failure().empty()) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
 
 namespace eng {
@@ -15,6 +16,8 @@ struct State {
     std::vector<std::function<void()>> moreHooks;
     std::vector<std::function<std::string()>> moreSummary;
     std::filesystem::path screenshot;
+    bool drawEveryFrame = false;
+    std::function<bool()> stopWhen;
 };
 State& S() {
     return Engine::Get().Local<State>();
@@ -24,18 +27,45 @@ State& S() {
 uint64_t HeadlessDriver::Run(Engine& engine, float seconds) {
     State& s = engine.Local<State>();
     const auto frames = Mathf::SaturatingCast<uint64_t>(seconds * 60.f + 0.5f);
-    RenderModule* rm = s.screenshot.empty() ? nullptr : RenderModule::Install(engine);
+    RenderModule* rm = s.screenshot.empty() && !s.drawEveryFrame ? nullptr : RenderModule::Install(engine);
+    if (s.drawEveryFrame) {
+        auto off = std::make_unique<OffscreenRenderer>();
+        if (!off->ok()) {
+            engine.Fail("Offscreen drawing is not available");
+            return 0;
+        }
+        rm->SetRenderer(std::move(off));
+    }
     for (uint64_t i = 0; i < frames; ++i) {
-        if (!engine.failure().empty()) return i;
-        if (s.frameHook) s.frameHook();
-        for (size_t h = 0; h < s.moreHooks.size(); ++h)
-            s.moreHooks[h]();
-        // Only the last frame is drawn, and only for a screenshot.
+        if (!engine.failure().empty() || StopRequested(engine)) return i;
+        RunFrameHooks(engine);
+        // Unless every frame draws, only the last one is drawn, and only for a screenshot.
         if (rm && i + 1 == frames) rm->CaptureNextFrame(s.screenshot);
         engine.Frame(kStep);
     }
     if (rm && frames == 0) rm->WriteScreenshot(s.screenshot);
     return frames;
+}
+
+void HeadlessDriver::RunFrameHooks(Engine& engine) {
+    State& s = engine.Local<State>();
+    if (s.frameHook) s.frameHook();
+    // By index: a hook may add another.
+    for (size_t h = 0; h < s.moreHooks.size(); ++h)
+        s.moreHooks[h]();
+}
+
+void HeadlessDriver::SetStopWhen(std::function<bool()> fn) {
+    S().stopWhen = std::move(fn);
+}
+
+bool HeadlessDriver::StopRequested(Engine& engine) {
+    const State& s = engine.Local<State>();
+    return s.stopWhen && s.stopWhen();
+}
+
+void HeadlessDriver::SetDrawEveryFrame(bool on) {
+    S().drawEveryFrame = on;
 }
 
 void HeadlessDriver::SetSummaryProvider(std::function<std::string()> fn) {

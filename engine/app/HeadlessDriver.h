@@ -28,6 +28,13 @@ class HeadlessDriver {
     static void AddFrameHook(std::function<void()> fn);
     // More words for the summary line, after the provider's.
     static void AddSummaryPart(std::function<std::string()> fn);
+    // Every frame of Run drawn with the offscreen back end, through the real renderer and fonts (soaks).
+    static void SetDrawEveryFrame(bool on);
+    // A run (headless or in the window) ends early once `fn` holds, checked before each frame.
+    static void SetStopWhen(std::function<bool()> fn);
+    static bool StopRequested(Engine& engine);
+    // The frame hook and the drivers added after it, once; Run and the window loop call it before a frame.
+    static void RunFrameHooks(Engine& engine);
 };
 
 }  // namespace eng

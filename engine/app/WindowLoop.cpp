@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/app/HeadlessDriver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -195,7 +196,7 @@ bool WindowLoop::Available() {
     return SDL_GetNumVideoDisplays() > 0;
 }
 
-int WindowLoop::Run(Engine& engine) {
+int WindowLoop::Run(Engine& engine, double seconds, uint64_t* frames) {
     // Touches and the mouse are fed apart; SDL must not make one out of the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -219,7 +220,10 @@ int WindowLoop::Run(Engine& engine) {
     Pump pump(&services.overlays());
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    while (engine.failure().empty()) {
+    double elapsed = 0;
+    uint64_t count = 0;
+    while (engine.failure().empty() && (seconds < 0 || elapsed < seconds) &&
+           !HeadlessDriver::StopRequested(engine)) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!pump.Events(window->window())) break;
         if (Input::imeActive() != static_cast<bool>(SDL_IsTextInputActive())) {
@@ -231,7 +235,11 @@ int WindowLoop::Run(Engine& engine) {
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>((now - last) / freq);
         last = now;
+        // The QA drivers play in the window as they do headless.
+        HeadlessDriver::RunFrameHooks(engine);
         engine.Frame(dt);
+        elapsed += dt;
+        ++count;
 
         bool vsync = Time::vSyncCount() > 0;
         window->SetVSync(vsync);
@@ -242,6 +250,7 @@ int WindowLoop::Run(Engine& engine) {
             if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
     }
+    if (frames) *frames = count;
     window->set_overlay(nullptr);
     // A player has no terminal: the reason the game stops is shown before the window goes.
     if (!engine.failure().empty())

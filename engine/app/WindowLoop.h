@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace eng {
 class Engine;
@@ -8,8 +9,10 @@ class WindowLoop {
   public:
     // True when a display can be opened.
     static bool Available();
-    // Runs until the window closes; returns the process exit code.
-    static int Run(Engine& engine);
+    // Runs until the window closes, the headless driver's stop condition holds or, with `seconds` >= 0,
+    // that much time has passed (QA runs);
+    // returns the process exit code. `frames` gets the number of frames run.
+    static int Run(Engine& engine, double seconds = -1, uint64_t* frames = nullptr);
 };
 
 }  // namespace eng

@@ -181,6 +181,30 @@ void DrawContext::EmitTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
     }
 }
 
+void DrawContext::EmitConvex(const std::vector<Vector2>& p, Color color) {
+    // Slices from the top down, each triangle between the loop's two sides: a software rasterizer then
+    // touches little more than the loop's own area, where a fan from one corner makes every triangle's
+    // bounds nearly the whole loop's.
+    const size_t n = p.size();
+    if (n < 3) return;
+    size_t top = 0;
+    for (size_t i = 1; i < n; ++i)
+        if (p[i].y > p[top].y) top = i;
+    // The top corner and its two neighbours first; then each side in turn, the higher next corner first.
+    size_t l = (top + 1) % n, r = (top + n - 1) % n;
+    EmitTriangle(p[top], p[l], p[r], color);
+    for (size_t t = 1; t + 2 < n; ++t) {
+        size_t ln = (l + 1) % n, rn = (r + n - 1) % n;
+        if (p[ln].y >= p[rn].y) {
+            EmitTriangle(p[l], p[ln], p[r], color);
+            l = ln;
+        } else {
+            EmitTriangle(p[l], p[rn], p[r], color);
+            r = rn;
+        }
+    }
+}
+
 void DrawContext::EmitPolys(const std::vector<std::vector<Vector2>>& polys, Color color,
                             const SpriteFill& fill, const Rect& box) {
     if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
@@ -197,8 +221,7 @@ void DrawContext::EmitPolys(const std::vector<std::vector<Vector2>>& polys, Colo
                 p = ClipPoly(p, h);
                 if (p.size() < 3) break;
             }
-            for (size_t i = 1; i + 1 < p.size(); ++i)
-                EmitTriangle(p[0], p[i], p[i + 1], color);
+            EmitConvex(p, color);
             if (feather && p.size() >= 3) Feather(p, color);
         }
     }

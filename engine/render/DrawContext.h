@@ -78,6 +78,7 @@ class DrawContext {
                    const Rect& box);
     void Feather(const std::vector<Vector2>& localOutline, Color color);
     void EmitTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
+    void EmitConvex(const std::vector<Vector2>& loop, Color color);
     void EmitImage(const std::shared_ptr<const Image>& image, const Vector2 corners[4], Color color);
     Vector2 ToPixels(Vector2 local) const;
     void ApplyClip();

@@ -80,10 +80,12 @@ struct FontLibrary::Layout {
 
 FontLibrary::FontLibrary() = default;
 
+void FontLibrary::CloseFont::operator()(TTF_Font* f) const {
+    TTF_CloseFont(f);
+}
+
 FontLibrary::~FontLibrary() {
-    for (auto& [k, f] : open_)
-        TTF_CloseFont(f);
-    open_.clear();
+    open_.clear();  // before SDL_ttf stops
     if (inited_) TTF_Quit();
 }
 
@@ -135,14 +137,13 @@ bool FontLibrary::available() {
 TTF_Font* FontLibrary::Open(int script, Font::Weight w, int px, int outlinePx) {
     int bold = w == Font::Weight::Bold ? 1 : 0;
     auto key = std::make_tuple(script, bold, px, outlinePx);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (auto it = open_.find(key); it != open_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font.get();
+    }
     const auto& file = files_[script][bold];
     if (file.empty()) return nullptr;
-    if (open_.size() > 96) {  // many sizes over time (scale tweens): start over
-        for (auto& [k, f] : open_)
-            TTF_CloseFont(f);
-        open_.clear();
-    }
+    // Never closes another font here: the caller may still hold one it got a moment before.
     TTF_Font* f = TTF_OpenFont(file.c_str(), px);
     if (!f) {
         Debug::LogError("Font cannot be opened: " + file.string() + ": " + TTF_GetError());
@@ -150,7 +151,7 @@ TTF_Font* FontLibrary::Open(int script, Font::Weight w, int px, int outlinePx) {
         return nullptr;
     }
     if (outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
-    open_[key] = f;
+    open_[key] = OpenFont{std::unique_ptr<TTF_Font, CloseFont>(f), frame_};
     return f;
 }
 
@@ -403,6 +404,15 @@ FontLibrary::Raster FontLibrary::RasterizeGlyph(std::string_view utf8, Font::Wei
 
 void FontLibrary::EndFrame() {
     ++frame_;
+    // Scale tweens ask for a new size each frame: the sizes used longest ago go first.
+    if (open_.size() > kMaxOpenFonts) {
+        std::vector<std::pair<uint64_t, decltype(open_)::iterator>> byUse;
+        for (auto it = open_.begin(); it != open_.end(); ++it)
+            byUse.emplace_back(it->second.lastUsed, it);
+        std::sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i + kMaxOpenFonts < byUse.size(); ++i)
+            open_.erase(byUse[i].second);
+    }
     if (frame_ % 60 != 0) return;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > 120)

@@ -43,8 +43,12 @@ class FontLibrary {
     // A white raster of a glyph cut to its inked pixels (sprites drawn as a character).
     Raster RasterizeGlyph(std::string_view utf8, Font::Weight weight, float pixelHeight);
 
-    // Drops rasters not used for a while; the render pass calls it once a frame.
+    // Between frames, once a frame: drops rasters not used for a while and closes the fonts used longest
+    // ago beyond kMaxOpenFonts. No font is closed during a frame, so none is closed while in use.
     void EndFrame();
+
+    static constexpr size_t kMaxOpenFonts = 96;
+    size_t openFonts() const { return open_.size(); }
 
   private:
     struct Face;
@@ -60,8 +64,15 @@ class FontLibrary {
     bool inited_ = false;
     bool tried_ = false;
     bool ok_ = false;
-    std::filesystem::path files_[2][2];                          // [hangul][bold]
-    std::map<std::tuple<int, int, int, int>, _TTF_Font*> open_;  // script, bold, px, outline
+    std::filesystem::path files_[2][2];  // [hangul][bold]
+    struct CloseFont {
+        void operator()(_TTF_Font* f) const;
+    };
+    struct OpenFont {
+        std::unique_ptr<_TTF_Font, CloseFont> font;
+        uint64_t lastUsed = 0;
+    };
+    std::map<std::tuple<int, int, int, int>, OpenFont> open_;  // script, bold, px, outline
     struct CacheEntry {
         std::shared_ptr<const Image> image;
         std::shared_ptr<Layout> layout;

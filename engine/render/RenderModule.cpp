@@ -96,7 +96,6 @@ void RenderModule::DrawFrame(Renderer& r) {
         if (blurred) r.EndBlur();
     }
     r.EndFrame();
-    fonts_.EndFrame();
 }
 
 void RenderModule::RenderPhase() {
@@ -108,6 +107,8 @@ void RenderModule::RenderPhase() {
         capturePath_.clear();
         WriteScreenshot(path);
     }
+    // Between frames: nothing holds a font now.
+    fonts_.EndFrame();
 }
 
 void RenderModule::CaptureNextFrame(const std::filesystem::path& png) {

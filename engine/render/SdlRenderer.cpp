@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -128,19 +129,58 @@ SDL_Texture* SdlRenderer::TextureOf(const std::shared_ptr<const Image>& image) {
     return t;
 }
 
+namespace {
+// Six vertices as DrawContext gives an image: an upright rectangle (two triangles, corners clockwise from
+// the top left) showing the whole image in one colour.
+bool IsUprightImage(const Vertex* v, SDL_FRect& dst) {
+    static constexpr float kUv[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 6; ++i)
+        if (v[i].u != kUv[i][0] || v[i].v != kUv[i][1] || !(v[i].color == v[0].color)) return false;
+    // Corners a b / d c; transforms leave float noise far below a pixel's hundredth.
+    const Vertex &a = v[0], &b = v[1], &c = v[2], &d = v[5];
+    auto same = [](float p, float q) { return std::fabs(p - q) < 0.01f; };
+    if (!same(v[3].x, a.x) || !same(v[3].y, a.y) || !same(v[4].x, c.x) || !same(v[4].y, c.y)) return false;
+    if (!same(a.y, b.y) || !same(b.x, c.x) || !same(c.y, d.y) || !same(d.x, a.x) || !(a.x < b.x) ||
+        !(a.y < d.y))
+        return false;
+    dst = {a.x, a.y, b.x - a.x, d.y - a.y};
+    return true;
+}
+}  // namespace
+
 void SdlRenderer::DrawTriangles(const Vertex* v, int count, const std::shared_ptr<const Image>& image) {
     if (!renderer_ || count < 3) return;
     SDL_Texture* tex = image ? TextureOf(image) : nullptr;
     if (image && !tex) return;
-    std::vector<SDL_Vertex>& out = scratch_;
-    out.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        out[i].position = {v[i].x, v[i].y};
-        out[i].color = {U8(v[i].color.r), U8(v[i].color.g), U8(v[i].color.b), U8(v[i].color.a)};
-        out[i].tex_coord = {v[i].u, v[i].v};
-    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, tex, out.data(), count, nullptr, 0);
+    std::vector<SDL_Vertex>& out = scratch_;
+    out.clear();
+    auto flush = [&] {
+        if (!out.empty())
+            SDL_RenderGeometry(renderer_, tex, out.data(), static_cast<int>(out.size()), nullptr, 0);
+        out.clear();
+    };
+    for (int i = 0; i < count;) {
+        // An upright image is a copy: SDL's software renderer fills a triangle through a scratch surface
+        // the size of its bounds, which costs a frame dearly.
+        SDL_FRect dst;
+        if (tex && i + 6 <= count && IsUprightImage(v + i, dst)) {
+            flush();
+            const Color& c = v[i].color;
+            SDL_SetTextureColorMod(tex, U8(c.r), U8(c.g), U8(c.b));
+            SDL_SetTextureAlphaMod(tex, U8(c.a));
+            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            i += 6;
+            continue;
+        }
+        for (int k = 0; k < 3 && i < count; ++k, ++i)
+            out.push_back({{v[i].x, v[i].y},
+                           {U8(v[i].color.r), U8(v[i].color.g), U8(v[i].color.b), U8(v[i].color.a)},
+                           {v[i].u, v[i].v}});
+    }
+    flush();
 }
 
 void SdlRenderer::EndFrame() {

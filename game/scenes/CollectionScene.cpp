@@ -270,7 +270,10 @@ CollectionScrollMgr* BuildList(GameObject* root) {
     panel->SetClipRegion({0, 0}, {static_cast<float>(L::kListW), static_cast<float>(L::kListH)});
     auto* scroll = sv->AddComponent<eng::UIScrollView>();
     scroll->movement = eng::UIScrollView::Movement::Vertical;
-    Picture("Shelf", sv, {}, "coll_shelf", L::kListW - 20, L::kListH, 0);
+    // The frame stays put around the moving items, and a drag that starts between them moves the list.
+    GameObject* shelf = Picture("Shelf", root, L::kList, "coll_shelf", L::kListW - 20, L::kListH, 0);
+    shelf->AddComponent<eng::BoxCollider>();
+    shelf->AddComponent<eng::UIDragScrollView>()->scrollView = scroll;
     GameObject* gridObj = Obj("Grid", sv, L::kGrid);
     auto* grid = gridObj->AddComponent<eng::UIGrid>();
     grid->maxPerLine = 4;

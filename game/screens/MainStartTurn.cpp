@@ -108,6 +108,8 @@ void MainStartTurn::init_StartLevelPopUp() {
             Show(item->objPopUpButton, true);
         }
     }
+    // The grid lays out by itself only at its start; later openings would stack the new rows.
+    grid->Reposition();
 }
 
 eng::Routine MainStartTurn::ShowTurnTutorial() {

@@ -12,6 +12,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "save/UserData.h"
@@ -85,6 +86,43 @@ TEST(CollectionScene, FirstVisitStoresItsFlagAtOnceAndShowsThePanelsInTurn) {
         EXPECT_FALSE(panels[i]->activeSelf()) << i;
     }
     EXPECT_FALSE(c.mgr()->objTutoTouchBlock->activeSelf());
+}
+
+// A drag that starts in the gap between two rows of items moves the list; the frame around it stays put,
+// and the last row comes to rest inside it.
+TEST(CollectionScene, ADragBetweenItemsScrollsTheListInsideItsFixedFrame) {
+    Collection c;
+    c.Open();
+    const std::vector<CollectionCharItem*> items = c.list()->Items();
+    ASSERT_GT(items.size(), 12u);  // more rows than the frame shows
+    eng::GameObject* frame = eng::GameObject::Find("Shelf");
+    ASSERT_TRUE(frame);
+    auto* frameSprite = frame->GetComponent<eng::UIWidget>();
+    const eng::Vector3 frameAt = frame->transform()->position();
+    const eng::Vector3 firstAt = items.front()->transform()->position();
+    // Items 0 and 4 stand one above the other; the point halfway lies in the gap between them.
+    const eng::Vector3 below = items[4]->transform()->position();
+    auto* cam = eng::UICamera::FindCameraForLayer(frame->layer());
+    ASSERT_TRUE(cam);
+    const eng::Vector2 gap = cam->WorldToScreen((firstAt + below) * 0.5f);
+    ASSERT_NE(eng::UICamera::HitTest(gap), items.front()->objScrollTouchInfo.get());
+    ASSERT_NE(eng::UICamera::HitTest(gap), items[4]->objScrollTouchInfo.get());
+    using P = eng::test::Harness::Phase;
+    for (int drag = 0; drag < 3; ++drag) {
+        c.h.Touch(P::Began, gap);
+        c.h.Step();
+        for (int dy = 50; dy <= 500; dy += 50) {
+            c.h.Touch(P::Moved, {gap.x, gap.y + static_cast<float>(dy)});
+            c.h.Step();
+        }
+        c.h.Touch(P::Ended, {gap.x, gap.y + 500});
+        c.h.RunFor(2);
+    }
+    EXPECT_GT(items.front()->transform()->position().y - firstAt.y, 200);
+    EXPECT_EQ(frame->transform()->position(), frameAt);
+    const eng::UIRect inside = frameSprite->worldRect();
+    const eng::Vector3 lastAt = items.back()->transform()->position();
+    EXPECT_TRUE(inside.Contains({lastAt.x, lastAt.y})) << lastAt.y;
 }
 
 TEST(CollectionScene, ALaterVisitShowsNoPanel) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FrontendTestSupport.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "save/UserData.h"
 #include "screens/CollectionCharItem.h"
@@ -59,6 +60,23 @@ TEST(CollectionScreenshot, TheDecksAndTheListShowTheirCharactersAndLockCovers) {
     ASSERT_TRUE(item->objLeaveButton->activeSelf());
     h.RunFor(0.5f);
     ShootScreen(h, "collection-decks");
+}
+
+TEST(CollectionScreenshot, TheListScrolledToItsEndStaysInsideItsFrame) {
+    GameHarness h;
+    fetest::NewPlayer(h);
+    Open(h);
+    h.RunFor(0.5f);
+    auto* list = h.Find("UI Root/ScrollView")->GetComponent<eng::UIScrollView>();
+    ASSERT_TRUE(list);
+    list->SetDragAmount(0, 1);
+    h.RunFor(0.5f);
+    const eng::Image img = screenshot::Shot(h, "collection-scrolled");
+    screenshot::DrawNothing();
+    // The frame's outline still runs along the list's top (y 90) and bottom (y -560) edges.
+    const screenshot::Rgb outline{0xF3, 0xB6, 0xCC};
+    EXPECT_GT(screenshot::PixelsOf(img, outline, -250, 250, 84, 96, 12), 400);
+    EXPECT_GT(screenshot::PixelsOf(img, outline, -250, 250, -566, -554, 12), 400);
 }
 
 class InfoPopUpScreenshot : public ::testing::TestWithParam<const char*> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FrontendTestSupport.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -128,6 +130,22 @@ TEST_F(MainStartTurnTest, AnUnusableRowExplainsWhy) {
         if (label->gameObject()->name() == "MessageLabel") texts.push_back(label->text());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Not enough gold."), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Turn 30 is not open yet."), texts.end());
+}
+
+// The grid lays its rows out once at its start; a later opening must lay the new rows out itself.
+TEST_F(MainStartTurnTest, EveryOpeningLaysTheRowsOutOneBelowTheOther) {
+    Open();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        main->ActiveStartTurnPopUp();
+        std::vector<float> ys;
+        for (auto* r : Rows())
+            ys.push_back(r->transform()->localPosition().y);
+        ASSERT_EQ(ys.size(), 6u);
+        std::sort(ys.begin(), ys.end());
+        EXPECT_EQ(std::adjacent_find(ys.begin(), ys.end()), ys.end()) << "rows on top of each other";
+        main->StartTurnPopUpCloseButton();
+    }
 }
 
 TEST_F(MainStartTurnTest, TheLockLocksOnlyWhenTheCoinsCoverThePrice) {
