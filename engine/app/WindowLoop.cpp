@@ -124,6 +124,17 @@ class Pump {
                     if (swallowing_ != -1) Input::FeedMouseMove(p);
                     break;
                 }
+                case SDL_MOUSEWHEEL: {
+                    // An overlay over the game takes no wheel.
+                    if (e.wheel.which == SDL_TOUCH_MOUSEID || (overlays_ && !overlays_->empty())) break;
+                    float y = static_cast<float>(e.wheel.y), x = static_cast<float>(e.wheel.x);
+                    if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                        x = -x;
+                        y = -y;
+                    }
+                    Input::FeedMouseWheel({x, y});
+                    break;
+                }
                 case SDL_FINGERDOWN:
                 case SDL_FINGERUP:
                 case SDL_FINGERMOTION: {

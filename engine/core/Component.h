@@ -50,6 +50,8 @@ class Component : public Object {
     virtual void OnDrag(Vector2 delta) {}
     // The mouse pointer came over (true) or left (false) the object's touch area; touches send none.
     virtual void OnHover(bool isOver) {}
+    // The mouse wheel turned over the object's touch area, in notches (positive: up).
+    virtual void OnScroll(float delta) {}
 
     // Runs the routine at once up to its first suspension; it then belongs to this component.
     RoutineHandle StartCoroutine(Routine routine);

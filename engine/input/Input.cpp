@@ -128,6 +128,9 @@ bool InputModule::Apply(const Event& e, std::vector<long long>& changed) {
             mousePos_ = e.pos;
             return true;
         }
+        case Kind::MouseWheel:
+            mouseScroll_ = mouseScroll_ + e.pos;  // the turns of one frame add up
+            return true;
         case Kind::Key: {
             int k = static_cast<int>(e.key);
             if (e.down && !keyHeld_[k]) keyDown_[k] = true;
@@ -161,13 +164,15 @@ void InputModule::InputPhase() {
     for (bool& k : keyDown_)
         k = false;
     text_.clear();
+    mouseScroll_ = {};
 
     std::vector<Event> later;
     std::vector<long long> changed;
     std::vector<long long> blocked;  // pointers whose events wait, to keep their order
     for (auto& e : pending_) {
         long long key = e.kind == Kind::MouseButton || e.kind == Kind::MouseMove ? kMousePointer : e.pointer;
-        bool ordered = e.kind != Kind::Key && e.kind != Kind::Text && e.kind != Kind::Composition;
+        bool ordered = e.kind != Kind::Key && e.kind != Kind::Text && e.kind != Kind::Composition &&
+                       e.kind != Kind::MouseWheel;
         if (ordered && std::find(blocked.begin(), blocked.end(), key) != blocked.end()) {
             later.push_back(std::move(e));
             continue;
@@ -221,6 +226,10 @@ Vector3 Input::mousePosition() {
     auto* m = Mod();
     return m ? Vector3(m->mousePos()) : Vector3{};
 }
+Vector2 Input::mouseScrollDelta() {
+    auto* m = Mod();
+    return m ? m->mouseScroll() : Vector2{};
+}
 bool Input::GetKey(KeyCode k) {
     auto* m = Mod();
     return m && m->keyHeld(k);
@@ -265,6 +274,9 @@ void Input::FeedMouseButton(int button, bool down, Vector2 p) {
 }
 void Input::FeedMouseMove(Vector2 p) {
     Push(Make(Kind::MouseMove, InputModule::kMousePointer, p));
+}
+void Input::FeedMouseWheel(Vector2 notches) {
+    Push(Make(Kind::MouseWheel, InputModule::kMousePointer, notches));
 }
 void Input::FeedKey(KeyCode key, bool down) {
     auto e = Make(Kind::Key);

@@ -35,6 +35,8 @@ class Input {
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // The mouse wheel's turn this frame, in notches: y > 0 turned away from the player (up).
+    static Vector2 mouseScrollDelta();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
@@ -52,6 +54,7 @@ class Input {
     static void FeedTouchCancel(long long finger);
     static void FeedMouseButton(int button, bool down, Vector2 screenPos);
     static void FeedMouseMove(Vector2 screenPos);
+    static void FeedMouseWheel(Vector2 notches);
     static void FeedKey(KeyCode key, bool down);
     static void FeedText(std::string_view utf8);
     static void FeedComposition(std::string_view utf8);
@@ -69,7 +72,18 @@ class InputModule : public EngineModule {
     int order() const override { return -1000; }  // before anything that reads input
 
     struct Event {
-        enum class Kind { Down, Move, Up, Cancel, MouseButton, MouseMove, Key, Text, Composition };
+        enum class Kind {
+            Down,
+            Move,
+            Up,
+            Cancel,
+            MouseButton,
+            MouseMove,
+            MouseWheel,
+            Key,
+            Text,
+            Composition
+        };
         Kind kind = Kind::Move;
         long long pointer = 0;  // finger id, or kMousePointer for the mouse as a touch
         Vector2 pos;
@@ -87,6 +101,7 @@ class InputModule : public EngineModule {
     bool mouseDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
     bool mouseUp(int b) const { return b >= 0 && b < 3 && mouseUp_[b]; }
     Vector2 mousePos() const { return mousePos_; }
+    Vector2 mouseScroll() const { return mouseScroll_; }
     bool keyHeld(KeyCode k) const { return keyHeld_[static_cast<int>(k)]; }
     bool keyDown(KeyCode k) const { return keyDown_[static_cast<int>(k)]; }
     const std::string& text() const { return text_; }
@@ -108,6 +123,7 @@ class InputModule : public EngineModule {
     std::vector<Finger> fingers_;  // parallel to touches_
     bool mouseHeld_[3] = {}, mouseDown_[3] = {}, mouseUp_[3] = {};
     Vector2 mousePos_;
+    Vector2 mouseScroll_;
     static constexpr int kKeys = 9;
     bool keyHeld_[kKeys] = {}, keyDown_[kKeys] = {};
     std::string text_, composition_;

@@ -22,4 +22,8 @@ void UIDragScrollView::OnDrag(Vector2 delta) {
     if (UIScrollView* sv = Find(); sv && sv->isActiveAndEnabled()) sv->Drag(delta);
 }
 
+void UIDragScrollView::OnScroll(float delta) {
+    if (UIScrollView* sv = Find(); sv && sv->isActiveAndEnabled()) sv->Scroll(delta);
+}
+
 }  // namespace eng

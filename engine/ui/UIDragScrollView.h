@@ -5,13 +5,15 @@ namespace eng {
 
 class UIScrollView;
 
-// On an item of a scroll view: its presses and drags move the scroll view.
+// On an item of a scroll view (or a fixed area over it, with scrollView set): its presses, drags and mouse
+// wheel turns move the scroll view.
 class UIDragScrollView : public Component {
   public:
     Ref<UIScrollView> scrollView;
     void Start() override;
     void OnPress(bool pressed) override;
     void OnDrag(Vector2 delta) override;
+    void OnScroll(float delta) override;
 
   private:
     UIScrollView* Find();

@@ -154,6 +154,21 @@ void UIScrollView::Drag(Vector2 screenDelta) {
     MoveRelative(offset);
 }
 
+void UIScrollView::Scroll(float delta) {
+    if (pressed_ || delta == 0 || scrollWheelStep == 0 || !shouldMove()) return;
+    DisableSpring();
+    momentum_ = {};
+    // Up brings the content's top (or left) into view: the content moves down (or right).
+    const float d = delta * scrollWheelStep;
+    MoveRelative(canMoveVertically() ? Vector3{0, -d, 0} : Vector3{d, 0, 0});
+    UIPanel* p = panel();
+    if (UICenterOnChild* coc = centerOnChild.get(); coc && coc->isActiveAndEnabled())
+        coc->Recenter();
+    else if (restrictWithinPanel && p && p->clipping() != UIPanel::Clipping::None)
+        RestrictWithinBounds(true, canMoveHorizontally(), canMoveVertically());
+    moving_ = true;
+}
+
 Vector3 UIScrollView::SpringDampen(Vector3& velocity, float strength, float dt) {
     dt = std::min(dt, 1.f);
     float f = 1.f - strength * 0.001f;

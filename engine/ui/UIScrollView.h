@@ -24,6 +24,8 @@ class UIScrollView : public Component {
     bool disableDragIfFits = false;
     float momentumAmount = 35;
     float dampenStrength = 9;
+    // Content units one notch of the mouse wheel moves; 0 leaves the wheel alone.
+    float scrollWheelStep = 70;
     // Which corner of the content ResetPosition lines up with the region.
     UIWidget::Pivot contentPivot = UIWidget::Pivot::TopLeft;
     std::function<void()> onDragStarted;
@@ -56,6 +58,8 @@ class UIScrollView : public Component {
     void Press(bool pressed);
     // `screenDelta` in screen pixels.
     void Drag(Vector2 screenDelta);
+    // The mouse wheel, `delta` notches (positive: up, towards the content's top or left); not while pressed.
+    void Scroll(float delta);
 
     // Eases a velocity down; returns how far it carries in `dt`.
     static Vector3 SpringDampen(Vector3& velocity, float strength, float dt);

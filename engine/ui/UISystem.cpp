@@ -187,6 +187,19 @@ void UISystem::InputPhase() {
     }
     ProcessText();
     ProcessHover();
+    ProcessScroll();
+}
+
+void UISystem::ProcessScroll() {
+    const Vector2 turn = Input::mouseScrollDelta();
+    if (turn.y == 0) return;
+    const Vector3 m = Input::mousePosition();
+    UICamera::MouseOrTouch t;
+    t.pos = {m.x, m.y};
+    GameObject* under = HitTest(t.pos);
+    if (!under) return;
+    t.camera = UICamera::FindCameraForLayer(under->layer());
+    Dispatch(t, under, [d = turn.y](Component& c) { c.OnScroll(d); });
 }
 
 void UISystem::ProcessHover() {

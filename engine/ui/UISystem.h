@@ -64,6 +64,7 @@ class UISystem : public EngineModule {
   private:
     void ProcessText();
     void ProcessHover();
+    void ProcessScroll();
     void Dispatch(UICamera::MouseOrTouch& t, GameObject* go, const std::function<void(Component&)>& fn);
     int RaycastDepth(GameObject* go) const;
     static bool Visible(GameObject* go);

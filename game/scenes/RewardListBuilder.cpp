@@ -90,7 +90,8 @@ void Row(GameObject& row, RewardScrollItem* item) {
     for (auto* g : {item->objRewardBG.get(), item->objRewardGetBG.get(), item->objRewardlockBG.get(),
                     item->objLock.get(), touch})
         g->SetActive(false);
-    row.AddComponent<eng::BoxCollider>();
+    // The whole row takes drags, whatever look it has.
+    row.AddComponent<eng::BoxCollider>()->size = {L::kRowWidth, L::kRowHeight, 0};
     row.AddComponent<eng::UIDragScrollView>();
 }
 
@@ -102,6 +103,9 @@ GameObject* Scroll(GameObject* pop, int depth, eng::Ref<GameObject>& out) {
     panel->SetClipRegion({0, 0}, {L::kListWidth, L::kListHeight});
     auto* scroll = sv->AddComponent<eng::UIScrollView>();
     scroll->movement = eng::UIScrollView::Movement::Vertical;
+    // Over the dim, under the rows: a drag or a wheel turn between and beside the rows moves the list too.
+    GameObject* area = Blocker("DragArea", pop, 1, L::kListWidth, L::kListHeight, L::kList);
+    area->AddComponent<eng::UIDragScrollView>()->scrollView = scroll;
     GameObject* gridGo = Obj("Grid", sv, {0, L::kListHeight / 2.f - L::kRowGap / 2.f, 0});
     auto* grid = gridGo->AddComponent<eng::UIGrid>();
     grid->arrangement = eng::UIGrid::Arrangement::Vertical;

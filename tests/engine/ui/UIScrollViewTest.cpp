@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UITestSupport.h"
+#include "engine/input/Input.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIDragScrollView.h"
@@ -136,6 +137,38 @@ TEST_F(UIScrollViewTest, DragMovesContentUnderTheRegionAndSpringsBack) {
     h.Touch(P::Ended, ToScreen({0, -500}));
     h.RunFor(2);
     EXPECT_NEAR(item0Pos().y, start.y, 1);
+}
+
+TEST_F(UIScrollViewTest, TheMouseWheelOverTheListMovesItAndStopsAtItsEnds) {
+    Build(UIGrid::Arrangement::Horizontal);
+    // Behind the items, fixed over the region: the gaps between items take the wheel too.
+    GameObject* back = Make("Back", root, {0, 100});
+    Sprite(back, 400, 300, 0);
+    back->AddComponent<BoxCollider>();
+    back->AddComponent<UIDragScrollView>()->scrollView = sv;
+    h.Step();
+    sv->ResetPosition();
+    const Vector3 start = item0Pos();
+    auto turn = [&](Vector2 at, float notches) {
+        Input::FeedMouseMove(ToScreen(at));
+        Input::FeedMouseWheel({0, notches});
+        h.Step();
+    };
+    // One notch down: the content moves up by one step and takes no spring.
+    turn({0, 105}, -1);
+    EXPECT_NEAR(item0Pos().y - start.y, sv->scrollWheelStep, 0.01);
+    // The content (five rows 100 apart, 90 high: 490) stops with its bottom on the region's bottom.
+    for (int i = 0; i < 10; ++i)
+        turn({0, 105}, -1);
+    EXPECT_NEAR(item0Pos().y - start.y, 490 - 300, 0.01);
+    // Turned up, it stops with its top on the region's top.
+    for (int i = 0; i < 10; ++i)
+        turn({0, 105}, 2);
+    EXPECT_NEAR(item0Pos().y, start.y, 0.01);
+    // Outside the region the wheel moves nothing.
+    turn({0, 400}, -1);
+    EXPECT_NEAR(item0Pos().y, start.y, 0.01);
+    EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(UIScrollViewTest, CenterOnChildCentresTheNearestChildAfterADrag) {

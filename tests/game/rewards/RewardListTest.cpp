@@ -10,8 +10,11 @@
 #include "data/TotalRewardData.h"
 #include "data/UserRewardData.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "rewards/CharLevelUpCtrl.h"
 #include "rewards/PrizeMainRewardCtrl.h"
@@ -379,6 +382,122 @@ TEST(RewardPopUps, ClosingTheTotalListRedrawsTheMainScreensAlarm) {
     m.total()->CloseTotalPopUp();
     EXPECT_FALSE(m.main()->TotalLevelAlram->activeSelf());
 }
+
+// Both lists hold more rows than they show. With every row but the last claimed, the last is brought into
+// view by drags that start on a claimed row, by drags that start in the gap between two rows, or by the
+// mouse wheel over the list, and a touch claims it.
+enum class Way { DragOnRow, DragInGap, Wheel };
+struct ScrollCase {
+    const char* name;
+    bool total;
+    Way way;
+};
+class ListScrolling : public ::testing::TestWithParam<ScrollCase> {};
+
+TEST_P(ListScrolling, TheLastRowComesIntoViewAndIsClaimed) {
+    const ScrollCase& c = GetParam();
+    MainLists m;
+    auto& totals = DataMgr::Instance()->DataTotalReward->rootData.TotalRewardClass.ListTotalRewardData;
+    std::vector<int> values;  // the list's rows in order
+    if (c.total) {
+        for (const auto& r : totals)
+            values.push_back(r.total);
+        cStageMode modes = UserData::StageMode();
+        modes.listStageMode.front().StageBestLevel = values.back();
+        UserData::set_StageMode(modes);
+    } else {
+        for (const auto& r : UserRows())
+            if (r.user_level != 1) values.push_back(r.user_level);
+        UserData::set_UserLevel(values.back());
+        UserDeck seen = UserData::Deck();  // the deck slots' announcements are over
+        seen.nDeck_2 = seen.nDeck_3 = seen.nDeck_4 = true;
+        UserData::set_Deck(seen);
+    }
+    cUserReward users = UserData::UserReward();
+    cTotalReward claimedTotals = UserData::TotalReward();
+    for (size_t i = 0; i + 1 < values.size(); ++i) {
+        if (c.total)
+            claimedTotals.listGetTotalReward.push_back(UserGetTotalReward{values[i]});
+        else
+            users.listGetUserReward.push_back(UserGetUserReward{values[i]});
+    }
+    UserData::set_UserReward(users);
+    UserData::set_TotalReward(claimedTotals);
+    m.Enter();
+    if (c.total)
+        m.main()->ActiveTotalRewardPopUp();
+    else
+        m.OpenUser();
+    m.h.Step();
+    auto row = [&](int v) -> RewardScrollItem* {
+        return c.total ? static_cast<RewardScrollItem*>(m.totalRow(v)) : m.userRow(v);
+    };
+    RewardScrollItem* last = row(values.back());
+    ASSERT_TRUE(last);
+    eng::GameObject* touch = last->objGetTouch.get();
+    ASSERT_TRUE(touch->activeInHierarchy());
+    eng::UICamera* cam = eng::UICamera::FindCameraForLayer(touch->layer());
+    ASSERT_TRUE(cam);
+    auto screen = [cam](eng::Transform* t) {
+        const eng::Vector3 w = t->position();
+        return cam->WorldToScreen(w);
+    };
+    auto* list = (c.total ? m.total()->objScrollView : m.user()->objScrollView)->GetComponent<eng::UIPanel>();
+    ASSERT_TRUE(list);
+    auto reachable = [&] { return eng::UICamera::HitTest(screen(touch->transform())) == touch; };
+    EXPECT_FALSE(reachable());
+
+    // The two rows on either side of the list's middle, as they stand now.
+    auto middleRows = [&] {
+        const eng::Vector2 clip = list->worldClipRect().center();
+        const float middle = cam->WorldToScreen({clip.x, clip.y, 0}).y;
+        for (size_t i = 0; i + 2 < values.size(); ++i) {
+            const eng::Vector2 a = screen(row(values[i])->transform()),
+                               b = screen(row(values[i + 1])->transform());
+            if (a.y >= middle && b.y < middle) return std::pair{a, b};
+        }
+        ADD_FAILURE() << "no rows at the list's middle";
+        return std::pair{eng::Vector2{}, eng::Vector2{}};
+    };
+    using P = eng::test::Harness::Phase;
+    for (int gesture = 0; gesture < 20 && !reachable(); ++gesture) {
+        const auto [above, below] = middleRows();
+        const eng::Vector2 between = (above + below) * 0.5f;
+        const eng::Vector2 from = c.way == Way::DragOnRow ? above : between;
+        if (c.way == Way::Wheel) {
+            eng::Input::FeedMouseMove(between);
+            m.h.Step();
+            eng::Input::FeedMouseWheel({0, -4});
+            m.h.Step();
+        } else {
+            m.h.Touch(P::Began, from);
+            m.h.Step();
+            for (int dy = 40; dy <= 400; dy += 40) {
+                m.h.Touch(P::Moved, {from.x, from.y + static_cast<float>(dy)});
+                m.h.Step();
+            }
+            m.h.Touch(P::Ended, {from.x, from.y + 400});
+            m.h.Step();
+        }
+        m.h.RunFor(1.5f);
+    }
+    ASSERT_TRUE(reachable()) << "the last row never came into view";
+    EXPECT_EQ(c.total ? UserData::TotalReward().listGetTotalReward.size()
+                      : UserData::UserReward().listGetUserReward.size(),
+              values.size() - 1);  // scrolling claims nothing
+    m.h.Tap(eng::Vector2{touch->transform()->position().x, touch->transform()->position().y});
+    EXPECT_TRUE(c.total ? TotalScrollItem::IsClaimed(values.back())
+                        : UserScrollItem::IsClaimed(values.back()));
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardPopUps, ListScrolling,
+                         ::testing::Values(ScrollCase{"UserDragOnRow", false, Way::DragOnRow},
+                                           ScrollCase{"UserDragInGap", false, Way::DragInGap},
+                                           ScrollCase{"UserWheel", false, Way::Wheel},
+                                           ScrollCase{"TotalDragOnRow", true, Way::DragOnRow},
+                                           ScrollCase{"TotalDragInGap", true, Way::DragInGap},
+                                           ScrollCase{"TotalWheel", true, Way::Wheel}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The mode list: its overlay, its fly-in and its redraw after the total list closes.
 TEST(RewardRows, InTheModeListTheRowsUseItsOverlayAndFlyIns) {
