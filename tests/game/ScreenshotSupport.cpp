@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -157,6 +158,30 @@ std::vector<std::string> TextFaults(eng::GameObject* root) {
                 faults.push_back(texts[i].path + " straddles " + p.path);
     }
     return faults;
+}
+
+std::string EnglishLeft() {
+    // Latin words that stand as they are in Korean too.
+    static const std::set<std::string> kKept = {"LV", "MAX", "Max", "II", "x"};
+    std::string found;
+    for (auto* l : eng::FindObjectsOfType<eng::UILabel>(false)) {
+        if (!l->gameObject()->activeInHierarchy()) continue;
+        const std::string& t = l->text();
+        for (size_t i = 0; i < t.size();) {
+            if (!std::isalpha(static_cast<unsigned char>(t[i]))) {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j])))
+                ++j;
+            const std::string word = t.substr(i, j - i);
+            if (word.size() > 1 && !kKept.count(word))
+                found += " [" + l->gameObject()->name() + ": " + t + "]";
+            i = j;
+        }
+    }
+    return found;
 }
 
 std::string Lines(const std::vector<std::string>& faults) {

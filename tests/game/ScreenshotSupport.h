@@ -40,6 +40,9 @@ void ShootScreen(eng::test::Harness& h, const std::string& name);
 // whose ink runs into each other, and a text that straddles the edge of a picture under `root` (a text
 // lies on a picture or beside it, never half on it). Pictures and texts count while shown.
 std::vector<std::string> TextFaults(eng::GameObject* root);
+// The shown labels holding a Latin word (two letters or more) that a Korean screen does not keep as it is
+// ("LV", "MAX", "Max"), as " [name: text]" each; empty when none.
+std::string EnglishLeft();
 // The faults one per line, for a failure's message.
 std::string Lines(const std::vector<std::string>& faults);
 

@@ -72,6 +72,13 @@ TEST_P(StoreScreenshot, ShowsItsLayout) {
         EXPECT_LT(card, 2000) << "no package card";
     const auto faults = TextFaults(h.Find("UI Root"));
     EXPECT_TRUE(faults.empty()) << Lines(faults);
+    if (std::string(c.language) == "KOR") {
+        EXPECT_EQ(screenshot::EnglishLeft(), "");
+    }
+    for (auto* l : h.Find("UI Root")->GetComponentsInChildren<eng::UILabel>(false))
+        if (l->isVisible() && !l->text().empty()) {
+            EXPECT_GE(screenshot::Contrast(img, *l), 3) << l->gameObject()->name() << " " << l->text();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, StoreScreenshot,
@@ -108,6 +115,9 @@ TEST_P(StorePreviewScreenshot, ReadsClean) {
     Shot(h, std::string("store-preview-") + c.name);
     const auto faults = TextFaults(preview);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
+    if (std::string(c.language) == "KOR") {
+        EXPECT_EQ(screenshot::EnglishLeft(), "");
+    }
     for (eng::UILabel* l : preview->GetComponentsInChildren<eng::UILabel>(false))
         if (l->isVisible() && l->text() == "0") ADD_FAILURE() << l->gameObject()->name() << " shows a bare 0";
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <set>
 #include <string>
 
 #include "../EndTestSupport.h"
@@ -16,34 +14,9 @@
 // in the player's language: in Korean no word of English is left on them. Each screen's picture is kept.
 namespace {
 
+using screenshot::EnglishLeft;
 using screenshot::PixelsOf;
 using screenshot::Shot;
-
-// Latin words that stand as they are in Korean too.
-const std::set<std::string> kKept = {"LV", "MAX", "II", "x"};
-
-// The shown labels with a Latin word (two letters or more) that Korean does not keep.
-std::string EnglishLeft() {
-    std::string found;
-    for (auto* l : eng::FindObjectsOfType<eng::UILabel>(false)) {
-        if (!l->gameObject()->activeInHierarchy()) continue;
-        const std::string& t = l->text();
-        for (size_t i = 0; i < t.size();) {
-            if (!std::isalpha(static_cast<unsigned char>(t[i]))) {
-                ++i;
-                continue;
-            }
-            size_t j = i;
-            while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j])))
-                ++j;
-            const std::string word = t.substr(i, j - i);
-            if (word.size() > 1 && !kKept.count(word))
-                found += " [" + l->gameObject()->name() + ": " + t + "]";
-            i = j;
-        }
-    }
-    return found;
-}
 
 class ScreenTexts : public ::testing::TestWithParam<const char*> {
   protected:
