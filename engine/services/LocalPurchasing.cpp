@@ -1,6 +1,8 @@
 #include "engine/services/LocalPurchasing.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +12,23 @@
 #include "engine/services/ServiceQueue.h"
 
 namespace eng {
+
+namespace {
+
+// Drawn from the system, not the game's seeded generator: ids must stay unique across runs even when
+// purchases.json (and with it the count) is lost, or a new purchase would read as one already granted.
+std::string NewTransactionId() {
+    std::random_device rd;
+    std::string id = "local-";
+    for (int i = 0; i < 4; ++i) {
+        char part[9];
+        std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(rd()));
+        id += part;
+    }
+    return id;
+}
+
+}  // namespace
 
 std::string_view ToString(InitializationFailureReason r) {
     switch (r) {
@@ -178,7 +197,8 @@ void LocalPurchasing::Finish(const std::string& productId, Outcome outcome) {
         return;
     }
     // Kept before it is handed over, so that a crash in between never loses a paid purchase.
-    Pending p{"local-" + std::to_string(nextTransaction_++), productId};
+    ++nextTransaction_;
+    Pending p{NewTransactionId(), productId};
     pending_.push_back(p);
     Save();
     queue_.Post([this, p] {

@@ -70,7 +70,7 @@ class LocalPurchasing : public Purchasing, public PurchaseController, public Pur
     std::deque<Outcome> script_;
     std::optional<Outcome> defaultOutcome_;
     std::vector<Pending> pending_;
-    uint64_t nextTransaction_ = 1;
+    uint64_t nextTransaction_ = 1;         // purchases made so far, plus one; the ids themselves are random
     std::vector<std::string> delivering_;  // transactions handed over and not yet answered this frame
 };
 

@@ -199,9 +199,9 @@ bool TweenManager::Advance(TweenState& s, float dt) {
             return true;
         }
         s.cycle += passed;
-        s.elapsed = std::max(0.f, s.elapsed - static_cast<float>(passed) * s.duration);
+        s.elapsed = std::max(0.0, s.elapsed - static_cast<double>(passed) * s.duration);
     }
-    float u = s.elapsed / s.duration;
+    auto u = static_cast<float>(s.elapsed / s.duration);
     if (s.loopType == LoopType::Yoyo && s.cycle % 2 == 1) u = 1 - u;
     Apply(s, g, EaseValue(s.ease, u));
     return false;

@@ -44,7 +44,9 @@ struct TweenState {
     Ref<Object> receiver;
     bool hasReceiver = false;
 
-    float elapsed = 0;  // within the current cycle
+    // Within the current cycle; summed in double, or a float sum of 1/60 s steps would fall short of a
+    // whole number of seconds and end the tween a frame late.
+    double elapsed = 0;
     int64_t cycle = 0;
     bool started = false;
     bool killed = false;

@@ -94,6 +94,9 @@ void BlockBaseCtrl::Start() {
         animator->SetEventHandler("SkillMarshmallow", [self] {
             if (self) self->SkillMarshmallow();
         });
+        animator->SetEventHandler("HideBombHp", [self] {
+            if (self) self->HideBombHp();
+        });
     }
 }
 
@@ -167,6 +170,7 @@ void BlockBaseCtrl::MarkBreak() {
 
 void BlockBaseCtrl::initBlock() {
     if (objTouchBlock) objTouchBlock->SetActive(false);
+    HideBombHp();
     chamelCtrl_ = nullptr;
     SetBoxCollider(true);
     initBlockColor();
@@ -315,6 +319,10 @@ void BlockBaseCtrl::HitBombReduceHp(int damage) {
     blockHp_ = std::max(0, blockHp_ - damage);
     ChameleonHp();
     SetHpText();
+}
+
+void BlockBaseCtrl::HideBombHp() {
+    if (objTextBlockBombHp) SetLabel(objTextBlockBombHp, "");
 }
 
 void BlockBaseCtrl::BreakIfSpent() {

@@ -92,6 +92,8 @@ class BlockBaseCtrl : public eng::Component {
     bool isHpZero();
     bool isBall(eng::GameObject* obj) const;
     void HitBombReduceHp(int damage);
+    // The end of the damage number's moment (an event of the block's animation) and the pool's reset.
+    void HideBombHp();
     void ChameleonHp();
     void CreateBlockHitParticle();
     void DeleteSkillTurn();

@@ -59,6 +59,16 @@ void ItemShake(eng::GameObject& root) {
     root.AddComponent<eng::Animator>()->set_controller("ItemBlock");
 }
 
+eng::GameObject* HitLook(eng::GameObject& root) {
+    if (root.GetComponent<eng::Animator>()) return nullptr;
+    root.AddComponent<eng::Animator>()->set_controller("Block");
+    eng::GameObject* bomb = Child(root, "BlockBombHp");
+    bomb->transform()->set_localPosition({0, kCell * 0.5f - 14, 0});
+    eng::TextMesh* text = Number(*bomb, 24, {1, 0.36f, 0.3f, 1});
+    text->set_sortingOrder(kMarkOrder);
+    return bomb;
+}
+
 eng::GameObject* TapTarget(eng::GameObject& root, eng::Vector2 size) {
     eng::GameObject* touch = Child(root, "Touch");
     // Taps are read on the interface layer, over the board.

@@ -31,6 +31,10 @@ void Box(eng::GameObject& g, eng::Vector2 size, bool trigger);
 void ItemShake(eng::GameObject& root);
 // The hidden child "Touch" a touch skill shows to make the block tappable; answers it.
 eng::GameObject* TapTarget(eng::GameObject& root, eng::Vector2 size);
+// What a numbered block shows when hit: its animator ("isCrash" for a ball, "DoAniBomb" for a skill's
+// damage) and the child "BlockBombHp" that shows the damage for a moment. A root that already has an
+// animator of its own keeps it and gets no number (null).
+eng::GameObject* HitLook(eng::GameObject& root);
 
 // A numbered block: its picture on "sugar", its hit points on "BlockHp".
 template <class Ctrl>
@@ -43,6 +47,7 @@ Ctrl* Numbered(eng::GameObject& root, const std::string& sprite, float turn = 0)
     Number(*hp, 34);
     auto* ctrl = root.AddComponent<Ctrl>();
     ctrl->objText = hp;
+    ctrl->objTextBlockBombHp = HitLook(root);
     ctrl->objTouchBlock = TapTarget(root, {kCell, kCell});
     return ctrl;
 }
@@ -63,6 +68,7 @@ Ctrl* Wide(eng::GameObject& root, const std::string& sprite, int cells, float tu
     Number(*hp, 34);
     auto* ctrl = root.AddComponent<Ctrl>();
     ctrl->objText = hp;
+    ctrl->objTextBlockBombHp = HitLook(root);
     ctrl->objTouchBlock = TapTarget(root, {Width(cells), kCell});
     return ctrl;
 }

@@ -20,3 +20,8 @@ void MetalShieldCtrl::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Rigidbody2D* body = other.attachedRigidbody();
     Clang(*this, body ? body->gameObject() : other.gameObject());
 }
+
+void MetalShieldCtrl::initBlock() {
+    BlockBaseCtrl::initBlock();
+    ClearBreak();
+}

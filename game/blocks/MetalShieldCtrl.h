@@ -9,4 +9,6 @@ class MetalShieldCtrl : public BlockBaseCtrl {
 
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
+    // The pool only resets a shield and leaves it on its block: it must take the next blast as a new one.
+    void initBlock() override;
 };

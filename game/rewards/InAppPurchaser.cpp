@@ -111,6 +111,12 @@ eng::PurchaseProcessingResult InAppPurchaser::ProcessPurchase(const eng::Product
                                " was granted but not saved; it stays open until the next start");
         return eng::PurchaseProcessingResult::Pending;
     }
+    if (!cPurchaseLedger::FitsId(transaction)) {
+        eng::Debug::LogError("Purchase " + id + " with a transaction id of " +
+                             std::to_string(transaction.size()) + " characters (over " +
+                             std::to_string(cPurchaseLedger::kIdLimit) + "): nothing granted, left open");
+        return eng::PurchaseProcessingResult::Pending;
+    }
     if (UserData::PurchaseLedger().Contains(transaction)) {
         eng::Debug::Log("Purchase " + id + " id=" + transaction + " already granted");
         return eng::PurchaseProcessingResult::Complete;

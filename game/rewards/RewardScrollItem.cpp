@@ -282,11 +282,9 @@ void RewardScrollItem::GetItem() {
     }
     SoundMgr::Instance()->PlaySfxSound(SoundMgr::eSound::ReceivePopupRewards);
     const cOwedReward::Item item = owed.listItem.front();
-    if (item.strItemName.empty()) {
-        eng::Debug::Log("item empty");
-        EndHandOut();
-        return;
-    }
+    // A nameless item (a restored body can carry one) is dropped below like any unknown kind: left in
+    // place it would hold back every item behind it.
+    if (item.strItemName.empty()) eng::Debug::Log("item empty");
     PrizeMainRewardCtrl* opener =
         host_->objPrizePopUp ? host_->objPrizePopUp->GetComponent<PrizeMainRewardCtrl>() : nullptr;
     if (opener) opener->RewardItem = this;

@@ -15,7 +15,7 @@ bool cPurchaseLedger::FromJson(const SaveJson::Json& j, cPurchaseLedger& out) {
     if (!it->is_array() || it->size() > kLimit) return false;
     std::vector<std::string> list;
     for (const auto& e : *it) {
-        if (!e.is_string() || e.get_ref<const std::string&>().size() > kIdLimit) return false;
+        if (!e.is_string() || !FitsId(e.get_ref<const std::string&>())) return false;
         list.push_back(e.get<std::string>());
     }
     out.listTransaction = std::move(list);

@@ -17,16 +17,22 @@ class cPurchaseLedger {
 
     std::vector<std::string> listTransaction;
 
+    // The one limit of the writer and the reader: an id past it would make the whole record unreadable.
+    static bool FitsId(const std::string& id) { return id.size() <= kIdLimit; }
+
     bool Contains(const std::string& id) const {
         return std::find(listTransaction.begin(), listTransaction.end(), id) != listTransaction.end();
     }
-    void Add(const std::string& id) {
-        if (Contains(id)) return;
+    // False (nothing added) for an id the reader would refuse.
+    bool Add(const std::string& id) {
+        if (!FitsId(id)) return false;
+        if (Contains(id)) return true;
         listTransaction.push_back(id);
         if (listTransaction.size() > kLimit)
             listTransaction.erase(
                 listTransaction.begin(),
                 listTransaction.begin() + static_cast<std::ptrdiff_t>(listTransaction.size() - kLimit));
+        return true;
     }
 
     SaveJson::Json ToJson() const;

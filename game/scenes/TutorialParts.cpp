@@ -1,6 +1,7 @@
 #include "scenes/TutorialParts.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "play/PlayLayout.h"
 #include "scenes/GuidePopUp.h"
 #include "scenes/PlayUiLayout.h"
@@ -24,9 +25,10 @@ constexpr int kGuideDepth = 70;
 constexpr int kLastGuideDepth = 90;
 constexpr eng::Vector3 kMap{0, 190, 0};
 constexpr int kMapW = 300, kMapH = 180;
-// Over the first deck slot, pointing down at it.
-constexpr eng::Vector3 kHand{PlayUi::kSlotX[0], PlayUi::kDeck.y + 120, 0};
+// Over the tutorial's one character, pointing down at it, and bobbing so the eye finds it.
+constexpr eng::Vector3 kHand{PlayUi::kDeck.x + PlayUi::kCenterChar.x, PlayUi::kDeck.y + 120, 0};
 constexpr int kHandSize = 96, kHandDepth = 45;
+constexpr float kHandBob = 24, kHandBobSeconds = 0.45f;
 }  // namespace L
 
 // One guide pop-up of the family: its component wired to the parts, its texts to its labels and its button
@@ -74,6 +76,9 @@ void TutorialParts::Build(GameObject* uiRoot) {
     GameObject* hand =
         kit::Picture("SkillHand", uiRoot, L::kHand, "tuto_hand", L::kHandSize, L::kHandSize, L::kHandDepth);
     hand->transform()->set_localRotationZ(180);
+    eng::Tween::LocalMoveBy(hand, {0, L::kHandBob}, L::kHandBobSeconds)
+        .Ease(eng::Ease::InOutSine)
+        .Loop(eng::LoopType::Yoyo, -1);
     hand->SetActive(false);
     t->objSkillHand = hand;
 }

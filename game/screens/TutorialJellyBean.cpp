@@ -1,13 +1,14 @@
 #include "screens/TutorialJellyBean.h"
 
 #include "common/GuideLook.h"
+#include "common/SoundMgr.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "save/UserData.h"
 
 void TutorialJellyBean::initText() {
     SetText(uiText, "Tutoiral_GiveCash");
-    if (skelAni) skelAni->state().SetAnimation(1, "Intro_Conglatulation", false);
+    if (::SoundMgr* sound = SoundMgr::Instance()) sound->PlaySfxSound(SoundMgr::eSound::Intro_Conglatulation);
 }
 
 void TutorialJellyBean::PushButton_TutorialEnd() {

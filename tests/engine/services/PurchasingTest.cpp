@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ using eng::PurchaseProcessingResult;
 class Buyer : public eng::Component, public eng::StoreListener {
   public:
     std::vector<std::string> events;
+    std::vector<std::string> transactions;
     PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
     eng::PurchaseController* controller = nullptr;
 
@@ -27,6 +29,7 @@ class Buyer : public eng::Component, public eng::StoreListener {
     }
     PurchaseProcessingResult ProcessPurchase(const eng::Product& p) override {
         events.push_back("bought " + p.definition.id);
+        transactions.push_back(p.transactionID);
         return answer;
     }
     void OnPurchaseFailed(const eng::Product& p, PurchaseFailureReason r) override {
@@ -126,6 +129,40 @@ TEST(Purchasing, CorruptFileIsSetAside) {
     EXPECT_TRUE(store.UnacknowledgedProducts().empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "purchases.json"));
     EXPECT_TRUE(h.HasLog("purchases.json does not hold purchases"));
+}
+
+// Losing purchases.json (deleted, or torn and set aside) must not bring back an id already used: the game
+// would take the next purchase for one it has granted.
+TEST(Purchasing, TransactionIdsStayUniqueWhenTheFileIsLost) {
+    eng::test::Harness h;
+    const auto dir = h.dataDir() / "services";
+    std::set<std::string> seen;
+    int bought = 0;
+    for (const char* loss : {"none", "deleted", "torn", "deleted"}) {
+        SCOPED_TRACE(loss);
+        if (std::string(loss) == "deleted") std::filesystem::remove(dir / "purchases.json");
+        if (std::string(loss) == "torn")
+            std::ofstream(dir / "purchases.json") << "{\"nextTransaction\": 2, \"pend";
+        eng::ServiceQueue queue;
+        eng::ServiceOverlays overlays;
+        eng::LocalPurchasing store(dir, queue, overlays);
+        auto* buyer = eng::GameObject::Create("Buyer")->AddComponent<Buyer>();
+        store.Initialize(buyer, Products());
+        queue.Deliver();
+        for (int i = 0; i < 2; ++i) {
+            store.ScriptSuccess();
+            buyer->controller->InitiatePurchase(*buyer->controller->WithID("jellybean_01"));
+            queue.Deliver();
+        }
+        ASSERT_EQ(buyer->transactions.size(), 2u);
+        for (const auto& id : buyer->transactions) {
+            EXPECT_FALSE(id.empty());
+            EXPECT_LE(id.size(), 64u);
+            EXPECT_TRUE(seen.insert(id).second) << id << " was handed out before";
+            ++bought;
+        }
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), bought);
 }
 
 }  // namespace

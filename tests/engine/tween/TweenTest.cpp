@@ -70,6 +70,24 @@ TEST_F(TweenTest, CompletionCanStartTheNextTweenOnTheSameObject) {
     EXPECT_FLOAT_EQ(block->transform()->localPosition().x, 150);
 }
 
+// Tweens of whole seconds, one started by the other's completion, end on the frame their time says: no
+// frame is lost to rounding at either end.
+TEST_F(TweenTest, ChainedTweensEndOnTheirFrame) {
+    GameObject* block = GameObject::Create("Block");
+    std::vector<int> ends;
+    std::function<void()> slide = [&] {
+        ends.push_back(static_cast<int>(Time::frameCount()));
+        if (ends.size() < 4)
+            Tween::LocalMoveBy(block, {ends.size() % 2 ? -200.f : 200.f, 0}, 2.f).OnComplete(slide);
+    };
+    const auto start = static_cast<int>(Time::frameCount());
+    Tween::LocalMoveBy(block, {200, 0}, 2.f).OnComplete(slide);
+    h.RunFor(10);
+    ASSERT_EQ(ends.size(), 4u);
+    for (size_t i = 0; i < ends.size(); ++i)
+        EXPECT_EQ(ends[i] - start, Frames(2.f) * static_cast<int>(i + 1)) << i;
+}
+
 TEST_F(TweenTest, StopKillsWithoutCompleting) {
     GameObject* row = GameObject::Create("Row");
     GameObject* cell = GameObject::Create("Cell", row);

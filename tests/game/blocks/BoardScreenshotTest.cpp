@@ -7,6 +7,8 @@
 #include "BlocksFixture.h"
 #include "blocks/BiscuitBlockCtrl.h"
 #include "blocks/CandyBlockCtrl.h"
+#include "blocks/LockBlockBaseCtrl.h"
+#include "blocks/MoveBlockBaseCtrl.h"
 #include "common/AniMgr.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "tests/game/ScreenshotSupport.h"
@@ -97,6 +99,38 @@ TEST_P(BoardScreenshot, ShowsTheFamilyReadably) {
         EXPECT_GT(
             PixelsAround(img, {0xFF, 0xFF, 0xFF}, n.x, n.y, 60, 40, f.tolerance == 24 ? 8 : f.tolerance), 30)
             << "its number";
+    }
+}
+
+class DamageScreenshot : public BlocksTest {};
+
+// A skill's damage reads as "-d" over a big block for a moment, then goes.
+TEST_F(DamageScreenshot, SkillDamageReadsOverBigBlocks) {
+    constexpr Rgb kDamage{0xFF, 0x5C, 0x4D};
+    for (BT kind : {BT::eLong4Block, BT::eLock3Block, BT::eMove4Block}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        gm().GameLevel = 27;
+        ClearBoard();
+        ParentBlockCtrl* row = Row(5);
+        BlockMgr::ClearBoolArray(board().bCheckBlock);
+        BlockBaseCtrl* b = board().SetLongBlock(kind, row->transform())->GetComponent<BlockBaseCtrl>();
+        if (kind == BT::eLock3Block)
+            for (auto* piece : row->gameObject()->GetComponentsInChildren<LockBlockBaseCtrl>())
+                if (piece->eNumLockState() == LockBlockBaseCtrl::LockState::eUnlock) b = piece;
+        h->Step();
+        if (auto* move = dynamic_cast<MoveBlockBaseCtrl*>(b)) move->StopMove();
+        b->HitBomb(7);
+        h->Step();
+        const eng::Vector3 at = b->objTextBlockBombHp->transform()->position();
+        eng::Image shown =
+            screenshot::Shot(*h, std::string("damage-") + std::to_string(static_cast<int>(kind)));
+        screenshot::DrawNothing();
+        h->RunFor(1.f);
+        eng::Image gone = screenshot::Shot(*h, "damage-gone");
+        screenshot::DrawNothing();
+        const int before = PixelsAround(shown, kDamage, at.x, at.y, 60, 36, 40);
+        EXPECT_GT(before, 30);
+        EXPECT_LT(PixelsAround(gone, kDamage, at.x, at.y, 60, 36, 40), before / 4);
     }
 }
 

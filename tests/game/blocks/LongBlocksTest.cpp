@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "blocks/Move6_1BlockCtrl.h"
 #include "blocks/Move6_2BlockCtrl.h"
 #include "blocks/MoveBlockBaseCtrl.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "play/CameraShake.h"
@@ -34,6 +36,22 @@ class LongBlocksTest : public BlocksTest {
     bool Shaking() {
         eng::Camera* cam = gm().UIMgr()->GameMainCamera.get();
         return cam->gameObject()->GetComponent<CameraShake>()->shaking();
+    }
+    // On a cleared board, a 5-cell moving block of the 200-unit slide starting that slide from its left end.
+    MoveBlockBaseCtrl* FiveFromItsLeftEnd() {
+        ClearBoard();
+        MoveBlockBaseCtrl* five = nullptr;
+        // Objects made anew draw either class of the kind.
+        for (int i = 0; i < 40 && !five; ++i) {
+            auto* b = Long<MoveBlockBaseCtrl>(BT::eMove5Block, Row(8));
+            if (dynamic_cast<Move5_1BlockCtrl*>(b)) five = b;
+        }
+        if (!five) return nullptr;
+        five->StopMove();
+        eng::Vector3 p = five->transform()->position();
+        five->transform()->set_position({five->FrontX, p.y, p.z});
+        five->MoveCheck();
+        return five;
     }
     std::vector<LockBlockBaseCtrl*> Pieces(ParentBlockCtrl* row) {
         std::vector<LockBlockBaseCtrl*> out;
@@ -147,19 +165,9 @@ TEST_F(LongBlocksTest, MovingTracks) {
 
 // Slides: 100 units a second, back and forth, carried down by the row, stopped in the pool.
 TEST_F(LongBlocksTest, MovingBlocksShuttleWithTheirRow) {
-    ClearBoard();
-    MoveBlockBaseCtrl* five = nullptr;
-    // Objects made anew draw either class of the kind.
-    for (int i = 0; i < 40 && !five; ++i) {
-        auto* b = Long<MoveBlockBaseCtrl>(BT::eMove5Block, Row(8));
-        if (dynamic_cast<Move5_1BlockCtrl*>(b)) five = b;
-    }
+    MoveBlockBaseCtrl* five = FiveFromItsLeftEnd();
     ASSERT_NE(five, nullptr);
     // From its left end it crosses its 200-unit slide in 2 s.
-    five->StopMove();
-    eng::Vector3 p = five->transform()->position();
-    five->transform()->set_position({five->FrontX, p.y, p.z});
-    five->MoveCheck();
     EXPECT_NEAR(five->ftime, 2.f, 0.001f);
     EXPECT_NEAR(five->BackX - five->FrontX, 200.f, 0.01f);
     h->RunFor(1.f);
@@ -184,6 +192,57 @@ TEST_F(LongBlocksTest, MovingBlocksShuttleWithTheirRow) {
     h->RunFor(0.02f);
     three->ResetPosition();
     EXPECT_NEAR(three->ftime, 1.05f, 0.001f);
+}
+
+// Each slide of a moving block takes its length times 0.01 s, to the frame: 2 s for 200 units, turn after
+// turn.
+TEST_F(LongBlocksTest, ASlideTakesItsTimeToTheFrame) {
+    MoveBlockBaseCtrl* five = FiveFromItsLeftEnd();
+    ASSERT_NE(five, nullptr);
+    const int perSlide = static_cast<int>(std::lround(2.0 / eng::test::Harness::kStep));
+    for (int slide = 0; slide < 4; ++slide) {
+        SCOPED_TRACE(slide);
+        const float to = slide % 2 == 0 ? five->BackX : five->FrontX;
+        int frames = 0;
+        while (frames < perSlide + 10 && std::fabs(X(five) - to) > 0.001f) {
+            h->Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, perSlide);
+    }
+}
+
+// A ball's hit plays the block's hit animation; a skill's damage shows as "-d" over the block for a moment.
+TEST_F(LongBlocksTest, HitsAndSkillDamageShowOnEveryBigBlock) {
+    for (BT kind : {BT::eLong3Block, BT::eLong6Block, BT::eLong2PipeBlock, BT::eLock3Block, BT::eMove3Block,
+                    BT::eMove6Block}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ClearBoard();
+        gm().GameLevel = 30;
+        ParentBlockCtrl* row = Row(5);
+        BlockBaseCtrl* b = Long(kind, row);
+        ASSERT_NE(b, nullptr);
+        if (kind == BT::eLock3Block)
+            for (auto* piece : Pieces(row))
+                if (piece->eNumLockState() == LockBlockBaseCtrl::LockState::eUnlock) b = piece;
+        h->Step();
+        ASSERT_NE(b->animator, nullptr);
+        ASSERT_NE(b->objTextBlockBombHp, nullptr);
+        b->HP_Check(Ball());
+        EXPECT_EQ(b->animator->currentClip(), "crash");
+        const int hp = b->BlockHp();
+        b->HitBomb(7);
+        EXPECT_EQ(b->BlockHp(), hp - 7);
+        EXPECT_EQ(b->animator->currentClip(), "bomb");
+        EXPECT_EQ(b->objTextBlockBombHp->GetComponent<eng::TextMesh>()->text(), "-7");
+        h->RunFor(1.f);
+        EXPECT_EQ(b->objTextBlockBombHp->GetComponent<eng::TextMesh>()->text(), "");
+        // A ball's hit takes a damage number that still shows away at once.
+        b->HitBomb(2);
+        b->HP_Check(Ball());
+        h->Step();
+        EXPECT_EQ(b->objTextBlockBombHp->GetComponent<eng::TextMesh>()->text(), "");
+    }
 }
 
 TEST_F(LongBlocksTest, LockChainOpensPieceByPiece) {

@@ -259,4 +259,28 @@ TEST_F(SpecialBlocksTest, MetalShieldSideAndGearSpin) {
     EXPECT_EQ(directions, (std::set<float>{-360.f, 360.f}));
 }
 
+// A blast on a metal block's shield sounds every time, also on a metal block taken again from the pool: the
+// pool only resets the shield, which stays on its block.
+TEST_F(SpecialBlocksTest, EveryBlastOnAShieldSounds) {
+    eng::Ref<MetalShieldCtrl> first;
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        ClearBoard();
+        BlockBaseCtrl* metal = Place(BT::eShield, Row(5), 3);
+        ASSERT_NE(metal, nullptr);
+        auto* shield = metal->GetComponentInChildren<MetalShieldCtrl>();
+        ASSERT_NE(shield, nullptr);
+        if (use == 0) first = shield;
+        ASSERT_EQ(shield, first.get()) << "the pooled metal block comes back with its shield";
+        for (int blast = 0; blast < 2; ++blast) {
+            SCOPED_TRACE(blast);
+            const size_t before = h->sounds().size();
+            shield->HitBomb(5);
+            EXPECT_GT(h->sounds().size(), before);
+            EXPECT_TRUE(shield->gameObject()->activeInHierarchy());
+            EXPECT_EQ(shield->transform()->parent(), metal->transform());
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -127,7 +129,11 @@ TEST(Purchase, TheGrantLogLineNamesProductTransactionAndAmounts) {
     Shop s(true);
     SetCharState("CharName_Coin_queen", UserChar::stUnLock);
     s.Buy("package_coinqueen", {true, R::Unknown});
-    EXPECT_TRUE(s.h.HasLog("Grant package_coinqueen id=local-1: jellybeans +300, CharName_Coin_queen Get"))
+    const std::regex line(
+        "Grant package_coinqueen id=local-[0-9a-f]{32}: jellybeans \\+300, CharName_Coin_queen Get");
+    EXPECT_EQ(std::count_if(s.h.logLines().begin(), s.h.logLines().end(),
+                            [&](const std::string& l) { return std::regex_search(l, line); }),
+              1)
         << testing::PrintToString(s.h.logLines());
 }
 
@@ -175,6 +181,40 @@ TEST(Purchase, TheLedgerIsInTheCloudBodyAndAnOldBodyReadsAsNoneGranted) {
     UserDataClass checked;
     EXPECT_EQ(UserDataCloud::CheckBody(std::vector<uint8_t>(text.begin(), text.end()), checked),
               std::nullopt);
+}
+
+// An id the saved ledger could not read back is refused where it comes in: granting it would leave the
+// ledger unreadable, the game's own cloud bodies refused and every earlier entry forgotten.
+TEST(Purchase, ATransactionIdTooLongForTheLedgerIsRefusedWhereItEnters) {
+    Shop s(true);
+    auto product = [](const std::string& transaction) {
+        return eng::Product{
+            {"jellybean_01", "jellybean_01", eng::ProductType::Consumable}, true, transaction};
+    };
+    ASSERT_EQ(s.buyer->ProcessPurchase(product("t-1")), eng::PurchaseProcessingResult::Pending);
+    ASSERT_EQ(UserData::JellyBean(), 60);
+    const struct {
+        size_t length;
+        int64_t granted;
+    } cases[] = {{cPurchaseLedger::kIdLimit + 1, 0}, {200, 0}, {cPurchaseLedger::kIdLimit, 60}};
+    int64_t expected = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string id(c.length, 'x');
+        s.buyer->ProcessPurchase(product(id));
+        expected += c.granted;
+        EXPECT_EQ(UserData::JellyBean(), expected);
+        EXPECT_EQ(UserData::PurchaseLedger().Contains(id), c.granted > 0);
+        EXPECT_TRUE(UserData::PurchaseLedger().Contains("t-1"));
+        const std::string body = SaveJson::Dump(UserData::Instance()->data().ToJson());
+        UserDataClass checked;
+        EXPECT_EQ(UserDataCloud::CheckBody(std::vector<uint8_t>(body.begin(), body.end()), checked),
+                  std::nullopt);
+    }
+    EXPECT_EQ(s.h.CountLog("characters (over 128): nothing granted, left open"), 2);
+    cPurchaseLedger ledger;
+    EXPECT_FALSE(ledger.Add(std::string(cPurchaseLedger::kIdLimit + 1, 'y')));
+    EXPECT_TRUE(ledger.listTransaction.empty());
 }
 
 TEST(Purchase, AnUnknownProductGrantsNothingAndStaysOpen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "rewards/UserRewardMgr.h"
 #include "rewards/UserScrollItem.h"
 #include "save/UserData.h"
+#include "save/UserDataCloud.h"
 #include "screens/Main.h"
 #include "screens/Stage.h"
 #include "tests/game/GameHarness.h"
@@ -272,6 +274,32 @@ TEST(RewardRows, OwedItemsComeOutOnceAtTheNextMainScreen) {
     m.Enter();
     EXPECT_FALSE(RewardScrollItem::HandOutRunning());
     EXPECT_EQ(UserData::Coin(), coins + 210);
+}
+
+// A restored body may carry owed items without a name: each is dropped with a warning, and the items
+// behind it still come out.
+TEST(RewardRows, AnOwedItemWithoutANameIsDroppedAndTheRestStillComeOut) {
+    MainLists m;
+    cOwedReward owed;
+    owed.listItem = {{"", 1}, {RewardScrollItem::strGold, 600}, {"", 0}, {RewardScrollItem::strCash, 5}};
+    UserData::set_OwedReward(owed);
+    const std::string body = SaveJson::Dump(UserData::Instance()->data().ToJson());
+    UserDataClass restored;
+    ASSERT_EQ(UserDataCloud::CheckBody(std::vector<uint8_t>(body.begin(), body.end()), restored),
+              std::nullopt);
+    const int64_t coins = UserData::Coin();
+    const int64_t beans = UserData::JellyBean();
+    m.Enter();
+    m.HandOut();
+    EXPECT_EQ(UserData::Coin(), coins + 600);
+    EXPECT_EQ(UserData::JellyBean(), beans + 5);
+    EXPECT_TRUE(UserData::OwedReward().empty());
+    EXPECT_EQ(m.h.CountLog("Grant reward list: coins +600"), 1);
+    EXPECT_EQ(m.h.CountLog("Grant reward list: jellybeans +5"), 1);
+    EXPECT_EQ(m.h.CountLog("is of no known kind; dropped"), 2);
+    m.Enter();
+    EXPECT_FALSE(RewardScrollItem::HandOutRunning());
+    EXPECT_EQ(UserData::Coin(), coins + 600);
 }
 
 TEST(RewardPopUps, PendingLevelsRiseFirstAndBothRowsAreClaimable) {

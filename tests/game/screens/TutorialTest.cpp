@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "blocks/BlockBaseCtrl.h"
 #include "blocks/BlockMgr.h"
@@ -185,7 +189,21 @@ TEST(TutorialSteps, TheHandPointsFromTheSkillStepUntilTheFirstAcceptedTap) {
     EXPECT_TRUE(s.Shown(t->objSkillHand));
     EXPECT_FALSE(s.Shown(t->objTutorialPopUp_3));
     EXPECT_EQ(t->TutoState, TS::Skip);
-    s.h.RunFor(2.f);
+    // It points down at the character from just above it, bobbing as it waits.
+    const eng::Vector3 figure =
+        eng::GameObject::Find("CharacterParent/CenterChar/Character")->transform()->position();
+    float low = 1e9f, high = -1e9f, aside = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        s.h.Step();
+        const eng::Vector3 hand = t->objSkillHand->transform()->position();
+        aside = std::max(aside, std::fabs(hand.x - figure.x));
+        low = std::min(low, hand.y - figure.y);
+        high = std::max(high, hand.y - figure.y);
+    }
+    EXPECT_LT(aside, 1.f);
+    EXPECT_GT(low, 60.f);
+    EXPECT_LT(high, 180.f);
+    EXPECT_GT(high - low, 10.f);
     EXPECT_TRUE(s.Shown(t->objSkillHand));
     EXPECT_FALSE(s.skill()->bSkillCurrentUse());
     s.h.Tap("UI Root/CharacterParent/CenterChar/Character");
@@ -226,11 +244,34 @@ int PanelPixels(const eng::Image& img) {
     return n;
 }
 
-class TutorialScreenshot : public ::testing::TestWithParam<const char*> {};
+// The last guide greets the player with its congratulation sound each time it shows, while its guide keeps
+// to its own poses.
+TEST(TutorialSteps, TheJellybeanGuidePlaysItsCongratulation) {
+    TutorialScene s;
+    Tutorial* t = s.tutorial();
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        t->objTutorialPopUp_6->SetActive(true);
+        s.h.Step();
+        const std::vector<std::string> sounds = s.h.sounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Intro_Conglatulation"), shown);
+        auto* guide = t->objTutorialPopUp_6->GetComponent<TutorialPopUpCtrl>();
+        ASSERT_TRUE(guide->skelAni);
+        for (int track = 0; track < 3; ++track)
+            if (auto entry = guide->skelAni->state().GetCurrent(track)) {
+                EXPECT_NE(entry->animationName(), "Intro_Conglatulation");
+            }
+        EXPECT_EQ(guide->skelAni->AnimationName(), "wait");
+        t->objTutorialPopUp_6->SetActive(false);
+        s.h.Step();
+    }
+}
+
+class TutorialGuideScreenshot : public ::testing::TestWithParam<const char*> {};
 
 // Each guide pop-up over the board, drawn in each language: its panel shows, its texts are set and stand
 // clear of one another and of the panel's edges.
-TEST_P(TutorialScreenshot, EachGuideDrawsOverTheBoard) {
+TEST_P(TutorialGuideScreenshot, EachGuideDrawsOverTheBoard) {
     const std::string language = GetParam();
     TutorialScene s(GetParam());
     Tutorial* t = s.tutorial();
@@ -263,6 +304,24 @@ TEST_P(TutorialScreenshot, EachGuideDrawsOverTheBoard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialScreenshot, ::testing::Values("ENG", "KOR"));
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialGuideScreenshot, ::testing::Values("ENG", "KOR"));
+
+// The skill step's hand, drawn: white, just above the tutorial's character.
+TEST(TutorialScreenshot, TheHandStandsOverTheCharacter) {
+    TutorialScene s;
+    Tutorial* t = s.tutorial();
+    s.h.RunFor(1.f);
+    t->objSkillHand->SetActive(true);
+    eng::Image img = screenshot::Shot(s.h, "skill_hand");
+    const eng::Vector3 figure =
+        eng::GameObject::Find("CharacterParent/CenterChar/Character")->transform()->localPosition() +
+        eng::GameObject::Find("CharacterParent/CenterChar")->transform()->localPosition() +
+        eng::GameObject::Find("CharacterParent")->transform()->localPosition();
+    const int x = static_cast<int>(figure.x), y = static_cast<int>(figure.y);
+    constexpr screenshot::Rgb kWhite{0xFF, 0xFF, 0xFF};
+    // Between the character's top and the launch line, where only the hand is white.
+    EXPECT_GT(screenshot::PixelsOf(img, kWhite, x - 50, x + 50, y + 62, y + 130), 100);
+    EXPECT_EQ(screenshot::PixelsOf(img, kWhite, x + 60, x + 160, y + 62, y + 130), 0);
+}
 
 }  // namespace
