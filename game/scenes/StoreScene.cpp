@@ -64,6 +64,8 @@ const eng::Color kPink = Hex("#E0447A");
 const Ink kCaption{kInk, true, 420, 12};
 const Ink kSmall{kInk, false, 200, 8};
 const Ink kPrice{kPink, true, 180, 8};
+// A pop-up's message: up to two lines.
+const Ink kMessage{kInk, true, 480, 50};
 // A house's title takes up to three lines over the house's upper half rather than shrinking past reading.
 constexpr float kHouseTitleY = 30;
 constexpr int kHouseTitleSize = 20;
@@ -298,7 +300,7 @@ void BuildExchange(GameObject* root, BakeryMgr* mgr) {
     Picture("Body", p, {}, "fe_popup", 560, 420, 1);
     auto* ex = p->AddComponent<StoreCoinPopUp>();
     ex->Mgrbakery = mgr;
-    ex->goldLabel = Text("Question", p, {0, 80, 0}, "", 32, 3, {L::kInk, true, 480, 12});
+    ex->goldLabel = Text("Question", p, {0, 80, 0}, "", 32, 3, L::kMessage);
     const Vector3 yes{-120, -90, 0}, no{120, -90, 0};
     ex->objYes_En =
         Button("Yes_En", p, yes, L::kOkLook, "Yes", Call(ex, "StoreOk", &StoreCoinPopUp::StoreOk));
@@ -314,7 +316,7 @@ void BuildRewards(GameObject* root, CashGoldRolling* rolling) {
     GameObject* got = Panel("StoreGetPopUp", root, L::kGotDepth);
     Picture("Body", got, {}, "fe_popup", 560, 380, 1);
     auto* ctrl = got->AddComponent<StoreGetPopUpCtrl>();
-    ctrl->mgLabel = Text("Message", got, {0, 60, 0}, "", 32, 3, {L::kInk, true, 480, 12});
+    ctrl->mgLabel = Text("Message", got, {0, 60, 0}, "", 32, 3, L::kMessage);
     // The opener sets the OK button's one action each time.
     GameObject* ok =
         Button("OkButton", got, {0, -90, 0}, L::kOkLook, Key{"Main_Ok"}, Call(ctrl, "OkButton", [] {}));
@@ -344,7 +346,7 @@ void RegisterCards() {
             const Ink big{L::kPink, true, 360, 12};
             ctrl->labelName = Text("Name", &root, {-80, 40, 0}, "", 38, L::kCarouselDepth + 2, big);
             ctrl->labelReward =
-                Text("Reward", &root, {-80, -10, 0}, "", 26, L::kCarouselDepth + 2, L::kSmall);
+                Text("Reward", &root, {-80, -10, 0}, "", 26, L::kCarouselDepth + 2, {L::kInk, false, 360, 8});
             ctrl->labelPrice = Text("Price", &root, {200, -50, 0}, "", 32, L::kCarouselDepth + 2, L::kPrice);
         });
     };
