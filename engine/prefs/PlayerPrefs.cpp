@@ -270,6 +270,21 @@ void PlayerPrefs::DeleteAll() {
     WriteThrough();
 }
 
+std::optional<std::filesystem::path> PlayerPrefs::KeepCopy() {
+    const Store& s = store();
+    if (s.file.empty()) return std::nullopt;
+    std::filesystem::path copy = SafeFile::FreeBadName(s.file);
+    std::error_code ec;
+    std::filesystem::copy_file(s.file, copy, ec);
+    if (ec) {
+        Debug::LogError("PlayerPrefs: cannot copy " + s.file.string() + " to " + copy.string() + ": " +
+                        ec.message());
+        return std::nullopt;
+    }
+    SafeFile::SyncDir(s.file.parent_path());
+    return copy;
+}
+
 void PlayerPrefs::Save() {
     if (!store().saved) WriteThrough();
 }

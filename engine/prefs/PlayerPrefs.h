@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ class PlayerPrefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Keeps a copy of the file as <file>.bad-<UTC time> (logged), for a value the game found it cannot read.
+    // The copy's path; nullopt when the store is in memory or the copy failed (logged).
+    static std::optional<std::filesystem::path> KeepCopy();
     // Writes the store again if an earlier write failed; otherwise there is nothing to do.
     static void Save();
 

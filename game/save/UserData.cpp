@@ -148,13 +148,17 @@ void UserData::StoreText(ePlayerPref pref, const std::string& plain) {
 }
 
 std::optional<std::string> UserData::ReadText(ePlayerPref pref) {
-    return eng::EncryptedPrefs::GetDecrypted(GetStr(pref));
+    auto text = eng::EncryptedPrefs::GetDecrypted(GetStr(pref));
+    if (!text && eng::EncryptedPrefs::HasKey(GetStr(pref))) NoteUnreadable(pref, "does not decipher");
+    return text;
 }
 
 int64_t UserData::ReadInt64(ePlayerPref pref, int64_t fallback) {
     auto text = ReadText(pref);
-    if (!text) return fallback;
-    return SaveJson::ParseInt64(*text).value_or(fallback);
+    if (!text || text->empty()) return fallback;
+    auto v = SaveJson::ParseInt64(*text);
+    if (!v) NoteUnreadable(pref, "is not a number");
+    return v.value_or(fallback);
 }
 
 int64_t UserData::ReadBalance(ePlayerPref pref) {
@@ -168,8 +172,10 @@ int64_t UserData::ReadBalance(ePlayerPref pref) {
 
 int32_t UserData::ReadInt32(ePlayerPref pref, int32_t fallback) {
     auto text = ReadText(pref);
-    if (!text) return fallback;
-    return SaveJson::ParseInt32(*text).value_or(fallback);
+    if (!text || text->empty()) return fallback;
+    auto v = SaveJson::ParseInt32(*text);
+    if (!v) NoteUnreadable(pref, "is not a number");
+    return v.value_or(fallback);
 }
 
 namespace {
@@ -194,15 +200,10 @@ T UserData::ReadRecord(ePlayerPref pref) {
     if (raw == cache.raw) return cache.record;
     T record;
     auto text = eng::EncryptedPrefs::DecryptString(raw);
-    if (!text || text->empty()) {
-        if (text == std::nullopt)
-            eng::Debug::Log("UserData " + GetStr(pref) + " does not decipher; read as new");
-        return T{};
-    }
-    if (!SaveJson::FromText(*text, record)) {
-        eng::Debug::Log("UserData " + GetStr(pref) + " is not a valid record; read as new");
-        return T{};
-    }
+    if (!text)
+        NoteUnreadable(pref, "does not decipher");
+    else if (!text->empty() && !SaveJson::FromText(*text, record))
+        NoteUnreadable(pref, "is not a valid record");
     cache.raw = raw;
     cache.record = record;
     return record;

@@ -142,6 +142,16 @@ class UserData : public eng::Component {
     // Sets every profile value that is missing to its new-player default, in one write; logs and answers
     // the keys it set. A store without any profile value is left alone (that is a new player).
     static std::vector<std::string> RepairProfile();
+    // The saved values found unreadable (a text that does not decipher, a number or record that does not
+    // parse), by key name, until a read of the cloud slot settles them; kept across runs. When one is found
+    // it is warned about and the store file is copied aside; it reads as its default meanwhile.
+    static std::vector<std::string> ReadAsNew();
+    // Reads every saved value once, so that each unreadable one is found.
+    static void FindUnreadable();
+    // After a read of the slot: each value read as new here takes the slot's copy (a record that gates a
+    // grant keeps what either copy shows as paid); one that no copy mends starts again at its new-player
+    // value. `body` is the checked body, or null when the slot had none to use.
+    static void SettleReadAsNew(const UserDataClass* body);
     // Puts a stored text back unchanged under the hashed name of `a_Name`; none deletes the key.
     static void SavePlayPref(const std::string& a_Name, const std::optional<std::string>& a_strData);
     void SetSfxMute(bool flag);
@@ -228,6 +238,7 @@ class UserData : public eng::Component {
     // Stores `plain` enciphered under the key and copies the stored text into the mirror.
     static void StoreText(ePlayerPref pref, const std::string& plain);
     static std::optional<std::string> ReadText(ePlayerPref pref);
+    static void NoteUnreadable(ePlayerPref pref, const std::string& what);
     static int64_t ReadInt64(ePlayerPref pref, int64_t fallback);
     // A balance, bounded to -kMaxBalance..kMaxBalance (a warning names a value past it).
     static int64_t ReadBalance(ePlayerPref pref);

@@ -87,8 +87,16 @@ void UserDataCloud::SaveToCloud(const std::string& a_FileName) {
 
 void UserDataCloud::StartUpload() {
     uploading_ = true;
-    if (uploadsHeld_) {
-        eng::Debug::LogWarning("OnSavedGame upload held: " + *uploadsHeld_);
+    std::optional<std::string> held = uploadsHeld_;
+    if (const auto marks = UserData::ReadAsNew(); !held && !marks.empty()) {
+        std::string names;
+        for (const auto& k : marks)
+            names += (names.empty() ? "" : ", ") + k;
+        // The store holds defaults for them: going up now could replace the cloud's copies.
+        held = names + " read as new here and the slot not read since";
+    }
+    if (held) {
+        eng::Debug::LogWarning("OnSavedGame upload held: " + *held);
         FinishUpload();
         return;
     }
@@ -227,17 +235,20 @@ void UserDataCloud::OnSavedGameDataRead(eng::SavedGameStatus status, const std::
         return;
     }
     reading_ = false;
+    // Before the revision rule: a value this store cannot read takes the slot's copy whatever the revisions.
+    UserData::FindUnreadable();
     UserData::RepairProfile();
     const bool local = UserData::HasProfile();
     // The player's progress is here and the slot has nothing better: it goes up whole, never away.
-    auto keepLocal = [this](const std::string& why) {
+    auto keepLocal = [this](const std::string& why, const UserDataClass* copy) {
+        UserData::SettleReadAsNew(copy);
         eng::Debug::Log("OnSavedGame " + why + ": uploading the local state");
         SaveToCloud(UserData::kSlotName);
         LoginTouchTarget::CallTouchActive();
         FinishRead();
     };
     if (bytes.empty()) {
-        if (local) return keepLocal("empty slot");
+        if (local) return keepLocal("empty slot", nullptr);
         UserData::CreateUserData();
         FinishRead();
         return;
@@ -254,7 +265,8 @@ void UserDataCloud::OnSavedGameDataRead(eng::SavedGameStatus status, const std::
             eng::Debug::LogWarning("OnSavedGame body rejected: " + *why + "; kept as " + *kept);
         }
         if (local) {
-            if (kept) return keepLocal("body rejected");
+            if (kept) return keepLocal("body rejected", nullptr);
+            UserData::SettleReadAsNew(nullptr);
             LoginTouchTarget::CallTouchActive();
         } else {
             UserData::CreateUserData();
@@ -267,9 +279,11 @@ void UserDataCloud::OnSavedGameDataRead(eng::SavedGameStatus status, const std::
     const int64_t localRevision = UserData::SaveRevision();
     if (local && body.Revision < localRevision)
         return keepLocal("local state is newer (revision " + std::to_string(localRevision) + ", slot " +
-                         std::to_string(body.Revision) + ")");
-    UserData::Instance()->set_data(std::move(body));
+                             std::to_string(body.Revision) + ")",
+                         &body);
+    UserData::Instance()->set_data(body);
     UserData::SaveUserData();
+    UserData::SettleReadAsNew(&body);
     LoginTouchTarget::CallTouchActive();
     FinishRead();
 }

@@ -38,6 +38,8 @@ void Login::Awake() {
     UserData::Instance()->LoadData();
     // A profile cut short (by a kill in an older build) gets its missing values before anything reads them.
     UserData::RepairProfile();
+    // Found now, before anything pays on a value read as its default.
+    UserData::FindUnreadable();
     SoundMgr::Instance()->playBGIntro();
 
     // The plain setter: storing through the text manager would upload this near-empty state to the cloud
