@@ -84,7 +84,8 @@ class BoxOpenBase : public eng::Component, public eng::AnimationEventReceiver {
     void ShowGetCharReward();
     void ShowGetReward();
     void HideResults();
-    void RefreshCurrency();
+    // Redraws the currency bar: the jellybeans, and the coins less the stored start turn's price.
+    virtual void RefreshCurrency();
     void ClearBoxSkeleton();
     // Shows the next result, characters before gold unless `goldFirst`; false when none is left.
     bool ShowNextResult(bool goldFirst = false);

@@ -1,6 +1,7 @@
 #include "rewards/StoreBoxPopUp.h"
 
 #include "engine/core/Debug.h"
+#include "rewards/BakeryMgr.h"
 #include "rewards/PrizeBox_Base.h"
 #include "save/UserData.h"
 
@@ -17,14 +18,24 @@ void StoreBoxPopUp::OpenBigBox() {
         RefreshCurrency();
         return;
     }
+    // The price left the balance in the opening's write: the bar shows it from now on.
+    if (paid_) RefreshCurrency();
     TouchSetting();
     SetBoxAnimation();
     CandyAnimation();
 }
 
+void StoreBoxPopUp::RefreshCurrency() {
+    if (BakeryMgr* store = bakeryMgr.get())
+        store->SetCashGoldUI();
+    else
+        BoxOpenBase::RefreshCurrency();
+}
+
 bool StoreBoxPopUp::StoreExtra(std::vector<std::string>& grant) {
     const int64_t coins = priceCoins_, beans = priceJellyBeans_;
     priceCoins_ = priceJellyBeans_ = 0;
+    paid_ = false;
     const std::string code = std::move(eventCode_);
     eventCode_.clear();
     if (UserData::Coin() < coins || UserData::JellyBean() < beans) {
@@ -52,5 +63,6 @@ bool StoreBoxPopUp::StoreExtra(std::vector<std::string>& grant) {
         user->SetCoin(-coins);
         grant.push_back("coins -" + std::to_string(coins));
     }
+    paid_ = beans > 0 || coins > 0;
     return true;
 }

@@ -25,8 +25,9 @@ class UserDataCloud : public eng::Component {
     // Checks a body read from the cloud; the reason it is refused, or nullopt for a body that can be
     // restored. A body is refused when it is over kMaxBodyBytes, is not a saved game, lacks one of the
     // player's core values, holds a text over its limit or that does not decipher, or a value outside
-    // the tables (balances 0..UserData::kMaxBalance, levels, stage names, start turns, characters), or a
-    // revision past UserData::kMaxRevision.
+    // the tables (balances 0..UserData::kMaxBalance, levels below 1, stage names, start turns, characters),
+    // or a revision past UserData::kMaxRevision. A level past today's top (the player's, or a character's
+    // MaxLV) is brought down to it in `out`, with a warning.
     static std::optional<std::string> CheckBody(const std::vector<uint8_t>& bytes, UserDataClass& out);
     static constexpr size_t kMaxBodyBytes = 1 << 20;
     static constexpr size_t kMaxStoredText = 256 << 10;

@@ -5,10 +5,13 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/PopUp.h"
+#include "engine/anim/Animator.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "scenes/SceneKit.h"
+#include "screens/Gold_RewardCtrl.h"
+#include "screens/JellyBean_RewardCtrl.h"
 
 using eng::GameObject;
 
@@ -65,6 +68,18 @@ GameObject* BuildCurrencyBar(GameObject* parent, eng::Vector3 localPosition) {
     GameObject* store = kit::Picture("StoreButton", bar, {290, 0}, "button_plus", 60, 60, 23);
     kit::Clickable(store, kit::Call(mgr, "GoStore", &CashGoldMgr::GoStore));
     return bar;
+}
+
+FlyIns BuildFlyIns(GameObject* parent) {
+    GameObject* bean = kit::Picture("JellyBeanAni", parent, {-200, 560, 0}, "fe_fly_bean", 48, 48, 1);
+    bean->AddComponent<eng::Animator>()->set_controller("JellyBeanFlyIn");
+    bean->AddComponent<JellyBean_RewardCtrl>();
+    bean->SetActive(false);
+    GameObject* gold = kit::Picture("GoldAni", parent, {120, 560, 0}, "fe_fly_gold", 48, 48, 1);
+    gold->AddComponent<eng::Animator>()->set_controller("GoldFlyIn");
+    gold->AddComponent<Gold_RewardCtrl>();
+    gold->SetActive(false);
+    return {bean, gold};
 }
 
 void AssignCharSkeletons(AniMgr& ani) {

@@ -328,10 +328,9 @@ void BuildTopBar(GameObject* root, Main* main) {
 void BuildEffects(GameObject* root, Main* main) {
     GameObject* fx = Obj("Effects", root);
     fx->AddComponent<eng::UIPanel>()->set_depth(L::kEffectsDepth);
-    main->objJellyBeanAni = Picture("JellyBeanAni", fx, {-200, 560, 0}, "fe_fly_bean", 48, 48, 1);
-    main->objJellyBeanAni->SetActive(false);
-    main->objGoldAni = Picture("GoldAni", fx, {120, 560, 0}, "fe_fly_gold", 48, 48, 1);
-    main->objGoldAni->SetActive(false);
+    const FlyIns fly = BuildFlyIns(fx);
+    main->objJellyBeanAni = fly.jellyBean;
+    main->objGoldAni = fly.gold;
 
     GameObject* reward = Obj("GetReward", root);
     reward->AddComponent<eng::UIPanel>()->set_depth(L::kRewardDepth);
@@ -384,11 +383,9 @@ void BuildStartLevelItem(GameObject& row) {
 void BuildTabCharItem(GameObject& fig) {
     auto* item = fig.AddComponent<MainTabCharItem>();
     item->DeckSpr = Sprite(&fig, "deck", 140, 170, 6);
-    // Under the figure: a plain portrait, so that a character whose art has not come yet still shows.
-    Picture("Portrait", &fig, {0, 16, 0}, "fe_char_figure", 96, 96, 7);
     GameObject* figure = Obj("Figure", &fig, {0, 16, 0});
     auto* skel = figure->AddComponent<eng::SkeletonAnimation>();
-    skel->set_sortingOrder(6);
+    skel->set_sortingOrder(7);  // over the grade frame
     item->CharAnimation = skel;
     GameObject* bar = Obj("Levelbar", &fig, {10, -66, 0});
     Bar(bar, "fe_level_bar_bg", "ch_level_bar", 110, 20, 8);
@@ -424,8 +421,8 @@ void BuildDeckUnlockPopUp(GameObject& pop) {
 void MainScene::BuildMain() {
     // A run started at this screen (--scene Main) has not been through start-up: the tables come first.
     if (!eng::FindObjectOfType<DataMgr>(true)) DataMgr::CreateWithReaders()->LoadData();
-    GameObject* aniMgr = GameObject::Create("AniMgr");
-    aniMgr->AddComponent<AniMgr>();
+    // The deck's figures take each character's skeleton from here.
+    AssignCharSkeletons(*GameObject::Create("AniMgr")->AddComponent<AniMgr>());
     GameObject* mgr = GameObject::Create("MainMgr");
     Main* main = mgr->AddComponent<Main>();
     GameObject* turnObj = GameObject::Create("MainStartTurn");

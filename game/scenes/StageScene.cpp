@@ -19,8 +19,6 @@
 #include "scenes/CommonTemplates.h"
 #include "scenes/RewardListBuilder.h"
 #include "scenes/SceneKit.h"
-#include "screens/Gold_RewardCtrl.h"
-#include "screens/JellyBean_RewardCtrl.h"
 #include "screens/Stage.h"
 #include "screens/StageScrollItem.h"
 
@@ -122,16 +120,9 @@ void BuildRewardParts(GameObject* root, Stage* stage) {
 
     GameObject* fx = Obj("Effects", root);
     fx->AddComponent<eng::UIPanel>()->set_depth(L::kFlyDepth);
-    GameObject* bean = Picture("JellyBeanAni", fx, {-200, 560, 0}, "fe_fly_bean", 48, 48, 1);
-    bean->AddComponent<eng::Animator>()->set_controller("StageJellyFly");
-    bean->AddComponent<JellyBean_RewardCtrl>();
-    bean->SetActive(false);
-    stage->objJellyBeanAni = bean;
-    GameObject* gold = Picture("GoldAni", fx, {120, 560, 0}, "fe_fly_gold", 48, 48, 1);
-    gold->AddComponent<eng::Animator>()->set_controller("StageGoldFly");
-    gold->AddComponent<Gold_RewardCtrl>();
-    gold->SetActive(false);
-    stage->objGoldAni = gold;
+    const FlyIns fly = BuildFlyIns(fx);
+    stage->objJellyBeanAni = fly.jellyBean;
+    stage->objGoldAni = fly.gold;
 }
 
 void BuildRow(GameObject& row) {

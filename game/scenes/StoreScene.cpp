@@ -290,6 +290,7 @@ void BuildBoxPopUp(GameObject* root, BakeryMgr* mgr, CashGoldMgr* bar) {
     pop->AddComponent<eng::Animator>()->set_controller("StoreBoxPopUp");
     BoxOpenBuilder::Build(pop, opener, L::kBoxDepth, true);
     opener->cashgoldMgr = bar;
+    opener->bakeryMgr = mgr;
     pop->SetActive(false);
     for (GameObject* p : {mgr->objStorePreview.get(), mgr->objStoreGoldPreview.get()})
         if (auto* preview = p ? p->GetComponent<StorePreviewCtrl>() : nullptr) preview->objGetReward = pop;
@@ -326,14 +327,9 @@ void BuildRewards(GameObject* root, CashGoldRolling* rolling) {
     fly->AddComponent<eng::UIPanel>()->set_depth(L::kFlyDepth);
     auto* jelly = fly->AddComponent<StoreJellyGold>();
     jelly->objGetPopUp = got;
-    GameObject* bean = Picture("JellyBeanAni", fly, {-200, 560, 0}, "fe_fly_bean", 48, 48, 1);
-    jelly->AniJellyBean = bean->AddComponent<eng::Animator>();
-    jelly->AniJellyBean->set_controller("StoreFlyIn");
-    bean->SetActive(false);
-    GameObject* gold = Picture("GoldAni", fly, {120, 560, 0}, "fe_fly_gold", 48, 48, 1);
-    jelly->AniGold = gold->AddComponent<eng::Animator>();
-    jelly->AniGold->set_controller("StoreFlyIn");
-    gold->SetActive(false);
+    const FlyIns ins = BuildFlyIns(fly);
+    jelly->AniJellyBean = ins.jellyBean->GetComponent<eng::Animator>();
+    jelly->AniGold = ins.gold->GetComponent<eng::Animator>();
     jelly->cashgoldMgr = rolling;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 
-// The mode list's gold fly-in: hides itself when its animation ends.
+// A gold fly-in over the currency bar: hides itself when its flight ends.
 class Gold_RewardCtrl : public eng::Component, public eng::AnimationEventReceiver {
   public:
     void FinishAni();

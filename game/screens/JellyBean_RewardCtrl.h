@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 
-// The mode list's jellybean fly-in: hides itself when its animation ends.
+// A jellybean fly-in over the currency bar: hides itself when its flight ends.
 class JellyBean_RewardCtrl : public eng::Component, public eng::AnimationEventReceiver {
   public:
     void FinishAni();

@@ -141,6 +141,22 @@ TEST(Store, ExchangeOfferThreeWithExactlyEnough) {
     EXPECT_EQ(s.mgr()->cashgoldMgr->GoldLabel->text(), "12,007");
 }
 
+TEST(Store, TheFlyInsHideThemselvesWhenTheirFlightEnds) {
+    Store s;
+    StoreJellyGold* fly = s.fly();
+    eng::GameObject* gold = fly->AniGold->gameObject();
+    eng::GameObject* bean = fly->AniJellyBean->gameObject();
+    for (int round = 0; round < 2; ++round) {  // a second flight ends the same way
+        fly->PlayGoldAnimation();
+        fly->PlayJellyBeanAnimation();
+        EXPECT_TRUE(gold->activeSelf());
+        EXPECT_TRUE(bean->activeSelf());
+        s.h.RunFor(1.f);
+        EXPECT_FALSE(gold->activeSelf()) << "round " << round;
+        EXPECT_FALSE(bean->activeSelf()) << "round " << round;
+    }
+}
+
 TEST(Store, NotEnoughShowsTheToastPaysNothingAndThePopUpStays) {
     Store s;
     UserData::set_JellyBean(9);

@@ -13,6 +13,13 @@ namespace {
 
 using screenshot::ShootScreen;
 
+UserChar DeckChar(const std::string& key) {
+    for (const UserChar& c : UserData::CharList().ListChar)
+        if (c.CharData && c.CharData->CharName_Reference == key) return c;
+    ADD_FAILURE() << key << " is not in the character list";
+    return {};
+}
+
 TEST(FrontendScreenshotTest, LoginAndMainDrawEveryPartFromTheArt) {
     GameHarness h{eng::test::Harness::Options{.systemLanguage = "Korean"}};
     fetest::NewPlayer(h);
@@ -36,6 +43,36 @@ TEST(FrontendScreenshotTest, LoginAndMainDrawEveryPartFromTheArt) {
     h.LoadScene("Main");
     h.RunFor(1.5f);  // past the fade-in
     ShootScreen(h, "main");
+}
+
+TEST(FrontendScreenshotTest, TheDeckShowsEachCharactersOwnFigure) {
+    GameHarness h;
+    fetest::NewPlayer(h);
+    UserData::set_UserLevel(3);
+    UserDeck flags = UserData::Deck();
+    flags.nDeck_2 = true;  // the second slot's announcement already seen
+    UserData::set_Deck(flags);
+    cTabCharList decks = UserData::TabCharList();
+    decks.TabUserChar1[0].cUserChar = DeckChar("CharName_Cookie");
+    decks.TabUserChar1[1].cUserChar = DeckChar("CharName_Pretzel");
+    UserData::set_TabCharList(decks);
+    h.LoadScene("Main");
+    h.RunFor(1.5f);
+    eng::Image img = screenshot::Shot(h, "main-deck-figures");
+    screenshot::DrawNothing();
+    // Slot k stands at x = -240 + 160 k, y = -172 (170 high); the figures are the art's glyphs in their own
+    // colours, with no blank disc behind them.
+    struct Case {
+        int slot;
+        screenshot::Rgb own, other;
+    } cases[] = {{0, {0xE6, 0xF2, 0x6D}, {0x9D, 0x6D, 0xF2}}, {1, {0x9D, 0x6D, 0xF2}, {0xE6, 0xF2, 0x6D}}};
+    const screenshot::Rgb portrait{0xD9, 0xA0, 0x66};
+    for (const Case& c : cases) {
+        const int x = -240 + 160 * c.slot;
+        EXPECT_GT(screenshot::PixelsOf(img, c.own, x - 60, x + 60, -240, -100, 8), 300) << "slot " << c.slot;
+        EXPECT_EQ(screenshot::PixelsOf(img, c.other, x - 60, x + 60, -240, -100, 8), 0) << "slot " << c.slot;
+        EXPECT_EQ(screenshot::PixelsOf(img, portrait, x - 60, x + 60, -240, -100), 0) << "slot " << c.slot;
+    }
 }
 
 TEST(FrontendScreenshotTest, ModeListDrawsItsRowsAndTotalFromTheArt) {

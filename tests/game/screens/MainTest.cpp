@@ -57,6 +57,19 @@ TEST_F(MainTest, ExperienceCoveringTwoLevelsRaisesBothBeforeDrawing) {
     EXPECT_EQ(m->SprUserLevelRewardBox->spriteName(), "user_rewards_2");
 }
 
+TEST_F(MainTest, TheFlyInsHideThemselvesWhenTheirFlightEnds) {
+    Main* m = Open();
+    for (int round = 0; round < 2; ++round) {  // a second flight ends the same way
+        m->PlayGoldAni();
+        m->PlayJellyBeanAni();
+        EXPECT_TRUE(Shown(m->objGoldAni));
+        EXPECT_TRUE(Shown(m->objJellyBeanAni));
+        h.RunFor(1.f);
+        EXPECT_FALSE(Shown(m->objGoldAni)) << "round " << round;
+        EXPECT_FALSE(Shown(m->objJellyBeanAni)) << "round " << round;
+    }
+}
+
 TEST_F(MainTest, AtTheTopLevelTheBarIsFullWhateverTheExperience) {
     UserData::set_UserLevel(TopLevel());
     UserData::set_CurrentLevelExp(999999);
