@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -73,6 +75,13 @@ Ctrl* Wide(eng::GameObject& root, const std::string& sprite, int cells, float tu
     return ctrl;
 }
 
+// The font size at which a caption of capitals fits across a cell, at most `largest`.
+inline int CaptionSize(std::string_view caption, int largest) {
+    // A bold capital with the outline takes about 0.8 of the font size.
+    const float fits = (kCell - 16) / (0.8f * static_cast<float>(std::max<size_t>(caption.size(), 1)));
+    return std::clamp(static_cast<int>(fits), 10, largest);
+}
+
 // A one-hit box: its picture and a small caption, with its number under the caption when it has one.
 template <class Ctrl>
 Ctrl* Pickup(eng::GameObject& root, const std::string& sprite, const char* caption, bool withNumber) {
@@ -85,7 +94,7 @@ Ctrl* Pickup(eng::GameObject& root, const std::string& sprite, const char* capti
     if (caption) {
         eng::GameObject* cap = Child(root, "Caption");
         cap->transform()->set_localPosition({0, withNumber ? -28.f : 0.f, 0});
-        Number(*cap, withNumber ? 16 : 24)->set_text(caption);
+        Number(*cap, CaptionSize(caption, withNumber ? 16 : 24))->set_text(caption);
     }
     if (withNumber) {
         eng::GameObject* hp = Child(root, "BlockHp");

@@ -55,6 +55,7 @@ eng::Routine AdsCtrl::Countdown() {
     for (int k = 0;; ++k) {
         if (objWatch) objWatch->SetTrigger("DoInit");
         if (sprWatchgauge) sprWatchgauge->set_fillAmount(0.25f * static_cast<float>(k));
+        if (labelSeconds) labelSeconds->set_text(std::to_string(kSteps + 1 - k));
         co_await eng::WaitForSeconds{kStepSeconds};
         if (k == kSteps) break;
     }

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "rewards/AdsBase.h"
 
@@ -19,6 +20,8 @@ class AdsCtrl : public AdsBase {
     eng::Ref<eng::Animator> objTurn;
     eng::Ref<eng::Animator> objWatch;
     eng::Ref<eng::UISprite> sprWatchgauge;
+    // The seconds left of the countdown, on the watch.
+    eng::Ref<eng::UILabel> labelSeconds;
     eng::Ref<eng::GameObject> obj_1_turn, obj_10_turn, obj_100_turn, obj_1000_turn;
     eng::Ref<eng::GameObject> GetMore_En, GetMore_Ko;
     eng::RoutineHandle crShake;

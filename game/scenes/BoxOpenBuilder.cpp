@@ -58,9 +58,11 @@ void BuildLevelUp(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeO
     Picture("Dim", pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
     Picture("Body", pop, L::kLevelUpBody, "fe_popup", 560, 560, 1);
     ctrl->objEnTitle =
-        Text("TitleEn", pop, {0, 290, 0}, "LEVEL UP!", 44, 3, {L::kGoldInk, true, 480})->gameObject();
+        Outlined(Text("TitleEn", pop, {0, 290, 0}, "LEVEL UP!", 44, 3, {L::kGoldInk, true, 480}), L::kInk)
+            ->gameObject();
     ctrl->objKoTitle =
-        Text("TitleKo", pop, {0, 290, 0}, "레벨 업!", 44, 3, {L::kGoldInk, true, 480})->gameObject();
+        Outlined(Text("TitleKo", pop, {0, 290, 0}, "레벨 업!", 44, 3, {L::kGoldInk, true, 480}), L::kInk)
+            ->gameObject();
     ctrl->skelTrumpet = UiSkeleton("Trumpet", pop, {0, 240, 0}, "RewardTrumpet", depth + 5, 2);
     ctrl->skelTrumpet->gameObject()->SetActive(true);
     ctrl->skel_GetChar = UiSkeleton("Char", pop, {0, 150, 0}, "Char_milk_tea", depth + 5, 3);
@@ -118,12 +120,16 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
     Picture("LevelCircle", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "fe_level_circle", 42, 42, 7);
     Text("CharLevelLabel", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "1", 26, 8, {L::kWhite, true, 50});
     opener->objCharLevel = progress;
+    // Outlined: the numbers and the mark stand over every grade's fill as well as the dark ground.
     opener->objLabelCurrentExp =
-        Text("CurrentExp", bar, {-30, 0, 0}, "0", 22, 7, {L::kWhite, true, 80})->gameObject();
-    opener->obj_slash = Text("Slash", bar, {0, 0, 0}, "/", 22, 7, {L::kWhite, true, 20})->gameObject();
+        Outlined(Text("CurrentExp", bar, {-30, 0, 0}, "0", 22, 7, {L::kWhite, true, 80}), L::kInk)
+            ->gameObject();
+    opener->obj_slash =
+        Outlined(Text("Slash", bar, {0, 0, 0}, "/", 22, 7, {L::kWhite, true, 20}), L::kInk)->gameObject();
     opener->objLabelNextExp =
-        Text("NextExp", bar, {30, 0, 0}, "0", 22, 7, {L::kWhite, true, 80})->gameObject();
-    opener->objMax = Text("Max", bar, {0, 0, 0}, "MAX", 24, 7, {L::kGoldInk, true, 100})->gameObject();
+        Outlined(Text("NextExp", bar, {30, 0, 0}, "0", 22, 7, {L::kWhite, true, 80}), L::kInk)->gameObject();
+    opener->objMax =
+        Outlined(Text("Max", bar, {0, 0, 0}, "MAX", 24, 7, {L::kWhite, true, 100}), L::kInk)->gameObject();
     bar->SetActive(false);
 
     GameObject* gold = Obj("Gold", popUp, L::kGold);

@@ -104,10 +104,13 @@ void BuildLevelBlock(GameObject* root, Main* main) {
     GameObject* bar = Obj("ExpBar", block, {-30, -14, 0});
     main->UserLevelSlider = Bar(bar, "fe_bar_bg", "fe_bar_fg", 300, 28, 4);
     Text("Caption", block, {-30, 28, 0}, Key{"Main_Exp"}, 22, 5, {L::kInk, true, 300});
-    main->UserLevelCurrentExpLabel = Text("CurrentExp", bar, {-40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90});
+    // Outlined: the numbers stand over the bar's light fill as well as its dark ground.
+    main->UserLevelCurrentExpLabel =
+        Outlined(Text("CurrentExp", bar, {-40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90}), L::kInk);
     main->objUserSlush = Obj("Slash", bar);
-    Label(main->objUserSlush, "/", 22, 7, {L::kWhite, true, 20});
-    main->UserLevelNextExpLabel = Text("NextExp", bar, {40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90});
+    Outlined(Label(main->objUserSlush, "/", 22, 7, {L::kWhite, true, 20}), L::kInk);
+    main->UserLevelNextExpLabel =
+        Outlined(Text("NextExp", bar, {40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90}), L::kInk);
     GameObject* max = Picture("Max", bar, {}, "fe_max_mark", 110, 40, 8);
     Text("Label", max, {}, "MAX", 24, 9, {L::kWhite, true, 100});
     main->objUserMax = max;
@@ -398,7 +401,7 @@ void BuildTabCharItem(GameObject& fig) {
     Label(item->objSlash, "/", 16, 12, {L::kWhite, true, 12});
     Text("AllCharLabel", bar, {30, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
     item->objMax = Obj("Max", bar, {10, 0, 0});
-    Label(item->objMax, "MAX", 16, 12, {L::kYellow, true, 60});
+    Outlined(Label(item->objMax, "MAX", 16, 12, {L::kWhite, true, 60}), L::kInk);
     item->objMax->SetActive(false);
 }
 

@@ -47,9 +47,15 @@ void Build(GameObject* uiRoot, GameObject* boardCamera, UIMgr& ui) {
         kit::Picture("Watch", panel, P::kAdsWatch, "button", P::kAdsWatchSize, P::kAdsWatchSize, 3);
     offer->objWatch = watch->AddComponent<eng::Animator>();
     offer->objWatch->set_controller("AdsWatch");
-    GameObject* gauge = kit::Picture("Gauge", watch, {}, "coin", P::kAdsGaugeSize, P::kAdsGaugeSize, 4);
+    // The gauge sweeps round as the seconds pass, the seconds left written over it.
+    GameObject* gauge = kit::Picture("Gauge", watch, {}, "ads_gauge", P::kAdsGaugeSize, P::kAdsGaugeSize, 4);
     offer->sprWatchgauge = gauge->GetComponent<eng::UISprite>();
+    offer->sprWatchgauge->set_type(eng::UISprite::Type::Filled);
+    offer->sprWatchgauge->set_fillDirection(eng::UISprite::FillDirection::Radial360);
     offer->sprWatchgauge->set_fillAmount(0);
+    offer->labelSeconds = kit::Outlined(kit::Text("Seconds", watch, {}, std::to_string(AdsCtrl::kSteps + 1),
+                                                  110, 5, {kit::Hex("#FFFFFF"), true, 200}),
+                                        kit::Hex("#8A2B4F"), 3);
 
     if (boardCamera) {
         boardCamera->AddComponent<eng::CameraBlur>()->set_enabled(false);

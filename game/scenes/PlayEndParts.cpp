@@ -54,7 +54,8 @@ void BuildCharacterTemplate(GameObject& root) {
     GameObject* cool = Obj("CoolDownPanel", &root);
     auto* cover = Sprite(Obj("CooldownImage", cool), "cooldown", 150, 150, 23);
     cover->set_type(eng::UISprite::Type::Filled);
-    Label(Obj("Label", &root, {0, -40, 0}), "", 30, 25, P::PanelInk());
+    // The skill's count in its own colour, lifted off the dark cover of a charging card.
+    Outlined(Label(Obj("Label", &root, {0, -40, 0}), "", 30, 25, P::PanelInk()), eng::Color::white());
     GameObject* level = Obj("LevelPanel", &root, {-48, 55, 0});
     GameObject* box = Obj("Levelbox", level);
     Sprite(box, "ingame_lvbox_tasty", 56, 30, 24);

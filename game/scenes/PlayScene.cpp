@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -157,6 +158,15 @@ void BuildGame(bool tutorial) {
     witch->SetActive(false);
     GameObject* startAni = Obj("GameStartAni", nullptr, {0, 100, 0});
     Look(startAni, "game_start", {420, 120}, 40);
+    // The banner's words, in the player's language.
+    auto* startWords = Obj("Words", startAni)->AddComponent<eng::TextMesh>();
+    startWords->set_text(Words(Key{"Ingame_GameStart"}));
+    startWords->set_font({"fontKBIZ_B", eng::Font::Weight::Bold});
+    startWords->set_fontSize(52);
+    startWords->set_color(Hex("#FFFFFF"));
+    startWords->set_outline(3);
+    startWords->set_outlineColor(Hex("#B07A10"));
+    startWords->set_sortingOrder(41);
     ani->GameStartAni = Skeleton(startAni, "GameStart");
     startAni->SetActive(false);
     GameObject* gameOver = Obj("GameOver");

@@ -49,7 +49,6 @@ constexpr float kItemStep = 120;
 const ButtonLook kCloseLook{"fe_small_button", 200, 70, 6};
 const eng::Color kInk = Hex("#5B2A4A");
 const eng::Color kWhite = eng::Color::white();
-const eng::Color kYellow = Hex("#FFD54A");
 const eng::Color kPink = Hex("#E0447A");
 }  // namespace L
 
@@ -190,10 +189,15 @@ void RewardListBuilder::BuildMain(GameObject* root, Main* main, int depth) {
     slider->backgroundWidget = Sprite(bar, "fe_bar_bg", 340, 30, 3);
     slider->foregroundWidget = Sprite(Obj("Foreground", bar), "fe_bar_fg", 340, 30, 4);
     mgr->UserLevelSlider = slider;
-    mgr->UserLevelCurrentExpLabel = Text("CurrentExp", bar, {-50, 0, 0}, "0", 22, 5, {L::kWhite, true, 90});
-    mgr->objUserSlush = Text("Slash", bar, {}, "/", 22, 5, {L::kWhite, true, 20})->gameObject();
-    mgr->UserLevelNextExpLabel = Text("NextExp", bar, {50, 0, 0}, "0", 22, 5, {L::kWhite, true, 90});
-    mgr->objUserMax = Text("Max", bar, {}, "MAX", 24, 5, {L::kYellow, true, 100})->gameObject();
+    // Outlined: the numbers and the mark stand over the bar's light fill as well as its dark ground.
+    mgr->UserLevelCurrentExpLabel =
+        Outlined(Text("CurrentExp", bar, {-50, 0, 0}, "0", 22, 5, {L::kWhite, true, 90}), L::kInk);
+    mgr->objUserSlush =
+        Outlined(Text("Slash", bar, {}, "/", 22, 5, {L::kWhite, true, 20}), L::kInk)->gameObject();
+    mgr->UserLevelNextExpLabel =
+        Outlined(Text("NextExp", bar, {50, 0, 0}, "0", 22, 5, {L::kWhite, true, 90}), L::kInk);
+    mgr->objUserMax =
+        Outlined(Text("Max", bar, {}, "MAX", 24, 5, {L::kWhite, true, 100}), L::kInk)->gameObject();
     mgr->objUserMax->SetActive(false);
     Text("ListLevelCaption", pop, L::kListLevelCaption, Key{"Reward_MyLevel"}, 22, 3, {L::kInk, true, 140});
     mgr->labelListLevel = Text("ListLevel", pop, L::kListLevel, "1", 26, 3, {L::kInk, true, 60});

@@ -1,6 +1,8 @@
 #include "scenes/SceneKit.h"
 
 #include "common/LanguageMgr.h"
+#include "data/CharInfoLanguageData.h"
+#include "data/DataMgr.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "play/PlayLayout.h"
+#include "save/UserData.h"
 
 namespace kit {
 
@@ -59,15 +62,30 @@ eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector
     return Label(Obj(name, parent, pos), text, size, depth, ink);
 }
 
+std::string Words(const Key& key) {
+    std::string text;
+    if (auto chosen = LanguageMgr::Instance()->GetLanguage(key.name)) {
+        text = *chosen;
+    } else if (CharInfoLanguageData* table = DataMgr::Instance()->DataCharInfoLang.get()) {
+        if (const CharInfoLangDataClass* row = table->dicData.Find(key.name)) text = row->EN;
+    }
+    if (key.number) {
+        const std::string digits = std::to_string(*key.number);
+        for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + digits.size()))
+            text.replace(at, 3, digits);
+    }
+    return text;
+}
+
 eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos, const Key& key,
                    int size, int depth, const Ink& ink) {
-    eng::UILabel* l = Text(name, parent, pos, "", size, depth, ink);
+    eng::UILabel* l = Text(name, parent, pos, Words(key), size, depth, ink);
+    const auto weight = ink.bold ? LanguageMgr::typeFont::typeFontBold : LanguageMgr::typeFont::typeFontNomal;
     LanguageMgr* lang = LanguageMgr::Instance();
-    if (!lang->GetLanguage(
-            key.name, l,
-            ink.bold ? LanguageMgr::typeFont::typeFontBold : LanguageMgr::typeFont::typeFontNomal))
-        return l;
-    if (key.number) lang->IncludeNumber(key.name, *key.number, l);
+    if (lang->isEnglish() || UserData::Language().empty())
+        lang->SetEngFont(l, weight);
+    else
+        lang->SetKorFont(l, weight);
     return l;
 }
 

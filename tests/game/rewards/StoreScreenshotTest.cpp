@@ -197,7 +197,7 @@ TEST(ContinueOfferScreenshot, ShowsTheOfferOverTheBoard) {
     s.h.RunFor(1.5f);
     eng::Image img = Shot(s.h, "continue-offer");
     EXPECT_GT(PixelsOf(img, {0xFF, 0xD5, 0x4A}, -90, 90, -330, -270), 4000) << "the watch button";
-    EXPECT_GT(PixelsOf(img, {0xFF, 0xD2, 0x3F}, -100, 100, -140, 60), 3000) << "the watch's gauge";
+    EXPECT_GT(PixelsOf(img, {0xE0, 0x44, 0x7A}, -100, 100, -140, 60), 3000) << "the watch's gauge";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <string>
 
 #include "../EndTestSupport.h"
 #include "data/DataMgr.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/UILabel.h"
+#include "rewards/CharLevelUpCtrl.h"
 #include "save/UserData.h"
 #include "screens/Main.h"
 #include "tests/game/GameHarness.h"
@@ -14,9 +18,36 @@
 // in the player's language: in Korean no word of English is left on them. Each screen's picture is kept.
 namespace {
 
-using screenshot::EnglishLeft;
 using screenshot::PixelsOf;
 using screenshot::Shot;
+
+// Latin words that stand as they are in Korean too.
+const std::set<std::string> kKept = {"LV", "MAX", "II", "x"};
+
+// Whether a text holds a Latin word (two letters or more) that Korean does not keep.
+bool HasEnglish(const std::string& t) {
+    for (size_t i = 0; i < t.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(t[i]))) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j])))
+            ++j;
+        if (j - i > 1 && !kKept.count(t.substr(i, j - i))) return true;
+        i = j;
+    }
+    return false;
+}
+
+// The shown labels that hold English.
+std::string EnglishLeft() {
+    std::string found;
+    for (auto* l : eng::FindObjectsOfType<eng::UILabel>(false))
+        if (l->gameObject()->activeInHierarchy() && HasEnglish(l->text()))
+            found += " [" + l->gameObject()->name() + ": " + l->text() + "]";
+    return found;
+}
 
 class ScreenTexts : public ::testing::TestWithParam<const char*> {
   protected:
@@ -24,6 +55,7 @@ class ScreenTexts : public ::testing::TestWithParam<const char*> {
     std::string shot(const std::string& screen) const { return screen + (korean() ? "-ko" : "-en"); }
     void Check(eng::test::Harness& h, const std::string& screen) {
         Shot(h, shot(screen));
+        screenshot::DrawNothing();  // the frames in between need no drawing
         if (korean()) {
             EXPECT_EQ(EnglishLeft(), "") << screen;
         }
@@ -78,13 +110,40 @@ TEST_P(ScreenTexts, TheRewardLists) {
     main->ActiveTotalRewardPopUp();
     h.Step(2);
     Check(h, "total-list");
+    h.Tap("UI Root/TotalRewardHolder/TotalRewardPopUp/CloseButton");
+
+    // A character's level-up out of a reward box.
+    const auto levelUps = eng::FindObjectsOfType<CharLevelUpCtrl>(true);
+    ASSERT_FALSE(levelUps.empty());
+    CharLevelUpCtrl* levelUp = levelUps.front();
+    levelUp->transform()->parent()->gameObject()->SetActive(true);
+    levelUp->initUI(2, 1, 2);
+    levelUp->gameObject()->SetActive(true);
+    h.RunFor(0.6f);
+    Check(h, "character-level-up");
 }
 
 TEST_P(ScreenTexts, TheGameItsContinueOfferAndItsResults) {
     endtest::EndScene s;
     UserData::set_Language(GetParam());
     s.SetDeck(endtest::Deck({2, 1, 20, 21}));
-    s.Start();
+    s.h.LoadScene("Play");
+    // The start banner says what it is.
+    eng::GameObject* banner = nullptr;
+    ASSERT_TRUE(s.h.RunUntil(
+        [&] {
+            banner = s.h.Find("GameStartAni");
+            return banner && banner->activeInHierarchy();
+        },
+        600));
+    s.h.RunFor(0.3f);
+    Shot(s.h, shot("game-start"));
+    screenshot::DrawNothing();
+    const std::string words =
+        banner->transform()->Find("Words")->gameObject()->GetComponent<eng::TextMesh>()->text();
+    EXPECT_FALSE(words.empty());
+    EXPECT_EQ(korean() && HasEnglish(words), false) << words;
+    ASSERT_TRUE(s.WaitForAim());
     Check(s.h, "game");
     s.gm()->GameLevel = 14;
     s.BlockOnTheBottomLine();
