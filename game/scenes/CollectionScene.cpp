@@ -88,7 +88,7 @@ GameObject* LevelBar(const char* name, GameObject* parent, Vector3 at, int depth
     Text("LabelSlash", bar, {14, 0, 0}, "/", 16, depth + 3, {L::kWhite, true, 12, 8});
     Text("AllCharLabel", bar, {36, 0, 0}, "0", 16, depth + 3, small);
     GameObject* max =
-        Text("MaxLabel", bar, {14, 0, 0}, "MAX", 16, depth + 3, {L::kYellow, true, 60, 8})->gameObject();
+        Text("MaxLabel", bar, {14, 0, 0}, "MAX", 16, depth + 3, {L::kInk, true, 60, 8})->gameObject();
     max->SetActive(false);
     return bar;
 }
@@ -235,7 +235,7 @@ void BuildDecks(GameObject* root, CollectionTab* tab) {
             Obj("Tab" + std::to_string(d), decks, {L::kTabX[d - 1], L::kTabsY - L::kDeckPanel.y, 0});
         Sprite(tabObj, "fe_tab_off", 180, 60, 3);
         GameObject* on = Picture("On", tabObj, {}, "fe_tab_on", 180, 60, 4);
-        Text("Label", tabObj, {}, "DECK " + std::to_string(d), 26, 5, {L::kWhite, true, 160});
+        Text("Label", tabObj, {}, Key{"Main_Deck", d}, 26, 5, {L::kWhite, true, 160});
         tabObj->AddComponent<eng::BoxCollider>();
         auto* toggle = tabObj->AddComponent<eng::UIToggle>();
         toggle->group = L::kTabGroup;

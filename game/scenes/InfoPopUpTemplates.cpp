@@ -116,7 +116,8 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     Text("CurrentCharLabel", bar, {-30, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
     Text("LabelSlush", bar, {10, 0, 0}, "/", 24, 6, {L::kWhite, true, 20});
     Text("AllCharLabel", bar, {50, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
-    Text("MaxLabel", bar, {10, 0, 0}, "MAX", 26, 6, {L::kYellow, true, 120})->gameObject()->SetActive(false);
+    // Dark on the full bar's orange.
+    Text("MaxLabel", bar, {10, 0, 0}, "MAX", 26, 6, {L::kInk, true, 120})->gameObject()->SetActive(false);
     base->ObjLevelbar = bar;
 
     GameObject* one = Obj("OneLevelSkill", &root, L::kFrames);

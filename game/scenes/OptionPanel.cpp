@@ -150,7 +150,7 @@ void BuildLanguagePopUps(GameObject* panel, OptionCtrl* option, int depth) {
     Text("Label", en, {0, -60, 0}, "English", 28, 3, {L::kInk, true, 180});
     choice->objKorean = ko;
     choice->objEnglish = en;
-    Button("CloseButton", pop, {0, -170, 0}, L::kPopUpNo, "Close",
+    Button("CloseButton", pop, {0, -170, 0}, L::kPopUpNo, Key{"Main_Close"},
            Call(choice, "Close", &LanguagePopUp::Close));
 
     GameObject* ask = Obj("LangYesNoPopUp", panel);

@@ -64,10 +64,15 @@ const eng::Color kPink = Hex("#E0447A");
 const Ink kCaption{kInk, true, 420, 12};
 const Ink kSmall{kInk, false, 200, 8};
 const Ink kPrice{kPink, true, 180, 8};
+// A pop-up's message: up to two lines.
+const Ink kMessage{kInk, true, 480, 50};
 // A house's title takes up to three lines over the house's upper half rather than shrinking past reading.
 constexpr float kHouseTitleY = 30;
 constexpr int kHouseTitleSize = 20;
 const Ink kHouseTitle{kInk, true, kHouseW - 20, 56};
+// A house's price stands on a light plate, whatever the house's colour.
+constexpr eng::Vector3 kHousePrice{0, -45, 0};
+constexpr int kPlateW = 120, kPlateH = 38;
 // A bundle's money sign ends where its price begins, whatever the price's width.
 constexpr float kPriceLeft = -34, kSignGap = 4;
 const Ink kBundlePrice{kPink, true, 130, 8};
@@ -105,6 +110,8 @@ void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsSto
         {"House_Gold1", &BakeryMgr::ClickGold_1},
         {"House_Gold2", &BakeryMgr::ClickGold_2}};
     const char* art[] = {"store_house_2", "store_house_1", "store_house_4", "store_house_3"};
+    // Light on the dark cookie house, dark on the others.
+    const eng::Color titleInk[] = {eng::Color::white(), L::kInk, L::kInk, L::kInk};
     const char* methods[] = {"ClickCash_1", "ClickCash_2", "ClickGold_1", "ClickGold_2"};
     std::array<eng::Ref<eng::UILabel>*, 4> titles = {&mgr->labelHeartOreo[i], &mgr->labelMacaron[i],
                                                      &mgr->labelWafer[i], &mgr->labelCake[i]};
@@ -114,9 +121,13 @@ void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsSto
         GameObject* house = Picture(houses[h].first, view, {L::kHouseX[h], y.houses, 0}, art[h], L::kHouseW,
                                     L::kHouseH, L::kRowsDepth);
         Clickable(house, Call(mgr, methods[h], houses[h].second));
-        *titles[h] = Text("Title", house, {0, L::kHouseTitleY, 0}, "", L::kHouseTitleSize, L::kRowsDepth + 1,
-                          L::kHouseTitle);
-        *priceLabels[h] = Text("Price", house, {0, -45, 0}, "", 26, L::kRowsDepth + 1, L::kPrice);
+        Ink title = L::kHouseTitle;
+        title.color = titleInk[h];
+        *titles[h] =
+            Text("Title", house, {0, L::kHouseTitleY, 0}, "", L::kHouseTitleSize, L::kRowsDepth + 1, title);
+        Picture("PricePlate", house, L::kHousePrice, "store_house_plate", L::kPlateW, L::kPlateH,
+                L::kRowsDepth + 1);
+        *priceLabels[h] = Text("Price", house, L::kHousePrice, "", 26, L::kRowsDepth + 2, L::kPrice);
     }
 
     Captions(view, "JellyBean", {0, y.bundleCaption, 0}, "Jelly beans", "젤리빈", mgr->objJellyBeanEn[i],
@@ -148,7 +159,7 @@ void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsSto
     advert->bakeryMgr = mgr;
     Clickable(free, Call(advert, "ShowRewardedAd", &AdsStore::ShowRewardedAd));
     Text("Top", free, {0, 20, 0}, "+10", 26, L::kRowsDepth + 1, L::kSmall);
-    Text("Bottom", free, {0, -22, 0}, "FREE", 26, L::kRowsDepth + 1, L::kPrice);
+    Text("Bottom", free, {0, -22, 0}, Key{"Store_Free"}, 26, L::kRowsDepth + 1, L::kPrice);
     advertOut = advert;
 
     Captions(view, "Coin", {0, y.exchangeCaption, 0}, "Gold for jelly beans", "젤리빈으로 골드",
@@ -265,7 +276,7 @@ void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, bool goldR
         buy("JellyButton", "icon_jellybean", Call(preview, "BuyButton", &StorePreviewCtrl::BuyButton));
     preview->obj_GoldBtn =
         buy("GoldButton", "icon_coin", Call(preview, "BuyGoldButton", &StorePreviewCtrl::BuyGoldButton));
-    Button("CloseButton", body, {0, -300, 0}, L::kCloseLook, "Close",
+    Button("CloseButton", body, {0, -300, 0}, L::kCloseLook, Key{"Main_Close"},
            Call(preview, "ClosePreviewPopUp", &StorePreviewCtrl::ClosePreviewPopUp));
     preview->bakeryMgr = mgr;
     out = p;
@@ -290,7 +301,7 @@ void BuildExchange(GameObject* root, BakeryMgr* mgr) {
     Picture("Body", p, {}, "fe_popup", 560, 420, 1);
     auto* ex = p->AddComponent<StoreCoinPopUp>();
     ex->Mgrbakery = mgr;
-    ex->goldLabel = Text("Question", p, {0, 80, 0}, "", 32, 3, {L::kInk, true, 480, 12});
+    ex->goldLabel = Text("Question", p, {0, 80, 0}, "", 32, 3, L::kMessage);
     const Vector3 yes{-120, -90, 0}, no{120, -90, 0};
     ex->objYes_En =
         Button("Yes_En", p, yes, L::kOkLook, "Yes", Call(ex, "StoreOk", &StoreCoinPopUp::StoreOk));
@@ -306,9 +317,10 @@ void BuildRewards(GameObject* root, CashGoldRolling* rolling) {
     GameObject* got = Panel("StoreGetPopUp", root, L::kGotDepth);
     Picture("Body", got, {}, "fe_popup", 560, 380, 1);
     auto* ctrl = got->AddComponent<StoreGetPopUpCtrl>();
-    ctrl->mgLabel = Text("Message", got, {0, 60, 0}, "", 32, 3, {L::kInk, true, 480, 12});
+    ctrl->mgLabel = Text("Message", got, {0, 60, 0}, "", 32, 3, L::kMessage);
     // The opener sets the OK button's one action each time.
-    GameObject* ok = Button("OkButton", got, {0, -90, 0}, L::kOkLook, "OK", Call(ctrl, "OkButton", [] {}));
+    GameObject* ok =
+        Button("OkButton", got, {0, -90, 0}, L::kOkLook, Key{"Main_Ok"}, Call(ctrl, "OkButton", [] {}));
     ctrl->btn = ok->GetComponent<eng::UIButton>();
 
     GameObject* fly = Obj(StoreJellyGold::kObjectName, root);
@@ -330,7 +342,7 @@ void RegisterCards() {
             const Ink big{L::kPink, true, 360, 12};
             ctrl->labelName = Text("Name", &root, {-80, 40, 0}, "", 38, L::kCarouselDepth + 2, big);
             ctrl->labelReward =
-                Text("Reward", &root, {-80, -10, 0}, "", 26, L::kCarouselDepth + 2, L::kSmall);
+                Text("Reward", &root, {-80, -10, 0}, "", 26, L::kCarouselDepth + 2, {L::kInk, false, 360, 8});
             ctrl->labelPrice = Text("Price", &root, {200, -50, 0}, "", 32, L::kCarouselDepth + 2, L::kPrice);
         });
     };
@@ -368,7 +380,7 @@ void BuildStore() {
         Text("Title_En", root, L::kTitle, "Bakery", 48, 4, {L::kPink, true, 400, 12})->gameObject();
     mgr->objTitleKo =
         Text("Title_Ko", root, L::kTitle, "베이커리", 48, 4, {L::kPink, true, 400, 12})->gameObject();
-    Button("BackButton", root, L::kBack, L::kBackLook, "Back",
+    Button("BackButton", root, L::kBack, L::kBackLook, Key{"Main_Back"},
            Call(mgr, "GoMainScene", &BakeryMgr::GoMainScene));
 
     AdsStore* advert = nullptr;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -126,19 +128,26 @@ std::vector<std::string> TextFaults(eng::GameObject* root) {
     struct Shown {
         std::string path;
         eng::UIRect rect;
+        std::pair<int, int> order{};  // panel depth, then widget depth
     };
     std::vector<Shown> texts, pictures;
+    std::vector<std::string> faults;
     const eng::Transform& space = *root->transform();
     for (eng::UILabel* l : root->GetComponentsInChildren<eng::UILabel>(false)) {
         if (!l->isVisible() || l->text().empty() || l->IsClippedOut()) continue;
         if (l->printedSize().x <= 0 || l->printedSize().y <= 0) continue;
+        // A line drawn at its size stands taller than the size; one far below it was shrunk to fit its box.
+        if (l->overflowMethod() == eng::UILabel::Overflow::ShrinkContent &&
+            l->printedSize().y < 0.8f * static_cast<float>(l->fontSize()))
+            faults.push_back(PathOf(l->gameObject(), root) + " \"" + l->text() + "\" shrinks past reading");
         texts.push_back({PathOf(l->gameObject(), root) + " \"" + l->text() + "\"",
                          InRoot(space, *l->transform(), PrintedBox(*l))});
     }
     for (eng::UISprite* s : root->GetComponentsInChildren<eng::UISprite>(false))
         if (s->isVisible() && !s->IsClippedOut())
-            pictures.push_back(
-                {PathOf(s->gameObject(), root), InRoot(space, *s->transform(), s->localRect())});
+            pictures.push_back({PathOf(s->gameObject(), root),
+                                InRoot(space, *s->transform(), s->localRect()),
+                                {s->drawOrder().group, s->drawOrder().order}});
     auto overlap = [&](const eng::UIRect& a, const eng::UIRect& b) {
         const eng::UIRect i = a.Intersect(b);
         return i.width() > kSlack && i.height() > kSlack;
@@ -147,16 +156,44 @@ std::vector<std::string> TextFaults(eng::GameObject* root) {
         return in.xMin >= out.xMin - kSlack && in.xMax <= out.xMax + kSlack && in.yMin >= out.yMin - kSlack &&
                in.yMax <= out.yMax + kSlack;
     };
-    std::vector<std::string> faults;
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (overlap(texts[i].rect, texts[j].rect))
                 faults.push_back(texts[i].path + " runs into " + texts[j].path);
-        for (const Shown& p : pictures)
-            if (overlap(texts[i].rect, p.rect) && !inside(texts[i].rect, p.rect))
-                faults.push_back(texts[i].path + " straddles " + p.path);
+        for (const Shown& p : pictures) {
+            if (!overlap(texts[i].rect, p.rect) || inside(texts[i].rect, p.rect)) continue;
+            // A badge drawn over the picture's edge holds its text whole.
+            bool onBadge = false;
+            for (const Shown& q : pictures)
+                onBadge = onBadge || (q.order > p.order && inside(texts[i].rect, q.rect));
+            if (!onBadge) faults.push_back(texts[i].path + " straddles " + p.path);
+        }
     }
     return faults;
+}
+
+std::string EnglishLeft() {
+    // Latin words that stand as they are in Korean too.
+    static const std::set<std::string> kKept = {"LV", "MAX", "Max", "II", "x"};
+    std::string found;
+    for (auto* l : eng::FindObjectsOfType<eng::UILabel>(false)) {
+        if (!l->gameObject()->activeInHierarchy()) continue;
+        const std::string& t = l->text();
+        for (size_t i = 0; i < t.size();) {
+            if (!std::isalpha(static_cast<unsigned char>(t[i]))) {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j])))
+                ++j;
+            const std::string word = t.substr(i, j - i);
+            if (word.size() > 1 && !kKept.count(word))
+                found += " [" + l->gameObject()->name() + ": " + t + "]";
+            i = j;
+        }
+    }
+    return found;
 }
 
 std::string Lines(const std::vector<std::string>& faults) {

@@ -38,8 +38,12 @@ void ShootScreen(eng::test::Harness& h, const std::string& name);
 
 // What reads wrong among the texts drawn under `root` in the frame last drawn, one line each: two texts
 // whose ink runs into each other, and a text that straddles the edge of a picture under `root` (a text
-// lies on a picture or beside it, never half on it). Pictures and texts count while shown.
+// lies on a picture or beside it, never half on it, unless a badge drawn over that picture's edge holds it
+// whole), and a text shrunk far below its size to fit its box. Pictures and texts count while shown.
 std::vector<std::string> TextFaults(eng::GameObject* root);
+// The shown labels holding a Latin word (two letters or more) that a Korean screen does not keep as it is
+// ("LV", "MAX", "Max"), as " [name: text]" each; empty when none.
+std::string EnglishLeft();
 // The faults one per line, for a failure's message.
 std::string Lines(const std::vector<std::string>& faults);
 

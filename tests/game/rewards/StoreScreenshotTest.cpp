@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "../EndTestSupport.h"
+#include "CharStateSupport.h"
 #include "data/DataMgr.h"
 #include "rewards/BakeryMgr.h"
 #include "rewards/LimitPackCtrl.h"
+#include "rewards/StoreJellyGold.h"
 #include "save/UserData.h"
 #include "tests/game/GameHarness.h"
 #include "tests/game/ScreenshotSupport.h"
@@ -72,6 +74,13 @@ TEST_P(StoreScreenshot, ShowsItsLayout) {
         EXPECT_LT(card, 2000) << "no package card";
     const auto faults = TextFaults(h.Find("UI Root"));
     EXPECT_TRUE(faults.empty()) << Lines(faults);
+    if (std::string(c.language) == "KOR") {
+        EXPECT_EQ(screenshot::EnglishLeft(), "");
+    }
+    for (auto* l : h.Find("UI Root")->GetComponentsInChildren<eng::UILabel>(false))
+        if (l->isVisible() && !l->text().empty()) {
+            EXPECT_GE(screenshot::Contrast(img, *l), 3) << l->gameObject()->name() << " " << l->text();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, StoreScreenshot,
@@ -108,6 +117,9 @@ TEST_P(StorePreviewScreenshot, ReadsClean) {
     Shot(h, std::string("store-preview-") + c.name);
     const auto faults = TextFaults(preview);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
+    if (std::string(c.language) == "KOR") {
+        EXPECT_EQ(screenshot::EnglishLeft(), "");
+    }
     for (eng::UILabel* l : preview->GetComponentsInChildren<eng::UILabel>(false))
         if (l->isVisible() && l->text() == "0") ADD_FAILURE() << l->gameObject()->name() << " shows a bare 0";
 }
@@ -122,6 +134,56 @@ INSTANTIATE_TEST_SUITE_P(Store, StorePreviewScreenshot,
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
+
+struct PopUpCase {
+    const char* name;
+    const char* language;
+};
+
+class StorePopUpScreenshot : public ::testing::TestWithParam<PopUpCase> {};
+
+// The exchange question, the got message and a package's character pop-up read clean and in the player's
+// language.
+TEST_P(StorePopUpScreenshot, ReadClean) {
+    const PopUpCase& c = GetParam();
+    const bool korean = std::string(c.language) == "KOR";
+    GameHarness h{PhoneOf(c.language)};
+    Enter(c.language);
+    for (const char* key :
+         {LimitPackCtrl::strCandyCorn, LimitPackCtrl::strCoinQueen, LimitPackCtrl::strCottonCandy})
+        chartest::SetCharState(key, UserChar::stUnLock);
+    h.LoadScene("Store");
+    h.RunFor(0.3f);
+    BakeryMgr* mgr = BakeryMgr::Find();
+    auto check = [&](const std::string& what, eng::GameObject* pop, bool contrast) {
+        ASSERT_TRUE(pop && pop->activeInHierarchy()) << what;
+        eng::Image img = Shot(h, "store-" + what + "-" + c.name);
+        const auto faults = TextFaults(pop);
+        EXPECT_TRUE(faults.empty()) << what << Lines(faults);
+        for (auto* l : pop->GetComponentsInChildren<eng::UILabel>(false))
+            if (contrast && l->isVisible() && !l->text().empty()) {
+                EXPECT_GE(screenshot::Contrast(img, *l), 3) << what << ": " << l->text();
+            }
+        if (korean) {
+            EXPECT_EQ(screenshot::EnglishLeft(), "") << what;
+        }
+        pop->SetActive(false);
+    };
+    mgr->ClickCoin2();
+    h.RunFor(0.3f);
+    check("exchange", h.Find("UI Root/StoreCoinPopUp"), true);
+    StoreJellyGold::Find()->PlayJellyBean(10);
+    h.RunFor(0.3f);
+    check("got", StoreJellyGold::Find()->objGetPopUp.get(), true);
+    mgr->ListLimitPackage[0]->GetComponent<LimitPackCtrl>()->TouchButton();
+    h.RunFor(0.5f);
+    // The information pop-up's badges keep the collection's look.
+    check("package", mgr->objLimitCharPopUp.get(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StorePopUpScreenshot,
+                         ::testing::Values(PopUpCase{"en", "ENG"}, PopUpCase{"ko", "KOR"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The continue offer over the board: its watch button in the middle of the lower half.
 TEST(ContinueOfferScreenshot, ShowsTheOfferOverTheBoard) {

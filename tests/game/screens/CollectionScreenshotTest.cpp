@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FrontendTestSupport.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "save/UserData.h"
@@ -78,6 +79,53 @@ TEST(CollectionScreenshot, TheListScrolledToItsEndStaysInsideItsFrame) {
     EXPECT_GT(screenshot::PixelsOf(img, outline, -250, 250, 84, 96, 12), 400);
     EXPECT_GT(screenshot::PixelsOf(img, outline, -250, 250, -566, -554, 12), 400);
 }
+
+class CollectionLook : public ::testing::TestWithParam<const char*> {};
+
+// A dessert at its top level reads "MAX" on its full bar, in the list and in its information pop-up, and
+// the screen's texts stand clear of one another and of their frames, in both languages.
+TEST_P(CollectionLook, MaxReadsOnTheFullBarAndTextsStandClear) {
+    GameHarness h;
+    fetest::NewPlayer(h);
+    UserData::set_Language(GetParam());
+    SetState("CharName_Pretzel", UserChar::stGet, 10);
+    Open(h);
+    h.RunFor(0.5f);
+    eng::Image img = screenshot::Shot(h, std::string("collection-max-") + GetParam());
+    int shown = 0;
+    for (auto* l : eng::FindObjectsOfType<eng::UILabel>())
+        if (l->gameObject()->name() == "MaxLabel" && l->isVisible() && !l->IsClippedOut()) {
+            ++shown;
+            EXPECT_GE(screenshot::Contrast(img, *l), 3) << "MAX on its bar";
+        }
+    EXPECT_GT(shown, 0);
+    const auto faults = screenshot::TextFaults(h.Find("UI Root/Decks"));
+    EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
+    const bool korean = std::string(GetParam()) == "KOR";
+    if (korean) {
+        EXPECT_EQ(screenshot::EnglishLeft(), "");
+    }
+
+    UserChar entry;
+    for (const UserChar& c : UserData::CharList().ListChar)
+        if (c.CharData && c.CharData->CharName_Reference == "CharName_Pretzel") entry = c;
+    ASSERT_TRUE(eng::FindObjectOfType<InfoPopUpMgr>()->MakePopUp(entry));
+    h.RunFor(0.2f);
+    img = screenshot::Shot(h, std::string("collection-max-info-") + GetParam());
+    shown = 0;
+    for (auto* l : eng::FindObjectsOfType<eng::UILabel>())
+        if (l->gameObject()->name() == "MaxLabel" && l->isVisible() &&
+            l->transform()->parent()->gameObject()->name() == "ObjLevelbar") {
+            ++shown;
+            EXPECT_GE(screenshot::Contrast(img, *l), 3) << "MAX on the pop-up's bar";
+        }
+    EXPECT_GT(shown, 0);
+    if (korean) {
+        EXPECT_EQ(screenshot::EnglishLeft(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Collection, CollectionLook, ::testing::Values("ENG", "KOR"));
 
 class InfoPopUpScreenshot : public ::testing::TestWithParam<const char*> {};
 

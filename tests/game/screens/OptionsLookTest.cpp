@@ -56,6 +56,9 @@ TEST_P(OptionsLook, SwitchesShowTheirStateAndCaptionsReadClean) {
     }
     const auto faults = screenshot::TextFaults(h.Find("UI Root/OptionPopUp"));
     EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
+    if (std::string(c.language) == "KOR") {
+        EXPECT_EQ(screenshot::EnglishLeft(), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, OptionsLook,

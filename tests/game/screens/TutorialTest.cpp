@@ -33,8 +33,8 @@ using TS = Tutorial::TutorialState;
 // The real "Tutorial" scene of a new player.
 struct TutorialScene {
     GameHarness h;
-    TutorialScene() {
-        UserData::set_Language("ENG");
+    explicit TutorialScene(const char* language = "ENG") {
+        UserData::set_Language(language);
         h.LoadScene("Tutorial");
     }
     Tutorial* tutorial() const { return eng::GameObject::Find("Tutorial")->GetComponent<Tutorial>(); }
@@ -267,9 +267,13 @@ TEST(TutorialSteps, TheJellybeanGuidePlaysItsCongratulation) {
     }
 }
 
-// Each guide pop-up over the board, drawn: its panel shows and its texts are set.
-TEST(TutorialScreenshot, EachGuideDrawsOverTheBoard) {
-    TutorialScene s;
+class TutorialGuideScreenshot : public ::testing::TestWithParam<const char*> {};
+
+// Each guide pop-up over the board, drawn in each language: its panel shows, its texts are set and stand
+// clear of one another and of the panel's edges.
+TEST_P(TutorialGuideScreenshot, EachGuideDrawsOverTheBoard) {
+    const std::string language = GetParam();
+    TutorialScene s(GetParam());
     Tutorial* t = s.tutorial();
     screenshot::DrawOffscreen();
     const std::pair<const char*, eng::Ref<eng::GameObject>> popUps[] = {{"intro", t->objTutorialPopUp_1},
@@ -290,10 +294,17 @@ TEST(TutorialScreenshot, EachGuideDrawsOverTheBoard) {
             if (label->gameObject()->name().rfind("Text_", 0) == 0) {
                 EXPECT_FALSE(label->text().empty());
             }
-        ASSERT_TRUE(screenshot::Write(s.h, std::string("guide_") + name));
+        const auto faults = screenshot::TextFaults(popUp.get());
+        EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
+        if (language == "KOR") {
+            EXPECT_EQ(screenshot::EnglishLeft(), "");
+        }
+        ASSERT_TRUE(screenshot::Write(s.h, std::string("guide_") + name + "_" + language));
         popUp->SetActive(false);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialGuideScreenshot, ::testing::Values("ENG", "KOR"));
 
 // The skill step's hand, drawn: white, just above the tutorial's character.
 TEST(TutorialScreenshot, TheHandStandsOverTheCharacter) {
