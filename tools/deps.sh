@@ -3,7 +3,7 @@
 # missing.
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libssl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-nanum "$@")
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-nanum xvfb "$@")
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
