@@ -10,7 +10,6 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "qa/PlayAutoplay.h"
 #include "rewards/BoxOpenBase.h"
@@ -28,9 +27,6 @@ namespace {
 constexpr long long kFinger = 5151;
 // Frames between two taps: slower than any fade, so that every tap meets a settled screen.
 constexpr int kPause = 40;
-// A drag's moves, one a frame, and the drags one opening of a reward list may take.
-constexpr int kDragSteps = 6;
-constexpr int kListDrags = 60;
 
 // The road keeps the scenes up to the first game, at most this many; after them it only counts.
 constexpr size_t kRoadKept = 32;
@@ -46,9 +42,6 @@ struct State {
     int wait = kPause;
     bool pressed = false;
     eng::Vector2 point;
-    // The moves of a drag still to come; the finger lifts at the last.
-    std::vector<eng::Vector2> drag;
-    int listDrags = 0;
     // The furthest tutorial step reached (12: the tutorial's end).
     int tutorial = 0;
     int storeVisits = 0;
@@ -127,17 +120,6 @@ bool Press(eng::GameObject* go) {
     return true;
 }
 
-// Puts a finger down at `from` and moves it by `by` over the next frames, as a player drags a list.
-void Drag(eng::Vector2 from, eng::Vector2 by) {
-    State& s = S();
-    eng::Input::FeedTouchDown(kFinger, from);
-    s.drag.clear();
-    for (int i = 1; i <= kDragSteps; ++i)
-        s.drag.push_back(from + by * (static_cast<float>(i) / kDragSteps));
-    s.point = s.drag.back();
-    s.wait = kPause;
-}
-
 void OnLoaded(const std::string& name) {
     State& s = S();
     ++s.scenes;
@@ -199,34 +181,8 @@ bool DriveBoxOpening() {
     return false;
 }
 
-// An open reward list whose claimable row lies out of sight: a drag from the list's middle that brings the
-// first such row towards it. False when every claimable row can be touched already.
-bool ScrollToClaimable(eng::GameObject& pop) {
-    State& s = S();
-    if (s.listDrags >= kListDrags) return false;
-    eng::Transform* list = pop.transform()->Find("ScrollView");
-    auto* panel = list ? list->gameObject()->GetComponent<eng::UIPanel>() : nullptr;
-    eng::UICamera* uc = eng::UICamera::FindCameraForLayer(pop.layer());
-    if (!panel || !uc) return false;
-    for (RewardScrollItem* row : pop.GetComponentsInChildren<RewardScrollItem>(false)) {
-        eng::GameObject* touch = row->objGetTouch.get();
-        if (!touch || !touch->activeInHierarchy()) continue;
-        eng::Vector2 at;
-        if (ScreenPoint(touch, at) && eng::UICamera::HitTest(at) == touch) return false;
-        const eng::Vector2 middle = panel->worldClipRect().center();
-        const float gap = middle.y - touch->transform()->position().y;
-        const float by = std::clamp(gap, -300.f, 300.f);
-        const eng::Vector2 from = uc->WorldToScreen({middle.x, middle.y, 0});
-        const eng::Vector2 to = uc->WorldToScreen({middle.x, middle.y + by, 0});
-        ++s.listDrags;
-        Drag(from, to - from);
-        return true;
-    }
-    return false;
-}
-
-// The reward lists: an open list claims its next claimable row, dragging it into sight first, and closes
-// when none is left; a lit alarm opens its list (twice a visit at most). A hand-out is seen through: its
+// The reward lists: an open list claims its next claimable row and closes when none is left; a lit alarm
+// opens its list (twice a visit at most, should a row be out of reach). A hand-out is seen through: its
 // boxes revealed, its amounts' messages touched.
 bool DriveRewards(Main& main) {
     State& s = S();
@@ -238,7 +194,6 @@ bool DriveRewards(Main& main) {
                               std::pair{main.TotalRewardPopUp.get(), "CloseTotalPopUp"}}) {
         if (!pop || !pop->activeInHierarchy()) continue;
         if (Press(FrontendAutoplay::FindControl("ChangeGet"))) return true;
-        if (ScrollToClaimable(*pop)) return true;
         if (Press(FrontendAutoplay::FindControl(close))) return true;
         return true;
     }
@@ -247,7 +202,6 @@ bool DriveRewards(Main& main) {
                                std::pair{main.TotalLevelAlram.get(), "ActiveTotalRewardPopUp"}})
         if (alarm && alarm->activeInHierarchy() && Press(FrontendAutoplay::FindControl(open))) {
             ++s.listOpens;
-            s.listDrags = 0;
             return true;
         }
     return false;
@@ -475,12 +429,6 @@ void FrontendAutoplay::Reset() {
 void FrontendAutoplay::Tick() {
     if (!Autoplay()) return;
     State& s = S();
-    if (!s.drag.empty()) {
-        eng::Input::FeedTouchMove(kFinger, s.drag.front());
-        s.drag.erase(s.drag.begin());
-        s.pressed = s.drag.empty();
-        return;
-    }
     if (s.pressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.pressed = false;

@@ -4,9 +4,6 @@
 #include "blocks/BlockBaseCtrl.h"
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
-#include "data/DataMgr.h"
-#include "data/TotalRewardData.h"
-#include "data/UserRewardData.h"
 #include "engine/core/SceneManager.h"
 #include "play/GameMgr.h"
 #include "qa/FrontendAutoplay.h"
@@ -76,50 +73,6 @@ TEST(FrontendLoopTest, ALongRoadKeepsItsFirstScenesAndCountsTheRest) {
         road += i % 2 ? ">Credit" : ">Main";
     EXPECT_NE(FrontendAutoplay::Summary().find(road + ">...200 "), std::string::npos)
         << FrontendAutoplay::Summary();
-}
-
-// A player past many rows of both reward lists: the driver drags each list to the rows out of sight and
-// claims every claimable row of both, each hand-out seen through.
-TEST(FrontendLoopTest, AutoplayClaimsEveryClaimableRowOfBothLists) {
-    GameHarness h;
-    fetest::NewPlayer(h);
-    // Gold only, so that a hand-out is one message.
-    DataMgr* dm = DataMgr::Instance();
-    for (auto& r : dm->DataUserReward->rootData.UserRewardClass.ListUserRewardData) {
-        r.rainbowbox = r.goldbox = r.silverbox = r.cash = 0;
-        r.gold = 10;
-    }
-    for (auto& r : dm->DataTotalReward->rootData.TotalRewardClass.ListTotalRewardData) {
-        r.rainbowbox = r.goldbox = r.silverbox = r.cash = 0;
-        r.gold = 10;
-    }
-    constexpr int kLevel = 12, kTotal = 1000;
-    size_t userRows = 0, totalRows = 0;
-    for (const auto& r : dm->DataUserReward->rootData.UserRewardClass.ListUserRewardData)
-        userRows += r.user_level != 1 && r.user_level <= kLevel;
-    for (const auto& r : dm->DataTotalReward->rootData.TotalRewardClass.ListTotalRewardData)
-        totalRows += r.total <= kTotal;
-    ASSERT_GT(userRows, 4u);  // more than the list shows at once
-    ASSERT_GT(totalRows, 4u);
-    UserData::set_UserLevel(kLevel);
-    cStageMode modes = UserData::StageMode();
-    modes.listStageMode.front().StageBestLevel = kTotal;
-    UserData::set_StageMode(modes);
-    FrontendAutoplay::Install();
-    h.engine().config().autoplay = true;
-    h.LoadScene("Main");
-    auto claimed = [] {
-        return std::pair{UserData::UserReward().listGetUserReward.size(),
-                         UserData::TotalReward().listGetTotalReward.size()};
-    };
-    EXPECT_TRUE(h.RunUntil(
-        [&] {
-            FrontendAutoplay::Tick();
-            return claimed() == std::pair{userRows, totalRows};
-        },
-        60 * 300))
-        << claimed().first << " level rows and " << claimed().second << " total rows claimed";
-    EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Main");
 }
 
 }  // namespace
