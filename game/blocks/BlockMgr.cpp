@@ -255,53 +255,28 @@ int BlockMgr::FreeCell() const {
 
 int BlockMgr::CreateBlockType(eng::GameObject* row, int category) {
     using C = CalcBlock::BlockCategory;
+    // The categories that place one fixed kind, in runs: `first + i` places `kind + i`. Anything else
+    // places a plain block.
+    struct Run {
+        C first, last;
+        BT kind;
+    };
+    static constexpr Run kRuns[] = {
+        {C::eBlockSugar, C::eBlockSugar, BT::eBlock},
+        {C::eBlockPower, C::eBlockShield, BT::ePower},
+        {C::eBlockGhost, C::eBlockGhost, BT::eGhost},
+        {C::eBlockChameleon, C::eBlockChameleon, BT::eChameleon},
+        {C::eBlockRotation, C::eBlockTrump_Horisonsquare, BT::eRotation},
+    };
     BT kind = BT::eBlock;
-    switch (static_cast<C>(category)) {
-        case C::eBlockSugar:
-            kind = BT::eBlock;
-            break;
-        case C::eBlockPrize:
-            kind = CreatePrizeType();
-            break;
-        case C::eBlockSkill:
-            kind = CreateSkillType();
-            break;
-        case C::eBlockPower:
-            kind = BT::ePower;
-            break;
-        case C::eBlockCoin:
-            kind = BT::eCoin;
-            break;
-        case C::eBlockShield:
-            kind = BT::eShield;
-            break;
-        case C::eBlockGhost:
-            kind = BT::eGhost;
-            break;
-        case C::eBlockChameleon:
-            kind = BT::eChameleon;
-            break;
-        case C::eBlockRotation:
-            kind = BT::eRotation;
-            break;
-        case C::eBlockFreeze:
-            kind = BT::eFreeze;
-            break;
-        case C::eBlockBlackHole:
-            kind = BT::eBlackHole;
-            break;
-        default:
-            if (category >= static_cast<int>(C::eBlockPipeHorizon) &&
-                category <= static_cast<int>(C::eBlockPipeBandDown))
-                kind =
-                    static_cast<BT>(category - static_cast<int>(C::eBlockPipeHorizon) + K(BT::ePipeHorizon));
-            else if (category >= static_cast<int>(C::eBlockArrow_0) &&
-                     category <= static_cast<int>(C::eBlockArrow_315))
-                kind = static_cast<BT>(category - static_cast<int>(C::eBlockArrow_0) + K(BT::eArrow_0));
-            else if (category >= static_cast<int>(C::eBlockTrump_Spade) &&
-                     category <= static_cast<int>(C::eBlockTrump_Horisonsquare))
-                kind = static_cast<BT>(category - static_cast<int>(C::eBlockTrump_Spade) + K(BT::eSpade));
-            break;
+    if (category == static_cast<int>(C::eBlockPrize)) {
+        kind = CreatePrizeType();
+    } else if (category == static_cast<int>(C::eBlockSkill)) {
+        kind = CreateSkillType();
+    } else {
+        for (const Run& run : kRuns)
+            if (category >= static_cast<int>(run.first) && category <= static_cast<int>(run.last))
+                kind = static_cast<BT>(K(run.kind) + category - static_cast<int>(run.first));
     }
     int cell = FreeCell();
     if (cell < 0) return 1;

@@ -198,6 +198,58 @@ TEST_F(RowCompositionTest, PrizeWithoutSubPickIsKindNoneAndKeepsItsHitPoints) {
         }
 }
 
+// Every category that is not drawn further places its own kind; a number outside the categories places
+// a plain block.
+TEST_F(RowCompositionTest, EachCategoryPlacesItsKind) {
+    using C = CalcBlock::BlockCategory;
+    const std::pair<int, BT> cases[] = {
+        {static_cast<int>(C::eBlockSugar), BT::eBlock},
+        {static_cast<int>(C::eBlockPower), BT::ePower},
+        {static_cast<int>(C::eBlockCoin), BT::eCoin},
+        {static_cast<int>(C::eBlockShield), BT::eShield},
+        {static_cast<int>(C::eBlockGhost), BT::eGhost},
+        {static_cast<int>(C::eBlockChameleon), BT::eChameleon},
+        {static_cast<int>(C::eBlockRotation), BT::eRotation},
+        {static_cast<int>(C::eBlockFreeze), BT::eFreeze},
+        {static_cast<int>(C::eBlockBlackHole), BT::eBlackHole},
+        {static_cast<int>(C::eBlockPipeHorizon), BT::ePipeHorizon},
+        {static_cast<int>(C::eBlockPipeVertical), BT::ePipeVertical},
+        {static_cast<int>(C::eBlockPipeCross), BT::ePipeCross},
+        {static_cast<int>(C::eBlockPipeBandUp), BT::ePipeBandUp},
+        {static_cast<int>(C::eBlockPipeBandDown), BT::ePipeBandDown},
+        {static_cast<int>(C::eBlockArrow_0), BT::eArrow_0},
+        {static_cast<int>(C::eBlockArrow_45), BT::eArrow_45},
+        {static_cast<int>(C::eBlockArrow_90), BT::eArrow_90},
+        {static_cast<int>(C::eBlockArrow_135), BT::eArrow_135},
+        {static_cast<int>(C::eBlockArrow_180), BT::eArrow_180},
+        {static_cast<int>(C::eBlockArrow_225), BT::eArrow_225},
+        {static_cast<int>(C::eBlockArrow_270), BT::eArrow_270},
+        {static_cast<int>(C::eBlockArrow_315), BT::eArrow_315},
+        {static_cast<int>(C::eBlockTrump_Spade), BT::eSpade},
+        {static_cast<int>(C::eBlockTrump_Clover), BT::eClover},
+        {static_cast<int>(C::eBlockTrump_Heart), BT::eHeart},
+        {static_cast<int>(C::eBlockTrump_Diamond), BT::eDiamond},
+        {static_cast<int>(C::eBlockTrump_Hexagon), BT::eHexagon},
+        {static_cast<int>(C::eBlockTrump_Circle), BT::eCircle},
+        {static_cast<int>(C::eBlockTrump_Verticalsquare), BT::eVerticalSquare},
+        {static_cast<int>(C::eBlockTrump_Horisonsquare), BT::eHorisonSquare},
+        {-1, BT::eBlock},
+        {static_cast<int>(C::eBlockTrump_Horisonsquare) + 1, BT::eBlock},
+    };
+    for (const auto& [category, kind] : cases) {
+        SCOPED_TRACE(category);
+        ClearBoard();
+        ParentBlockCtrl* row = Row(8);
+        BlockMgr::ClearBoolArray(board().bCheckBlock);
+        EXPECT_EQ(board().CreateBlockType(row->gameObject(), category), 1);
+        std::vector<BlockBaseCtrl*> placed;
+        for (BlockBaseCtrl* b : row->gameObject()->GetComponentsInChildren<BlockBaseCtrl>(true))
+            if (b != row && !BlockMgr::isSubPart(*b)) placed.push_back(b);
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed[0]->BlockType(), kind);
+    }
+}
+
 TEST(DoubleMark, ReadsTheShortestDecimal) {
     EXPECT_EQ(DoubleEffect_x_Num::MarkText(3.f), "x3");
     EXPECT_EQ(DoubleEffect_x_Num::MarkText(2.5f), "x2.5");
