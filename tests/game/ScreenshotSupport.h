@@ -45,8 +45,11 @@ std::vector<std::string> TextFaults(eng::GameObject* root);
 // outlines lie outside their boxes), one line per pair.
 std::vector<std::string> Crowded(eng::GameObject* parent, float gap);
 // The shown labels holding a Latin word (two letters or more) that a Korean screen does not keep as it is
-// ("LV", "MAX", "Max"), as " [name: text]" each; empty when none.
-std::string EnglishLeft();
+// ("LV", "MAX", "Max"), as " [name: text]" each; empty when none. Under `root` only, when given.
+std::string EnglishLeft(eng::GameObject* root = nullptr);
+// The shown labels holding Hangul, which an English screen never shows, as " [name: text]" each; empty
+// when none. Under `root` only, when given.
+std::string KoreanLeft(eng::GameObject* root = nullptr);
 // The faults one per line, for a failure's message.
 std::string Lines(const std::vector<std::string>& faults);
 
