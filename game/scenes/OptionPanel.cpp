@@ -121,6 +121,9 @@ eng::UIToggle* Tab(GameObject* bar, int index, const char* en, const char* ko, G
     t->AddComponent<eng::BoxCollider>();
     GameObject* on = Picture("On", t, {}, "option_tab_on", 118, 64, 4);
     Captions(t, "Caption", {}, en, ko, 24, 5, {eng::Color::white(), true, 104});
+    // Ringed so that white reads on the light tab as well as on the chosen one.
+    for (const char* language : {"Caption/En", "Caption/Ko"})
+        Outlined(t->transform()->Find(language)->gameObject()->GetComponent<eng::UILabel>(), Hex("#5E2A75"));
     auto* toggle = t->AddComponent<eng::UIToggle>();
     toggle->group = L::kTabGroup;
     toggle->activeSprite = on->GetComponent<eng::UISprite>();
@@ -158,7 +161,8 @@ void BuildLanguagePopUps(GameObject* panel, OptionCtrl* option, int depth) {
     Picture("Dim", ask, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
     Picture("Body", ask, {}, "fe_popup", 560, 400, 1);
     auto* question = ask->AddComponent<LangYesNoCtrl>();
-    question->LabelQuestion = Text("Question", ask, {0, 70, 0}, "", 32, 3, {L::kInk, true, 480, 16});
+    // Two lines of room: the question wraps before it shrinks.
+    question->LabelQuestion = Text("Question", ask, {0, 70, 0}, "", 32, 3, {L::kInk, true, 480, 52});
     const Vector3 yes{-120, -90, 0}, no{120, -90, 0};
     question->objYes_En =
         Button("Yes_En", ask, yes, L::kPopUpYes, "Yes", Call(question, "YesBtn", &LangYesNoCtrl::YesBtn));

@@ -117,9 +117,16 @@ double Contrast(const eng::Image& img, const eng::UILabel& label) {
     for (auto [c, n] : seen)
         if (n > most) most = n, under = c;
     auto channel = [&](int shift) { return (((under >> shift) & 31) * 8 + 4) / 255.0; };
+    auto ratio = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
     const eng::Color ink = label.color();
-    const double a = Luminance(ink.r, ink.g, ink.b), b = Luminance(channel(10), channel(5), channel(0));
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    const double fill = Luminance(ink.r, ink.g, ink.b);
+    const double plain = ratio(fill, Luminance(channel(10), channel(5), channel(0)));
+    // A solid outline at least two units wide rings every letter: the letters stand out from it.
+    const eng::Color ring = label.effectColor();
+    if (label.effectStyle() != eng::UILabel::Effect::Outline || ring.a < 0.5f ||
+        std::min(label.effectDistance().x, label.effectDistance().y) < 2)
+        return plain;
+    return std::max(plain, ratio(fill, Luminance(ring.r, ring.g, ring.b)));
 }
 
 std::vector<std::string> TextFaults(eng::GameObject* root) {
@@ -172,11 +179,62 @@ std::vector<std::string> TextFaults(eng::GameObject* root) {
     return faults;
 }
 
-std::string EnglishLeft() {
+std::vector<std::string> LowContrast(const eng::Image& img, eng::GameObject* root, double least) {
+    std::vector<std::string> out;
+    for (eng::UILabel* l : root->GetComponentsInChildren<eng::UILabel>(false)) {
+        if (!l->isVisible() || l->text().empty() || l->IsClippedOut()) continue;
+        const double c = Contrast(img, *l);
+        if (c < least)
+            out.push_back(PathOf(l->gameObject(), root) + " \"" + l->text() + "\" " + std::to_string(c));
+    }
+    return out;
+}
+
+bool Inside(eng::GameObject* inner, eng::GameObject* outer, float margin) {
+    auto* a = inner->GetComponent<eng::UIWidget>();
+    auto* b = outer->GetComponent<eng::UIWidget>();
+    if (!a || !b) return false;
+    const eng::Transform& space = *outer->transform();
+    const eng::UIRect in = InRoot(space, *inner->transform(), a->localRect());
+    const eng::UIRect out = b->localRect();
+    return in.xMin >= out.xMin + margin && in.xMax <= out.xMax - margin && in.yMin >= out.yMin + margin &&
+           in.yMax <= out.yMax - margin;
+}
+
+std::vector<std::string> Crowded(eng::GameObject* parent, float gap) {
+    std::vector<std::pair<std::string, eng::UIRect>> shown;
+    const eng::Transform& space = *parent->transform();
+    for (eng::Transform* t : space.children()) {
+        eng::GameObject* go = t->gameObject();
+        auto* s = go->GetComponent<eng::UISprite>();
+        if (!go->activeInHierarchy() || !s || !s->isVisible()) continue;
+        shown.emplace_back(go->name(), InRoot(space, *t, s->localRect()));
+    }
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const eng::UIRect& a = shown[i].second;
+            const eng::UIRect& b = shown[j].second;
+            if (a.xMin < b.xMax + gap && b.xMin < a.xMax + gap && a.yMin < b.yMax + gap &&
+                b.yMin < a.yMax + gap)
+                faults.push_back(shown[i].first + " crowds " + shown[j].first);
+        }
+    return faults;
+}
+
+namespace {
+// The labels under `root`, or in the whole scene without one.
+std::vector<eng::UILabel*> LabelsUnder(eng::GameObject* root) {
+    return root ? root->GetComponentsInChildren<eng::UILabel>(false)
+                : eng::FindObjectsOfType<eng::UILabel>(false);
+}
+}  // namespace
+
+std::string EnglishLeft(eng::GameObject* root) {
     // Latin words that stand as they are in Korean too.
     static const std::set<std::string> kKept = {"LV", "MAX", "Max", "II", "x"};
     std::string found;
-    for (auto* l : eng::FindObjectsOfType<eng::UILabel>(false)) {
+    for (auto* l : LabelsUnder(root)) {
         if (!l->gameObject()->activeInHierarchy()) continue;
         const std::string& t = l->text();
         for (size_t i = 0; i < t.size();) {
@@ -191,6 +249,27 @@ std::string EnglishLeft() {
             if (word.size() > 1 && !kKept.count(word))
                 found += " [" + l->gameObject()->name() + ": " + t + "]";
             i = j;
+        }
+    }
+    return found;
+}
+
+std::string KoreanLeft(eng::GameObject* root) {
+    std::string found;
+    for (auto* l : LabelsUnder(root)) {
+        if (!l->gameObject()->activeInHierarchy()) continue;
+        const std::string& t = l->text();
+        for (size_t i = 0; i + 2 < t.size(); ++i) {
+            const auto b0 = static_cast<unsigned char>(t[i]);
+            if ((b0 & 0xF0) != 0xE0) continue;  // Hangul is all three-byte sequences
+            const unsigned cp = (b0 & 0x0Fu) << 12 | (static_cast<unsigned char>(t[i + 1]) & 0x3Fu) << 6 |
+                                (static_cast<unsigned char>(t[i + 2]) & 0x3Fu);
+            const bool hangul = (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) ||
+                                (cp >= 0x3130 && cp <= 0x318F);
+            if (hangul) {
+                found += " [" + l->gameObject()->name() + ": " + t + "]";
+                break;
+            }
         }
     }
     return found;
