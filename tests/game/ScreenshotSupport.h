@@ -41,8 +41,11 @@ void ShootScreen(eng::test::Harness& h, const std::string& name);
 // lies on a picture or beside it, never half on it, unless a badge drawn over that picture's edge holds it
 // whole), and a text shrunk far below its size to fit its box. Pictures and texts count while shown.
 std::vector<std::string> TextFaults(eng::GameObject* root);
-// The shown labels holding a Latin word (two letters or more) that a Korean screen does not keep as it is
-// ("LV", "MAX", "Max"), as " [name: text]" each; empty when none. Under `root` only, when given.
+// Whether a text holds a Latin word (two letters or more) that a Korean screen does not keep as it is
+// ("LV", "MAX", "Max").
+bool HasEnglish(const std::string& text);
+// The shown labels holding such a word, as " [name: text]" each; empty when none. Under `root` only, when
+// given.
 std::string EnglishLeft(eng::GameObject* root = nullptr);
 // The shown labels holding Hangul, which an English screen never shows, as " [name: text]" each; empty
 // when none. Under `root` only, when given.
