@@ -88,6 +88,10 @@ bool LanguageMgr::isEnglish() {
     return UserData::Language() == strEnglish;
 }
 
+void LanguageMgr::StoreDefaultLanguage() {
+    if (UserData::Language().empty()) UserData::SetLanguage();
+}
+
 void LanguageMgr::SetLanguage(const std::string& code) {
     UserData::set_Language(code);
     UserData::Instance()->SaveData();

@@ -27,6 +27,9 @@ class LanguageMgr : public eng::Component {
     void EnableObject(eng::GameObject* english, eng::GameObject* korean);
     bool isEnglish();
     void SetLanguage(const std::string& code);
+    // A player with no language stored takes the phone's: "KOR" on a Korean phone, else "ENG". Stored
+    // without a save, so that nothing reaches the cloud before a returning player's save has been read.
+    static void StoreDefaultLanguage();
 
   private:
     // The text of `key` in the column of `code`; null when either is unknown.
