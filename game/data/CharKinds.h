@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Everything the game knows of a character kind, one row per character: a new character is its two
-// numbers and one row here, its line in characters/CharClasses.h and its skill.
+// numbers and one row here, its class in characters/CharClasses.h, its column in CHAR_LEVEL_COLUMNS when
+// it has one, and its skill.
 struct CharKind {
     // The character's number: it picks the deck figure and the skill-use figure; both carry the same numbers.
     enum class Ani {
