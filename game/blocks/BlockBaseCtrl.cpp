@@ -7,6 +7,7 @@
 #include "blocks/ChameleonCtrl.h"
 #include "characters/CharMgr.h"
 #include "common/AniMgr.h"
+#include "common/TutorialTarget.h"
 #include "data/BlockPointData.h"
 #include "data/BlockPointTextData.h"
 #include "data/DataMgr.h"
@@ -31,7 +32,6 @@
 #include "play/PlaySave.h"
 #include "play/UIMgr.h"
 #include "play/WallMgr.h"
-#include "screens/Tutorial.h"
 
 using BT = PoolMgr::BlockType;
 
@@ -224,8 +224,8 @@ bool BlockBaseCtrl::isBall(eng::GameObject* obj) const {
 
 bool BlockBaseCtrl::TutorialSkillReady() const {
     // Every hit asks: the scene's tutorial first, the saved flag (a record read) only in its step.
-    Tutorial* t = Gm().SceneTutorial();
-    return t && t->TutoState == Tutorial::TutorialState::Skillready && !PlaySave::TutorialDone();
+    const TutorialTarget* t = Gm().SceneTutorial();
+    return t && t->Step() == TutorialState::Skillready && !PlaySave::TutorialDone();
 }
 
 void BlockBaseCtrl::HP_Check(eng::GameObject* ball) {
