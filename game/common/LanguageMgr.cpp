@@ -43,6 +43,10 @@ std::optional<std::string> LanguageMgr::GetLanguage(const std::string& key, eng:
     return text;
 }
 
+std::string LanguageMgr::Text(const std::string& key) {
+    return GetLanguage(key).value_or(key);
+}
+
 void LanguageMgr::SetKorFont(eng::UILabel* label, typeFont weight) {
     if (!label) return;
     DataMgr* d = DataMgr::Instance();
