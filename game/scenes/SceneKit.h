@@ -55,6 +55,8 @@ struct ButtonLook {
     int captionSize = 34;
     Ink caption{eng::Color::white(), true, 0};
     bool outlined = true;
+    // The caption's outline; a faint shade unless a bright button needs a solid ring to carry white.
+    eng::Color outline{0, 0, 0, 0x60 / 255.f};
 };
 
 eng::Color Hex(const char* hex);
@@ -77,10 +79,7 @@ struct Key {
     std::optional<int> number;
 };
 // The text of `key` in the player's language, its "{0}" filled; the English text while no language is
-// chosen yet (a run started past the start-up screen).
-std::string Words(const Key& key);
-// The text of `key` in the player's language, its "{0}" filled; the English text while no language is
-// chosen yet (a run started past the start-up screen).
+// chosen yet.
 std::string Words(const Key& key);
 // A child object with a label showing the text of `key` in the player's language, in that language's
 // font (bold or normal as the ink). A scene is built again when the language changes.
