@@ -1,5 +1,6 @@
 #include "characters/ChocolateballSkill.h"
 
+#include "characters/GameModeChocolateBall.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
@@ -7,7 +8,6 @@
 #include "data/DataMgr.h"
 #include "data/LevelData.h"
 #include "play/GameMgr.h"
-#include "play/GameModeChocolateBall.h"
 #include "save/UserData.h"
 
 void ChocolateballSkill::Awake() {
