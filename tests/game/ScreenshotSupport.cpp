@@ -190,6 +190,21 @@ std::vector<std::string> LowContrast(const eng::Image& img, eng::GameObject* roo
     return out;
 }
 
+float Apart(eng::GameObject* a, eng::GameObject* b) {
+    const eng::Transform* top = a->transform();
+    while (top->parent() && !top->gameObject()->GetComponent<eng::UIRoot>())
+        top = top->parent();
+    auto box = [top](eng::GameObject* go) {
+        if (auto* l = go->GetComponent<eng::UILabel>()) return InRoot(*top, *go->transform(), PrintedBox(*l));
+        auto* w = go->GetComponent<eng::UIWidget>();
+        return w ? InRoot(*top, *go->transform(), w->localRect()) : eng::UIRect{};
+    };
+    const eng::UIRect p = box(a), q = box(b);
+    const float dx = std::max(p.xMin - q.xMax, q.xMin - p.xMax);
+    const float dy = std::max(p.yMin - q.yMax, q.yMin - p.yMax);
+    return std::max(dx, dy);
+}
+
 bool Inside(eng::GameObject* inner, eng::GameObject* outer, float margin) {
     auto* a = inner->GetComponent<eng::UIWidget>();
     auto* b = outer->GetComponent<eng::UIWidget>();

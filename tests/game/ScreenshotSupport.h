@@ -63,6 +63,9 @@ double Contrast(const eng::Image& img, const eng::UILabel& label);
 
 // The texts shown under `root` in `img` whose contrast is below `least`, as "path \"text\" 1.4" each.
 std::vector<std::string> LowContrast(const eng::Image& img, eng::GameObject* root, double least);
+// How far apart two shown widgets stand on the screen (a label by its printed text), in units: the larger of
+// the horizontal and vertical gaps between their boxes, negative when the boxes overlap.
+float Apart(eng::GameObject* a, eng::GameObject* b);
 // Whether the picture of `inner` lies inside that of `outer`, `margin` units clear of its edges.
 bool Inside(eng::GameObject* inner, eng::GameObject* outer, float margin);
 
