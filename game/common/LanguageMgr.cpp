@@ -43,6 +43,10 @@ std::optional<std::string> LanguageMgr::GetLanguage(const std::string& key, eng:
     return text;
 }
 
+std::string LanguageMgr::Text(const std::string& key) {
+    return GetLanguage(key).value_or(key);
+}
+
 void LanguageMgr::SetKorFont(eng::UILabel* label, typeFont weight) {
     if (!label) return;
     DataMgr* d = DataMgr::Instance();
@@ -82,6 +86,10 @@ void LanguageMgr::EnableObject(eng::GameObject* english, eng::GameObject* korean
 
 bool LanguageMgr::isEnglish() {
     return UserData::Language() == strEnglish;
+}
+
+void LanguageMgr::StoreDefaultLanguage() {
+    if (UserData::Language().empty()) UserData::SetLanguage();
 }
 
 void LanguageMgr::SetLanguage(const std::string& code) {

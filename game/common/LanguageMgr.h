@@ -19,12 +19,17 @@ class LanguageMgr : public eng::Component {
     // Null when no language is saved, the code is unknown or the key has no row.
     std::optional<std::string> GetLanguage(const std::string& key);
     std::optional<std::string> GetLanguage(const std::string& key, eng::UILabel* label, typeFont weight);
+    // The text of `key` in the saved language; the key itself when there is none.
+    std::string Text(const std::string& key);
     void SetKorFont(eng::UILabel* label, typeFont weight);
     void SetEngFont(eng::UILabel* label, typeFont weight);
     void IncludeNumber(const std::string& key, int32_t number, eng::UILabel* label);
     void EnableObject(eng::GameObject* english, eng::GameObject* korean);
     bool isEnglish();
     void SetLanguage(const std::string& code);
+    // A player with no language stored takes the phone's: "KOR" on a Korean phone, else "ENG". Stored
+    // without a save, so that nothing reaches the cloud before a returning player's save has been read.
+    static void StoreDefaultLanguage();
 
   private:
     // The text of `key` in the column of `code`; null when either is unknown.

@@ -8,8 +8,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "qa/PlayAutoplay.h"
 #include "rewards/BoxOpenBase.h"
@@ -27,6 +31,12 @@ namespace {
 constexpr long long kFinger = 5151;
 // Frames between two taps: slower than any fade, so that every tap meets a settled screen.
 constexpr int kPause = 40;
+// A list drag: its moves, one a frame, and how far the finger goes. The list glides on after the finger
+// lifts, so one drag carries it further than this; short drags never carry a row past the list's window.
+constexpr int kDragSteps = 6;
+constexpr float kDragLength = 100;
+// The drags one opening of a reward list may take.
+constexpr int kListDrags = 80;
 
 // The road keeps the scenes up to the first game, at most this many; after them it only counts.
 constexpr size_t kRoadKept = 32;
@@ -42,13 +52,16 @@ struct State {
     int wait = kPause;
     bool pressed = false;
     eng::Vector2 point;
+    // The moves of a drag still to come; the finger lifts at the last.
+    std::vector<eng::Vector2> drag;
+    int listDrags = 0;
     // The furthest tutorial step reached (12: the tutorial's end).
     int tutorial = 0;
     int storeVisits = 0;
     size_t storeStep = 0;
     int storeTries = 0;
-    // Reward lists opened in this visit of the main screen.
-    int listOpens = 0;
+    // Openings of each reward list (level, total) in this visit of the main screen.
+    int listOpens[2] = {0, 0};
     // The screens looked into before the first game, in order (kVisits), and tries at the current one.
     size_t visit = 0;
     int visitTries = 0;
@@ -120,6 +133,17 @@ bool Press(eng::GameObject* go) {
     return true;
 }
 
+// Puts a finger down at `from` and moves it by `by` over the next frames, as a player drags a list.
+void Drag(eng::Vector2 from, eng::Vector2 by) {
+    State& s = S();
+    eng::Input::FeedTouchDown(kFinger, from);
+    s.drag.clear();
+    for (int i = 1; i <= kDragSteps; ++i)
+        s.drag.push_back(from + by * (static_cast<float>(i) / kDragSteps));
+    s.point = s.drag.back();
+    s.wait = kPause;
+}
+
 void OnLoaded(const std::string& name) {
     State& s = S();
     ++s.scenes;
@@ -145,7 +169,7 @@ void OnLoaded(const std::string& name) {
         s.storeStep = 0;
         s.storeTries = 0;
     }
-    if (name == "Main") s.listOpens = 0;
+    if (name == "Main") s.listOpens[0] = s.listOpens[1] = 0;
     if (name == "Main" && s.inGame) {
         ++s.returns;
         s.inGame = false;
@@ -181,9 +205,41 @@ bool DriveBoxOpening() {
     return false;
 }
 
-// The reward lists: an open list claims its next claimable row and closes when none is left; a lit alarm
-// opens its list (twice a visit at most, should a row be out of reach). A hand-out is seen through: its
-// boxes revealed, its amounts' messages touched.
+// An open reward list whose claimable rows all lie out of reach: a short drag from the list's middle towards
+// the first of them, once the list has come to rest. False when the list holds no such row, or the drags
+// of this opening are spent.
+bool ScrollToClaimable(eng::GameObject& pop) {
+    State& s = S();
+    eng::Transform* list = pop.transform()->Find("ScrollView");
+    auto* panel = list ? list->gameObject()->GetComponent<eng::UIPanel>() : nullptr;
+    auto* scroll = list ? list->gameObject()->GetComponent<eng::UIScrollView>() : nullptr;
+    eng::UICamera* uc = eng::UICamera::FindCameraForLayer(pop.layer());
+    if (!panel || !scroll || !uc) return false;
+    // Where a gliding or springing list ends is known only once it rests.
+    auto* spring = list->gameObject()->GetComponent<eng::SpringPanel>();
+    if (scroll->currentMomentum().magnitude() > 0.5f || (spring && spring->enabled())) return true;
+    if (s.listDrags >= kListDrags) return false;
+    for (RewardScrollItem* row : pop.GetComponentsInChildren<RewardScrollItem>(false)) {
+        eng::GameObject* touch = row->objGetTouch.get();
+        if (!touch || !touch->activeInHierarchy()) continue;
+        const eng::Vector2 middle = panel->worldClipRect().center();
+        // A row below the middle comes up under a finger moving up, and the other way.
+        const float by = touch->transform()->position().y < middle.y ? kDragLength : -kDragLength;
+        const eng::Vector2 from = uc->WorldToScreen({middle.x, middle.y, 0});
+        const eng::Vector2 to = uc->WorldToScreen({middle.x, middle.y + by, 0});
+        // The finger goes down only where the list takes the drag.
+        eng::GameObject* under = eng::UICamera::HitTest(from);
+        if (!under || !under->GetComponent<eng::UIDragScrollView>()) return false;
+        ++s.listDrags;
+        Drag(from, to - from);
+        return true;
+    }
+    return false;
+}
+
+// The reward lists: an open list claims its next claimable row, dragging the list towards it while none is
+// in reach, and closes when none is left; a lit alarm opens its list (twice a visit at most, should a row
+// stay out of reach). A hand-out is seen through: its boxes revealed, its amounts' messages touched.
 bool DriveRewards(Main& main) {
     State& s = S();
     if (DriveBoxOpening()) return true;
@@ -194,16 +250,22 @@ bool DriveRewards(Main& main) {
                               std::pair{main.TotalRewardPopUp.get(), "CloseTotalPopUp"}}) {
         if (!pop || !pop->activeInHierarchy()) continue;
         if (Press(FrontendAutoplay::FindControl("ChangeGet"))) return true;
+        if (ScrollToClaimable(*pop)) return true;
         if (Press(FrontendAutoplay::FindControl(close))) return true;
         return true;
     }
-    if (s.listOpens >= 2) return false;
-    for (auto [alarm, open] : {std::pair{main.UserLevelAlram.get(), "ActiveUserRewardPopUp"},
-                               std::pair{main.TotalLevelAlram.get(), "ActiveTotalRewardPopUp"}})
-        if (alarm && alarm->activeInHierarchy() && Press(FrontendAutoplay::FindControl(open))) {
-            ++s.listOpens;
+    const std::pair<eng::GameObject*, const char*> alarms[] = {
+        {main.UserLevelAlram.get(), "ActiveUserRewardPopUp"},
+        {main.TotalLevelAlram.get(), "ActiveTotalRewardPopUp"}};
+    for (int i = 0; i < 2; ++i) {
+        auto [alarm, open] = alarms[i];
+        if (s.listOpens[i] < 2 && alarm && alarm->activeInHierarchy() &&
+            Press(FrontendAutoplay::FindControl(open))) {
+            ++s.listOpens[i];
+            s.listDrags = 0;
             return true;
         }
+    }
     return false;
 }
 
@@ -429,6 +491,12 @@ void FrontendAutoplay::Reset() {
 void FrontendAutoplay::Tick() {
     if (!Autoplay()) return;
     State& s = S();
+    if (!s.drag.empty()) {
+        eng::Input::FeedTouchMove(kFinger, s.drag.front());
+        s.drag.erase(s.drag.begin());
+        s.pressed = s.drag.empty();
+        return;
+    }
     if (s.pressed) {
         eng::Input::FeedTouchUp(kFinger, s.point);
         s.pressed = false;

@@ -1,5 +1,7 @@
 #include "rewards/RewardScrollItem.h"
 
+#include <algorithm>
+
 #include "common/LanguageMgr.h"
 #include "common/SoundMgr.h"
 #include "data/DataMgr.h"
@@ -15,6 +17,10 @@
 #include "save/UserData.h"
 
 namespace {
+
+// How much more than the narrower share of the width a crowded row's items keep: their pictures are
+// narrower than a place, so they need not shrink as much as the places do.
+constexpr float kCrowdedScale = 1.25f;
 
 struct HandOut {
     eng::Ref<RewardScrollItem> row;
@@ -157,8 +163,24 @@ void RewardScrollItem::Layout(const std::vector<stReward>& items, const Anchors&
         put(items[1], a.pair2);
         return;
     }
-    for (size_t i = 0; i < items.size(); ++i)
-        put(items[i], i == 0 ? a.one : i == 1 ? a.two : a.three);
+    if (items.size() <= 3 || !a.one || !a.two || !a.three) {
+        for (size_t i = 0; i < items.size(); ++i)
+            put(items[i], i == 0 ? a.one : i == 1 ? a.two : a.three);
+        return;
+    }
+    // Four or five items share the width of the three places, each on its own and shrunk a little, so that
+    // no count is drawn over another.
+    const float step = (a.three->transform()->localPosition().x - a.one->transform()->localPosition().x) / 2;
+    const float n = static_cast<float>(items.size());
+    const float gap = step * 3 / n;
+    const float scale = std::min(1.f, gap / step * kCrowdedScale);
+    for (size_t i = 0; i < items.size(); ++i) {
+        put(items[i], a.two);
+        if (!items[i].objReward) continue;
+        eng::Transform* t = items[i].objReward->transform();
+        t->set_localPosition({(static_cast<float>(i) - (n - 1) / 2) * gap, 0, 0});
+        t->set_localScale({scale, scale, 1});
+    }
 }
 
 RewardScrollItem::Anchors RewardScrollItem::anchors() const {

@@ -89,6 +89,8 @@ class RewardScrollItem : public eng::Component {
     static std::vector<stReward> MakeItems(const RewardCounts& counts, const eng::Prefab& box,
                                            const eng::Prefab& gold, const eng::Prefab& cash,
                                            const std::string* atlas, eng::GameObject* parent);
+    // One item at `two`, two at `pair1` and `pair2`, three at `one`, `two` and `three`; four or five side by
+    // side around `two` across the three places' width.
     static void Layout(const std::vector<stReward>& items, const Anchors& anchors);
 
   protected:

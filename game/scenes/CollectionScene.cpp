@@ -1,4 +1,5 @@
 #include "scenes/CollectionScene.h"
+#include "common/LanguageMgr.h"
 
 #include <string>
 
@@ -333,6 +334,7 @@ void BuildCollection() {
         DataMgr::CreateWithReaders()->LoadData();
         UserData::Instance()->data().Charlist = UserData::CharList().ListChar;
     }
+    LanguageMgr::StoreDefaultLanguage();
     GameObject* aniObj = GameObject::Create("AniMgr");
     AssignCharSkeletons(*aniObj->AddComponent<AniMgr>());
     // The tab holder starts before the manager: the manager's start uses the working decks it copies.

@@ -21,7 +21,8 @@ namespace L {
 constexpr int kToastDepth = 900;
 constexpr int kSkillActDepth = 800;
 constexpr float kSkillActSeconds = 1.5f;
-const kit::Ink kToastInk{kit::Hex("#FFF6E8"), false, 520};
+// Room for two lines: a message wraps before it shrinks.
+const kit::Ink kToastInk{kit::Hex("#FFF6E8"), false, 520, 48};
 const kit::Ink kSkillActInk{kit::Hex("#FFF2B0"), true, 560};
 const kit::Ink kCashInk{kit::Hex("#FFFFFF"), true, 200};
 const kit::Ink kGoldInk{kit::Hex("#FFE27A"), true, 200};

@@ -84,11 +84,20 @@ void LoginScene::BuildLogin() {
     Picture("Cake", title, {-250, 150, 0}, "fe_title_cake", 150, 130, 6);
     Picture("Donut", title, {250, 140, 0}, "fe_title_donut", 120, 120, 6);
     Picture("Candy", title, {230, -130, 0}, "fe_title_candy", 90, 90, 6);
-    Outlined(Text("Name", title, {0, 20, 0}, "Mellow Crumb", 84, 7, {Hex("#C2185B"), true, 560}),
-             Hex("#FFFFFF"), 4);
-    Text("Tagline", title, {0, -70, 0}, "aim - bounce - crumble", 30, 7, {Hex("#8E44AD"), false, 520});
-    GameObject* koTitle = Picture("KoTitle", title, {0, -160, 0}, "fe_title_ribbon", 360, 70, 8);
-    Text("Label", koTitle, {}, "멜로우 크럼", 40, 9, {eng::Color::white(), true, 340});
+    // The card's words in either language, one shown at a time in the same place.
+    struct Words {
+        const char *object, *name, *tagline;
+        int nameSize;  // the largest at which the name fits the card whole
+    };
+    auto words = [&](const Words& w) {
+        GameObject* g = Obj(w.object, title);
+        Outlined(Text("Name", g, {0, 20, 0}, w.name, w.nameSize, 7, {Hex("#C2185B"), true, 560}),
+                 Hex("#FFFFFF"), 4);
+        Text("Tagline", g, {0, -70, 0}, w.tagline, 30, 7, {Hex("#8E44AD"), false, 520});
+        return g;
+    };
+    GameObject* enTitle = words({"EnTitle", "Mellow Crumb", "aim - bounce - crumble", 64});
+    GameObject* koTitle = words({"KoTitle", "멜로우 크럼", "조준 - 튕기기 - 부수기", 84});
     koTitle->SetActive(false);
 
     GameObject* prompt = Picture("TouchScreen", root, L::kPrompt, "fe_touch_pill", 460, 76, 10);
@@ -134,6 +143,7 @@ void LoginScene::BuildLogin() {
     login->objSprite = fadeIn;
     login->objSprite_Out = fadeOut;
     login->objKoTitle = koTitle;
+    login->objEnTitle = enTitle;
     login->objTouch = block;
     login->objDebugButtons = debug;
 }

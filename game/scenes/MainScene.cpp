@@ -1,4 +1,5 @@
 #include "scenes/MainScene.h"
+#include "common/LanguageMgr.h"
 
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
@@ -422,8 +423,10 @@ void BuildDeckUnlockPopUp(GameObject& pop) {
 }  // namespace
 
 void MainScene::BuildMain() {
-    // A run started at this screen (--scene Main) has not been through start-up: the tables come first.
+    // A run started at this screen (--scene Main) has not been through start-up: the tables and the
+    // language come first.
     if (!eng::FindObjectOfType<DataMgr>(true)) DataMgr::CreateWithReaders()->LoadData();
+    LanguageMgr::StoreDefaultLanguage();
     // The deck's figures take each character's skeleton from here.
     AssignCharSkeletons(*GameObject::Create("AniMgr")->AddComponent<AniMgr>());
     GameObject* mgr = GameObject::Create("MainMgr");

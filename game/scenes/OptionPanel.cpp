@@ -158,7 +158,8 @@ void BuildLanguagePopUps(GameObject* panel, OptionCtrl* option, int depth) {
     Picture("Dim", ask, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
     Picture("Body", ask, {}, "fe_popup", 560, 400, 1);
     auto* question = ask->AddComponent<LangYesNoCtrl>();
-    question->LabelQuestion = Text("Question", ask, {0, 70, 0}, "", 32, 3, {L::kInk, true, 480, 16});
+    // Two lines of room: the question wraps before it shrinks.
+    question->LabelQuestion = Text("Question", ask, {0, 70, 0}, "", 32, 3, {L::kInk, true, 480, 52});
     const Vector3 yes{-120, -90, 0}, no{120, -90, 0};
     question->objYes_En =
         Button("Yes_En", ask, yes, L::kPopUpYes, "Yes", Call(question, "YesBtn", &LangYesNoCtrl::YesBtn));

@@ -1,4 +1,5 @@
 #include "scenes/PlayScene.h"
+#include "common/LanguageMgr.h"
 
 #include <memory>
 
@@ -97,6 +98,8 @@ void BuildDotTemplate(GameObject& root) {
 
 // The game scene; the tutorial is the same game with its guide on top.
 void BuildGame(bool tutorial) {
+    // A game started directly (--scene, tests) has not been through start-up, where the language is chosen.
+    LanguageMgr::StoreDefaultLanguage();
     eng::Physics2D::set_gravity({0, 0});
     eng::Physics2D::IgnoreLayerCollision(PlayLayout::kBallLayer, PlayLayout::kBallLayer);
 

@@ -1,4 +1,5 @@
 #include "scenes/StageScene.h"
+#include "common/LanguageMgr.h"
 
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
@@ -183,8 +184,10 @@ void Register() {
 }
 
 void BuildStage() {
-    // A run started at this screen (--scene Stage) has not been through start-up: the tables come first.
+    // A run started at this screen (--scene Stage) has not been through start-up: the tables and the
+    // language come first.
     if (!eng::FindObjectOfType<DataMgr>(true)) DataMgr::CreateWithReaders()->LoadData();
+    LanguageMgr::StoreDefaultLanguage();
     GameObject* script = GameObject::Create(Stage::kObjectName);
     auto* stage = script->AddComponent<Stage>();
     GameObject* root = ScreenRoot("stage_bg");

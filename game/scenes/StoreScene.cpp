@@ -1,4 +1,5 @@
 #include "scenes/StoreScene.h"
+#include "common/LanguageMgr.h"
 
 #include <array>
 #include <string>
@@ -364,6 +365,8 @@ void Register() {
 }
 
 void BuildStore() {
+    // A run started at this screen has chosen no language yet.
+    LanguageMgr::StoreDefaultLanguage();
     GameObject* script = GameObject::Create(BakeryMgr::kObjectName);
     auto* mgr = script->AddComponent<BakeryMgr>();
     GameObject* root = ScreenRoot("store_bg");

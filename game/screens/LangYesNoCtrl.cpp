@@ -2,17 +2,11 @@
 
 #include "common/LanguageMgr.h"
 #include "engine/core/SceneManager.h"
-#include "save/UserData.h"
 
 void LangYesNoCtrl::OnEnable() {
     LanguageMgr* lm = LanguageMgr::Instance();
-    const std::string code = UserData::Language();
-    if (LabelQuestion) {
-        if (code == lm->strKorean)
-            LabelQuestion->set_text("정말 영어로 변경하시겠습니까?");
-        else if (code == lm->strEnglish)
-            LabelQuestion->set_text("Do you really want to change korean?");
-    }
+    // Asked in the saved language, of the other one.
+    lm->GetLanguage("Option_LanguageQuestion", LabelQuestion.get(), LanguageMgr::typeFont::typeFontNomal);
     lm->EnableObject(objYes_En, objYes_Ko);
     lm->EnableObject(objNo_En, objNo_Ko);
 }

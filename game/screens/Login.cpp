@@ -42,14 +42,8 @@ void Login::Awake() {
     UserData::FindUnreadable();
     SoundMgr::Instance()->playBGIntro();
 
-    // The plain setter: storing through the text manager would upload this near-empty state to the cloud
-    // before a returning player's save has been read.
-    if (UserData::Language().empty()) {
-        const bool korean = eng::Engine::Get().config().systemLanguage == "Korean";
-        UserData::set_Language(korean ? LanguageMgr::Instance()->strKorean
-                                      : LanguageMgr::Instance()->strEnglish);
-        Show(objKoTitle, korean);
-    }
+    LanguageMgr::StoreDefaultLanguage();
+    ShowTitle();
 
     if (LanguageMgr::Instance()->bLanguageChange) {
         LanguageMgr::Instance()->bLanguageChange = false;
@@ -59,7 +53,6 @@ void Login::Awake() {
     if (labelTouchScreen)
         LanguageMgr::Instance()->GetLanguage("Data_Loading", labelTouchScreen,
                                              LanguageMgr::typeFont::typeFontNomal);
-    LanguageMgr::Instance()->EnableObject(nullptr, objKoTitle);
     if (!PlayGSMgr::isJenkins()) {
         PlayGSMgr::Instance()->Login();
         StartCloudRead();
@@ -68,6 +61,11 @@ void Login::Awake() {
     } else {
         UserData::CreateUserData();
     }
+}
+
+// One title card, in the player's language.
+void Login::ShowTitle() {
+    LanguageMgr::Instance()->EnableObject(objEnTitle, objKoTitle);
 }
 
 void Login::StartCloudRead() {
@@ -100,6 +98,8 @@ void Login::TouchActive() {
     // The saved state is settled now, so a purchase delivered at once lands on the right one.
     InAppPurchaser::Instance()->InitializePurchasing();
     if (objTouch && objTouch->activeSelf()) objTouch->SetActive(false);
+    // The cloud copy read meanwhile may hold another language.
+    ShowTitle();
     if (labelTouchScreen)
         LanguageMgr::Instance()->GetLanguage("Intro_TouchScreen_Text", labelTouchScreen,
                                              LanguageMgr::typeFont::typeFontNomal);

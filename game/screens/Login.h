@@ -17,6 +17,8 @@ class Login : public LoginTouchTarget {
     eng::Ref<eng::GameObject> objSprite;
     eng::Ref<eng::GameObject> objSprite_Out;
     eng::Ref<eng::GameObject> objKoTitle;
+    // The English title's words, in the place of the Korean ones.
+    eng::Ref<eng::GameObject> objEnTitle;
     eng::Ref<eng::GameObject> objTouch;
     // The row of developer buttons; shown only when they work.
     eng::Ref<eng::GameObject> objDebugButtons;
@@ -47,6 +49,7 @@ class Login : public LoginTouchTarget {
     State state() const { return state_; }
 
   private:
+    void ShowTitle();
     void StartCloudRead();
     eng::Routine WatchCloudRead();
     eng::Routine ShortFadeTo(std::string scene);

@@ -13,10 +13,9 @@
 #include "save/UserData.h"
 
 namespace {
-constexpr const char* kWrong = "\xEC\xBD\x94\xEB\x93\x9C \xED\x8B\x80\xEB\xA6\xBC";  // 코드 틀림
-constexpr const char* kUsed = "\xEC\x9D\xB4\xEB\xAF\xB8 \xEC\x99\x84\xEB\xA3\x8C";   // 이미 완료
-constexpr const char* kGold = "\xEA\xB3\xA8\xEB\x93\x9C \xED\x9A\x8D\xEB\x93\x9D";   // 골드 획득
-constexpr const char* kCash = "\xEC\xBA\x90\xEC\x89\xAC \xED\x9A\x8D\xEB\x93\x9D";   // 캐쉬 획득
+void Toast(const char* key) {
+    ComMethod::CreateBasePopUp(LanguageMgr::Instance()->Text(key));
+}
 
 void Caption(const eng::Ref<eng::UILabel>& label, const char* key) {
     LanguageMgr::Instance()->GetLanguage(key, label.get(), LanguageMgr::typeFont::typeFontNomal);
@@ -48,11 +47,11 @@ void TabEventCtrl::SummitEventCode() {
     ::cEvent record = UserData::Event();
     UserMyEvent* entry = UserData::GetUserMyEvent(record, code);
     if (!entry) {
-        ComMethod::CreateBasePopUp(kWrong);
+        Toast("OptionCodeEvent_Wrong");
         return;
     }
     if (entry->bFinish) {
-        ComMethod::CreateBasePopUp(kUsed);
+        Toast("OptionCodeEvent_Used");
         return;
     }
     const EventDataClass& row = entry->eventcode;
@@ -72,7 +71,7 @@ void TabEventCtrl::SummitEventCode() {
         eng::Debug::Write(eng::LogLevel::Info, "Grant event code " + row.code + ": " +
                                                    (gold ? "coins +" + std::to_string(row.gold)
                                                          : "jellybeans +" + std::to_string(row.cash)));
-        ComMethod::CreateBasePopUp(gold ? kGold : kCash);
+        Toast(gold ? "OptionCodeEvent_Gold" : "OptionCodeEvent_Cash");
         if (cashgoldMgr) {
             if (gold)
                 cashgoldMgr->initGoldUI();

@@ -13,19 +13,11 @@
 #include "screens/TabEventCtrl.h"
 
 namespace {
-// 이미 지급 받았습니다.
-constexpr const char* kAllGiven =
-    "\xEC\x9D\xB4\xEB\xAF\xB8 \xEC\xA7\x80\xEA\xB8\x89 "
-    "\xEB\xB0\x9B\xEC\x95\x98\xEC\x8A\xB5\xEB\x8B\x88\xEB\x8B"
-    "\xA4.";
-// " 입력 완료 "
-constexpr const char* kEntered = " \xEC\x9E\x85\xEB\xA0\xA5 \xEC\x99\x84\xEB\xA3\x8C ";
-
 void Caption(const eng::Ref<eng::UILabel>& label, const char* key) {
     LanguageMgr::Instance()->GetLanguage(key, label.get(), LanguageMgr::typeFont::typeFontNomal);
 }
 std::string Text(const char* key) {
-    return LanguageMgr::Instance()->GetLanguage(key).value_or(key);
+    return LanguageMgr::Instance()->Text(key);
 }
 }  // namespace
 
@@ -54,7 +46,7 @@ void TabRecomCtrl::OnEnable() {
 void TabRecomCtrl::Summit() {
     UserData* user = UserData::Instance();
     if (user->GetThreeFriend() >= 3) {
-        ComMethod::CreateBasePopUp(kAllGiven);
+        ComMethod::CreateBasePopUp(Text("OptionFriend_AllGiven"));
         return;
     }
     const std::string code = TabEventCtrl::CodeOf(InputFriendID ? InputFriendID->value() : "");
@@ -82,6 +74,6 @@ void TabRecomCtrl::Summit() {
         eng::Debug::Write(eng::LogLevel::Info, std::string("Grant friend code: ") + kRewardChar + " Get");
     const int n = user->GetThreeFriend();
     ShowCount(n);
-    ComMethod::CreateBasePopUp(n < 3 ? std::string(kEntered) : Text("OptionFriend_Text3_2"));
+    ComMethod::CreateBasePopUp(Text(n < 3 ? "OptionFriend_Entered" : "OptionFriend_Text3_2"));
     user->SaveData();
 }

@@ -172,11 +172,19 @@ std::vector<std::string> TextFaults(eng::GameObject* root) {
     return faults;
 }
 
-std::string EnglishLeft() {
+namespace {
+// The labels under `root`, or in the whole scene without one.
+std::vector<eng::UILabel*> LabelsUnder(eng::GameObject* root) {
+    return root ? root->GetComponentsInChildren<eng::UILabel>(false)
+                : eng::FindObjectsOfType<eng::UILabel>(false);
+}
+}  // namespace
+
+std::string EnglishLeft(eng::GameObject* root) {
     // Latin words that stand as they are in Korean too.
     static const std::set<std::string> kKept = {"LV", "MAX", "Max", "II", "x"};
     std::string found;
-    for (auto* l : eng::FindObjectsOfType<eng::UILabel>(false)) {
+    for (auto* l : LabelsUnder(root)) {
         if (!l->gameObject()->activeInHierarchy()) continue;
         const std::string& t = l->text();
         for (size_t i = 0; i < t.size();) {
@@ -191,6 +199,27 @@ std::string EnglishLeft() {
             if (word.size() > 1 && !kKept.count(word))
                 found += " [" + l->gameObject()->name() + ": " + t + "]";
             i = j;
+        }
+    }
+    return found;
+}
+
+std::string KoreanLeft(eng::GameObject* root) {
+    std::string found;
+    for (auto* l : LabelsUnder(root)) {
+        if (!l->gameObject()->activeInHierarchy()) continue;
+        const std::string& t = l->text();
+        for (size_t i = 0; i + 2 < t.size(); ++i) {
+            const auto b0 = static_cast<unsigned char>(t[i]);
+            if ((b0 & 0xF0) != 0xE0) continue;  // Hangul is all three-byte sequences
+            const unsigned cp = (b0 & 0x0Fu) << 12 | (static_cast<unsigned char>(t[i + 1]) & 0x3Fu) << 6 |
+                                (static_cast<unsigned char>(t[i + 2]) & 0x3Fu);
+            const bool hangul = (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) ||
+                                (cp >= 0x3130 && cp <= 0x318F);
+            if (hangul) {
+                found += " [" + l->gameObject()->name() + ": " + t + "]";
+                break;
+            }
         }
     }
     return found;

@@ -42,8 +42,11 @@ void ShootScreen(eng::test::Harness& h, const std::string& name);
 // whole), and a text shrunk far below its size to fit its box. Pictures and texts count while shown.
 std::vector<std::string> TextFaults(eng::GameObject* root);
 // The shown labels holding a Latin word (two letters or more) that a Korean screen does not keep as it is
-// ("LV", "MAX", "Max"), as " [name: text]" each; empty when none.
-std::string EnglishLeft();
+// ("LV", "MAX", "Max"), as " [name: text]" each; empty when none. Under `root` only, when given.
+std::string EnglishLeft(eng::GameObject* root = nullptr);
+// The shown labels holding Hangul, which an English screen never shows, as " [name: text]" each; empty
+// when none. Under `root` only, when given.
+std::string KoreanLeft(eng::GameObject* root = nullptr);
 // The faults one per line, for a failure's message.
 std::string Lines(const std::vector<std::string>& faults);
 

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "../game/screens/FrontendTestSupport.h"
 #include "blocks/BlockBaseCtrl.h"
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
+#include "data/DataMgr.h"
+#include "data/TotalRewardData.h"
+#include "data/UserRewardData.h"
 #include "engine/core/SceneManager.h"
 #include "play/GameMgr.h"
 #include "qa/FrontendAutoplay.h"
 #include "qa/PlayAutoplay.h"
+#include "rewards/RewardScrollItem.h"
 #include "tests/game/GameHarness.h"
 
 namespace {
@@ -73,6 +80,74 @@ TEST(FrontendLoopTest, ALongRoadKeepsItsFirstScenesAndCountsTheRest) {
         road += i % 2 ? ">Credit" : ">Main";
     EXPECT_NE(FrontendAutoplay::Summary().find(road + ">...200 "), std::string::npos)
         << FrontendAutoplay::Summary();
+}
+
+// A player deep into both reward lists, far more rows claimable than either list shows at once: the driver
+// drags each list to the rows out of sight and claims every claimable row once, and no locked one.
+TEST(FrontendLoopTest, AutoplayClaimsEveryClaimableRowOfBothLists) {
+    GameHarness h;
+    fetest::NewPlayer(h);
+    // Coins and jellybeans only: a box would pay what its roll draws.
+    DataMgr* dm = DataMgr::Instance();
+    auto& userRows = dm->DataUserReward->rootData.UserRewardClass.ListUserRewardData;
+    auto& totalRows = dm->DataTotalReward->rootData.TotalRewardClass.ListTotalRewardData;
+    for (auto& r : userRows)
+        r.rainbowbox = r.goldbox = r.silverbox = 0;
+    for (auto& r : totalRows)
+        r.rainbowbox = r.goldbox = r.silverbox = 0;
+    constexpr int kLevel = 27, kTotal = 1500;
+    std::set<int32_t> wantLevels, wantTotals;
+    int64_t gold = 0, cash = 0;
+    for (const auto& r : userRows)
+        if (r.user_level != 1 && r.user_level <= kLevel) {
+            wantLevels.insert(r.user_level);
+            gold += r.gold;
+            cash += r.cash;
+        }
+    for (const auto& r : totalRows)
+        if (r.total <= kTotal) {
+            wantTotals.insert(r.total);
+            gold += r.gold;
+            cash += r.cash;
+        }
+    // Rows deep in both lists, and locked rows after them.
+    ASSERT_GT(wantLevels.size(), 20u);
+    ASSERT_LT(wantLevels.size() + 1, userRows.size());
+    ASSERT_GT(wantTotals.size(), 6u);
+    ASSERT_LT(wantTotals.size(), totalRows.size());
+    UserData::set_UserLevel(kLevel);
+    cStageMode modes = UserData::StageMode();
+    modes.listStageMode.front().StageBestLevel = kTotal;
+    UserData::set_StageMode(modes);
+    const int64_t coins = UserData::Coin(), jellybeans = UserData::JellyBean();
+
+    FrontendAutoplay::Install();
+    h.engine().config().autoplay = true;
+    h.LoadScene("Main");
+    const size_t rows = wantLevels.size() + wantTotals.size();
+    EXPECT_TRUE(h.RunUntil(
+        [&] {
+            FrontendAutoplay::Tick();
+            return static_cast<size_t>(RewardScrollItem::Claims()) == rows &&
+                   !RewardScrollItem::HandOutRunning() && UserData::OwedReward().empty();
+        },
+        60 * 600))
+        << RewardScrollItem::Claims() << " of " << rows << " rows claimed";
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Main");
+
+    std::vector<int32_t> levels, totals;
+    for (const auto& g : UserData::UserReward().listGetUserReward)
+        levels.push_back(g.Level);
+    for (const auto& g : UserData::TotalReward().listGetTotalReward)
+        totals.push_back(g.Total);
+    std::sort(levels.begin(), levels.end());
+    std::sort(totals.begin(), totals.end());
+    // Each claimable row once, none twice, no locked one.
+    EXPECT_EQ(levels, std::vector<int32_t>(wantLevels.begin(), wantLevels.end()));
+    EXPECT_EQ(totals, std::vector<int32_t>(wantTotals.begin(), wantTotals.end()));
+    EXPECT_EQ(RewardScrollItem::Claims(), static_cast<int32_t>(rows));
+    EXPECT_EQ(UserData::Coin() - coins, gold);
+    EXPECT_EQ(UserData::JellyBean() - jellybeans, cash);
 }
 
 }  // namespace

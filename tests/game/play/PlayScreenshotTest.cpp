@@ -7,8 +7,12 @@
 #include "characters/Skill.h"
 #include "engine/render/Image.h"
 #include "engine/ui/UILabel.h"
+#include "play/GameMgr.h"
 #include "play/IngameBoxBase.h"
 #include "play/PlayOptionCtrl.h"
+#include "play/UIMgr.h"
+#include "save/UserData.h"
+#include "tests/game/GameHarness.h"
 #include "tests/game/ScreenshotSupport.h"
 
 namespace {
@@ -108,5 +112,37 @@ TEST(PlayScreenshot, TheBoardAfterASkillLooksAsBefore) {
     constexpr int kBox = 700 * 760;
     EXPECT_LT(Changed(before, after, -350, 350, -380, 380), kBox / 100);
 }
+
+// A game started with nothing stored yet (a run that begins at the game) reads in the phone's language, the
+// quit question included; each is kept as a picture.
+class FreshStart : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FreshStart, ReadsInThePhonesLanguage) {
+    const bool korean = std::string(GetParam()) == "Korean";
+    GameHarness h{GameHarness::Options{.systemLanguage = GetParam()}};
+    h.LoadScene("Play");
+    ASSERT_TRUE(h.RunUntil(
+        [] {
+            auto* gm = eng::GameObject::Find("GameMgr");
+            return gm && gm->GetComponent<GameMgr>()->UIMgr()->objTouchControl->activeSelf();
+        },
+        1200));
+    EXPECT_EQ(UserData::Language(), korean ? "KOR" : "ENG");
+    const std::string name = std::string("fresh-start-") + (korean ? "ko" : "en");
+    Shot(h, name);
+    EXPECT_EQ(korean ? screenshot::EnglishLeft() : screenshot::KoreanLeft(), "");
+    h.Tap("OptionButton");
+    h.Tap("PlayOption/QuitButton");
+    eng::GameObject* question = h.Find("PlayOption/YesNoPopUp");
+    ASSERT_NE(question, nullptr);
+    Shot(h, name + "-quit");
+    EXPECT_FALSE(
+        question->transform()->Find("Message")->gameObject()->GetComponent<eng::UILabel>()->text().empty());
+    EXPECT_EQ(korean ? screenshot::EnglishLeft() : screenshot::KoreanLeft(), "");
+    const auto faults = screenshot::TextFaults(question);
+    EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, FreshStart, ::testing::Values("Korean", "English"));
 
 }  // namespace

@@ -151,7 +151,10 @@ TEST(RewardRows, ItemsSitOnTheAnchorsOfTheirNumber) {
     const Case cases[] = {
         {{0, 0, 0, 0, 100}, {"PosReward_2"}},
         {{0, 0, 2, 0, 100}, {"Pos2_Reward_1", "Pos2_Reward_2"}},
-        {{1, 1, 1, 5, 100}, {"PosReward_1", "PosReward_2", "PosReward_3", "PosReward_3", "PosReward_3"}},
+        {{0, 1, 1, 0, 100}, {"PosReward_1", "PosReward_2", "PosReward_3"}},
+        // More than three places: side by side around the middle one.
+        {{0, 1, 1, 5, 100}, {"PosReward_2", "PosReward_2", "PosReward_2", "PosReward_2"}},
+        {{1, 1, 1, 5, 100}, {"PosReward_2", "PosReward_2", "PosReward_2", "PosReward_2", "PosReward_2"}},
     };
     MainLists m;
     for (const Case& c : cases) {
@@ -161,8 +164,14 @@ TEST(RewardRows, ItemsSitOnTheAnchorsOfTheirNumber) {
         UserScrollItem* row = m.userRow(2);
         ASSERT_TRUE(row);
         std::vector<std::string> got;
-        for (const auto& item : row->ListObjReward)
+        float left = -1e9f;
+        for (const auto& item : row->ListObjReward) {
             got.push_back(ParentName(item));
+            // Each item on its own place, left to right in list order.
+            const float x = item.objReward->transform()->position().x;
+            EXPECT_GT(x, left + 1) << "item " << got.size() << " of " << c.anchors.size();
+            left = x;
+        }
         EXPECT_EQ(got, c.anchors);
     }
     // Hand-out order and names: rainbow, gold box, silver box, jellybeans, gold.

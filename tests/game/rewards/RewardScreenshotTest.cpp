@@ -4,6 +4,7 @@
 
 #include "data/DataMgr.h"
 #include "data/RandomProbData.h"
+#include "engine/ui/UIScrollView.h"
 #include "rewards/BakeryMgr.h"
 #include "rewards/CharLevelUpCtrl.h"
 #include "rewards/StoreBoxPopUp.h"
@@ -15,9 +16,11 @@
 
 namespace {
 
+using screenshot::Lines;
 using screenshot::PixelsOf;
 using screenshot::Rgb;
 using screenshot::Shot;
+using screenshot::TextFaults;
 
 void NewPlayer() {
     DataMgr* data = DataMgr::CreateWithReaders();
@@ -83,6 +86,42 @@ TEST(RewardScreenshot, ThePlayerLevelList) {
     // Badges at x -225 on rows 140 apart from y 190 down: two claimable, then locked ones.
     EXPECT_GT(PixelsOf(img, kLevelOn, -270, -180, 10, 235), 6000) << "two claimable badges";
     EXPECT_GT(PixelsOf(img, kLevelYet, -270, -180, -300, -80), 5000) << "locked badges below";
+}
+
+// The total-score list's rows hand out up to five rewards: every one of them shows, none over another, at
+// the list's top and bottom and in the preview of a five-reward row, in both languages.
+TEST(RewardScreenshot, TheTotalScoreListShowsEveryRewardOfARow) {
+    for (const char* language : {"ENG", "KOR"}) {
+        SCOPED_TRACE(language);
+        GameHarness h;
+        NewPlayer();
+        UserData::set_Language(language);
+        UserDeck opened;
+        opened.nDeck_2 = opened.nDeck_3 = opened.nDeck_4 = true;
+        UserData::set_Deck(opened);
+        // Score 1000: the rows up to 750 claimed, so the preview shows the five rewards of row 1000.
+        cStageMode modes = UserData::StageMode();
+        modes.listStageMode.front().StageBestLevel = 1000;
+        UserData::set_StageMode(modes);
+        cTotalReward claimed;
+        for (int32_t total : {50, 100, 200, 300, 500, 750})
+            claimed.listGetTotalReward.push_back(UserGetTotalReward{total});
+        UserData::set_TotalReward(claimed);
+        h.LoadScene("Main");
+        h.RunFor(1.5f);
+        Main* main = h.Find("MainMgr")->GetComponent<Main>();
+        main->ActiveTotalRewardPopUp();
+        h.Step(2);
+        eng::GameObject* pop = main->TotalRewardPopUp.get();
+        const std::string lang = language;
+        Shot(h, "total-list-top-" + lang);
+        EXPECT_EQ(TextFaults(pop), std::vector<std::string>{}) << Lines(TextFaults(pop));
+        auto* scroll = pop->transform()->Find("ScrollView")->gameObject()->GetComponent<eng::UIScrollView>();
+        scroll->SetDragAmount(0, 1);
+        h.Step(2);
+        Shot(h, "total-list-bottom-" + lang);
+        EXPECT_EQ(TextFaults(pop), std::vector<std::string>{}) << Lines(TextFaults(pop));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scenes/CommonTemplates.h"
 #include "scenes/FrontendScenes.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/ScreenshotSupport.h"
 
 namespace {
 
@@ -98,6 +99,57 @@ TEST(LoginTest, ALanguageChangeSkipsTheCloudAndClearsTheFlag) {
     EXPECT_FALSE(LanguageMgr::Instance()->bLanguageChange);
     h.RunFor(1);
     EXPECT_FALSE(h.HasLog("OnSavedGame Login"));
+}
+
+// One title card, in the player's language: on a first run, after a language change from the options (no
+// cloud read), and for a returning player whose cloud copy holds the other language. Each is kept as a
+// picture.
+TEST(LoginTest, TheTitleCardReadsInThePlayersLanguage) {
+    enum class Way { FirstRun, LanguageChange, FromTheCloud };
+    struct Case {
+        const char* name;
+        const char* system;
+        Way way;
+        const char* language;  // the player's, once known
+    } cases[] = {
+        {"first-run-ko", "Korean", Way::FirstRun, "KOR"},
+        {"first-run-en", "English", Way::FirstRun, "ENG"},
+        {"changed-to-ko", "English", Way::LanguageChange, "KOR"},
+        {"changed-to-en", "Korean", Way::LanguageChange, "ENG"},
+        {"cloud-ko", "English", Way::FromTheCloud, "KOR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h{Harness::Options{.systemLanguage = c.system}};
+        if (c.way == Way::FirstRun) {
+            ASSERT_TRUE(fetest::StartUp(h));
+        } else {
+            fetest::NewPlayer(h);
+            UserData::set_Language(c.language);
+            UserData::Instance()->SaveData();
+            ASSERT_TRUE(fetest::Settle(h));
+            if (c.way == Way::LanguageChange) {
+                LanguageMgr::Instance()->bLanguageChange = true;
+                h.LoadScene("Login");
+                h.Step();
+            } else {
+                eng::PlayerPrefs::DeleteAll();  // a new phone: the save waits in the cloud
+                ASSERT_TRUE(fetest::StartUp(h));
+            }
+        }
+        ASSERT_EQ(UserData::Language(), c.language);
+        const bool korean = std::string(c.language) == "KOR";
+        screenshot::DrawOffscreen();
+        screenshot::Shot(h, std::string("title-") + c.name);
+        screenshot::DrawNothing();
+        eng::GameObject* title = h.Find("UI Root/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(h.Find("UI Root/Title/KoTitle") != nullptr, korean);
+        EXPECT_EQ(h.Find("UI Root/Title/EnTitle") != nullptr, !korean);
+        const auto faults = screenshot::TextFaults(title);
+        EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
+        EXPECT_EQ(korean ? screenshot::EnglishLeft(title) : screenshot::KoreanLeft(title), "");
+    }
 }
 
 TEST(LoginTest, TheTitleLeadsToMainOnceHoweverOftenItIsTapped) {

@@ -21,9 +21,13 @@ namespace {
 
 using Harness = GameHarness;
 
-constexpr const char* kWrong = "코드 틀림";
-constexpr const char* kUsed = "이미 완료";
-constexpr const char* kAllGiven = "이미 지급 받았습니다.";
+// The tabs' toasts in an English game.
+constexpr const char* kWrong = "That code is not right.";
+constexpr const char* kUsed = "This code has already been used.";
+constexpr const char* kGold = "You got gold!";
+constexpr const char* kCash = "You got jelly beans!";
+constexpr const char* kAllGiven = "You have already received the reward.";
+constexpr const char* kEntered = "Code entered!";
 
 // The options panel of the main screen of a settled new player, opened on its menu.
 struct Tabs {
@@ -32,9 +36,9 @@ struct Tabs {
     eng::Ref<TabRecomCtrl> recom;
     eng::Ref<TabFaceCtrl> face;
 
-    Tabs() {
+    explicit Tabs(const char* language = "ENG") {
         fetest::NewPlayer(h);
-        UserData::set_Language("ENG");
+        UserData::set_Language(language);
         h.LoadScene("Main");
         h.RunFor(1.5f);
         h.Tap("UI Root/Start/OptionButton");
@@ -114,12 +118,8 @@ TEST(EventCodeTab, CodesByTheTable) {
         std::string toast;
         int64_t coinsAfter;
     } cases[] = {
-        {"WRONG", kWrong, 0},
-        {"SweetStart", kWrong, 0},
-        {"", kWrong, 0},
-        {" SWEETSTART ", "골드 획득", 1000},
-        {"SWEETSTART", kUsed, 1000},
-        {"sweetstart", kUsed, 1000},
+        {"WRONG", kWrong, 0},          {"SweetStart", kWrong, 0},   {"", kWrong, 0},
+        {" SWEETSTART ", kGold, 1000}, {"SWEETSTART", kUsed, 1000}, {"sweetstart", kUsed, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -127,7 +127,7 @@ TEST(EventCodeTab, CodesByTheTable) {
         EXPECT_EQ(UserData::Coin(), coins + c.coinsAfter);
     }
     // The lower-case form of a row matches too.
-    EXPECT_EQ(s.SubmitEvent("jellygift"), "캐쉬 획득");
+    EXPECT_EQ(s.SubmitEvent("jellygift"), kCash);
     // One line per code that paid.
     EXPECT_EQ(s.h.CountLog("Grant event code "), 2);
     EXPECT_EQ(s.h.CountLog("Grant event code SWEETSTART: coins +1000"), 1);
@@ -140,7 +140,7 @@ TEST(EventCodeTab, ACoinCodeIsSavedAndStaysUsedAfterTheCloudCopyIsReadAgain) {
     const int64_t coins = UserData::Coin();
     ASSERT_TRUE(fetest::Settle(s.h));
     const int saves = s.Saves();
-    EXPECT_EQ(s.SubmitEvent("SWEETSTART"), "골드 획득");
+    EXPECT_EQ(s.SubmitEvent("SWEETSTART"), kGold);
     ASSERT_TRUE(fetest::Settle(s.h));
     EXPECT_EQ(s.Saves(), saves + 1);
     // A relaunch reads the cloud copy over the local state.
@@ -157,7 +157,7 @@ TEST(EventCodeTab, AJellybeanCodeRedrawsTheBarAndSaves) {
     const int64_t beans = UserData::JellyBean();
     ASSERT_TRUE(fetest::Settle(s.h));
     const int saves = s.Saves();
-    EXPECT_EQ(s.SubmitEvent("JELLYGIFT"), "캐쉬 획득");
+    EXPECT_EQ(s.SubmitEvent("JELLYGIFT"), kCash);
     EXPECT_EQ(UserData::JellyBean(), beans + 50);
     s.h.RunFor(1.5f);
     EXPECT_EQ(s.event->cashgoldMgr->CashLabel->text(), std::to_string(beans + 50));
@@ -250,7 +250,7 @@ TEST(FriendCodeTab, CodesInOrder) {
     EXPECT_EQ(UserData::Instance()->GetThreeFriend(), 0);
     ASSERT_TRUE(fetest::Settle(s.h));
     const int saves = s.Saves();
-    EXPECT_EQ(s.SubmitFriend(others[0]), " 입력 완료 ");
+    EXPECT_EQ(s.SubmitFriend(others[0]), kEntered);
     EXPECT_EQ(State(TabRecomCtrl::kRewardChar), UserChar::stGet);
     EXPECT_EQ(s.recom->LabelCurrentCode->text(), "1");
     ASSERT_TRUE(fetest::Settle(s.h));
@@ -260,7 +260,7 @@ TEST(FriendCodeTab, CodesInOrder) {
     for (char& ch : lower)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     EXPECT_EQ(s.SubmitFriend(lower), Text("OptionFriend_Text3_3"));
-    EXPECT_EQ(s.SubmitFriend(" " + others[1] + " "), " 입력 완료 ");
+    EXPECT_EQ(s.SubmitFriend(" " + others[1] + " "), kEntered);
     EXPECT_EQ(s.SubmitFriend(others[2]), Text("OptionFriend_Text3_2"));
     EXPECT_FLOAT_EQ(s.recom->progressBar->value(), 1.f);
     EXPECT_EQ(s.SubmitFriend(others[3]), kAllGiven);
@@ -358,5 +358,41 @@ TEST(OptionTabsScreenshot, EachTabDraws) {
         ASSERT_TRUE(screenshot::Write(s.h, std::string("tab_") + shot.name));
     }
 }
+
+// The codes tabs' toasts read in the player's language; each is kept as a picture.
+class TabToasts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TabToasts, ReadInThePlayersLanguage) {
+    const bool korean = std::string(GetParam()) == "KOR";
+    Tabs s(GetParam());
+    std::string friendCode = "K9T9NDGD";
+    if (friendCode == UserData::MyID()) friendCode = "NT3UEV7P";
+    struct Case {
+        const char* name;
+        bool event;
+        std::string code;
+        const char *english, *korean;
+    } cases[] = {
+        {"wrong", true, "WRONG", kWrong, "코드 틀림"},
+        {"gold", true, "SWEETSTART", kGold, "골드 획득"},
+        {"used", true, "SWEETSTART", kUsed, "이미 완료"},
+        {"cash", true, "JELLYGIFT", kCash, "캐쉬 획득"},
+        {"entered", false, friendCode, kEntered, " 입력 완료 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.Show(c.event ? static_cast<eng::Component*>(s.event.get()) : s.recom.get());
+        EXPECT_EQ(c.event ? s.SubmitEvent(c.code) : s.SubmitFriend(c.code), korean ? c.korean : c.english);
+        screenshot::DrawOffscreen();
+        screenshot::Shot(s.h, std::string("toast-") + c.name + (korean ? "-ko" : "-en"));
+        screenshot::DrawNothing();
+        eng::GameObject* toast = s.h.Find("UIMessagePopUp");
+        const auto faults = screenshot::TextFaults(toast);
+        EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
+        EXPECT_EQ(korean ? screenshot::EnglishLeft(toast) : screenshot::KoreanLeft(toast), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TabToasts, ::testing::Values("KOR", "ENG"));
 
 }  // namespace

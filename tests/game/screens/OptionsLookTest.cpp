@@ -6,6 +6,7 @@
 #include "FrontendTestSupport.h"
 #include "engine/core/Transform.h"
 #include "save/UserData.h"
+#include "screens/LangYesNoCtrl.h"
 #include "tests/game/GameHarness.h"
 #include "tests/game/ScreenshotSupport.h"
 
@@ -72,5 +73,31 @@ INSTANTIATE_TEST_SUITE_P(Options, OptionsLook,
                                  if (ch == '-') ch = '_';
                              return n;
                          });
+
+class LanguageQuestion : public ::testing::TestWithParam<const char*> {};
+
+// The question before a language change reads whole, in the language of the moment, of the other one.
+TEST_P(LanguageQuestion, AsksInThePlayersLanguage) {
+    const bool korean = std::string(GetParam()) == "KOR";
+    GameHarness h;
+    fetest::NewPlayer(h);
+    UserData::set_Language(GetParam());
+    h.LoadScene("Main");
+    h.RunFor(1.5f);
+    h.Tap("UI Root/Start/OptionButton");
+    h.Tap("UI Root/OptionPopUp/Body/TabSetting/LanguageRow/LanguageButton");
+    h.Tap(std::string("UI Root/OptionPopUp/LanguagePopUp/") + (korean ? "English" : "Korean"));
+    h.RunFor(0.3f);
+    eng::GameObject* ask = h.Find("UI Root/OptionPopUp/LangYesNoPopUp");
+    ASSERT_TRUE(ask);
+    Shot(h, std::string("language-question-") + (korean ? "ko" : "en"));
+    EXPECT_EQ(ask->GetComponent<LangYesNoCtrl>()->LabelQuestion->text(),
+              korean ? "정말 영어로 변경하시겠습니까?" : "Do you really want to change to Korean?");
+    const auto faults = screenshot::TextFaults(ask);
+    EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
+    EXPECT_EQ(korean ? screenshot::EnglishLeft(ask) : screenshot::KoreanLeft(ask), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageQuestion, ::testing::Values("KOR", "ENG"));
 
 }  // namespace

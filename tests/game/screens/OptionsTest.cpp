@@ -212,7 +212,7 @@ TEST_F(OptionsTest, TheLanguageOfTheMomentAsksNothingAndTheOtherAsksFirst) {
     h.Tap(std::string(kPanel) + "/LanguagePopUp/Korean");
     ASSERT_TRUE(Shown(pop->objYesNoPopUp.get()));
     auto* ask = pop->objYesNoPopUp->GetComponent<LangYesNoCtrl>();
-    EXPECT_EQ(ask->LabelQuestion->text(), "Do you really want to change korean?");
+    EXPECT_EQ(ask->LabelQuestion->text(), "Do you really want to change to Korean?");
     EXPECT_EQ(ask->strLang, "KOR");
     EXPECT_TRUE(Shown(ask->objYes_En.get()));
     EXPECT_FALSE(Shown(ask->objYes_Ko.get()));
