@@ -31,7 +31,8 @@ constexpr eng::Vector3 kGold{0, 120, 0};
 constexpr eng::Vector3 kCoins{0, -170, 0};
 constexpr eng::Vector3 kLeft{0, 400, 0};
 constexpr eng::Vector3 kTouchHint{0, -330, 0};
-constexpr eng::Vector3 kLevelUpBody{0, 60, 0};
+// Tall enough to hold the OK button whole.
+constexpr eng::Vector3 kLevelUpBody{0, 40, 0};
 constexpr eng::Vector3 kLevelUpOk{0, -200, 0};
 constexpr int kBarWidth = 320, kBarHeight = 34;
 const ButtonLook kOk{"fe_ok_button", 200, 70, 6};
@@ -56,7 +57,7 @@ void BuildLevelUp(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeO
     pop->AddComponent<eng::UIPanel>()->set_depth(depth + 5);
     auto* ctrl = pop->AddComponent<CharLevelUpCtrl>();
     Picture("Dim", pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
-    Picture("Body", pop, L::kLevelUpBody, "fe_popup", 560, 560, 1);
+    Picture("Body", pop, L::kLevelUpBody, "fe_popup", 560, 620, 1);
     ctrl->objEnTitle =
         Outlined(Text("TitleEn", pop, {0, 290, 0}, "LEVEL UP!", 44, 3, {L::kGoldInk, true, 480}), L::kInk)
             ->gameObject();
@@ -68,10 +69,13 @@ void BuildLevelUp(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeO
     ctrl->skel_GetChar = UiSkeleton("Char", pop, {0, 150, 0}, "Char_milk_tea", depth + 5, 3);
     ctrl->labelCharName = Text("CharName", pop, {0, 40, 0}, "", 32, 3, {L::kInk, true, 420});
     ctrl->sprPreLevel = Sprite(Obj("PreLevel", pop, {-110, -40, 0}), "ingame_lvbox_tasty", 96, 52, 3);
-    ctrl->PreCharLevel = Text("PreLevelLabel", pop, {-110, -40, 0}, "1", 30, 4, {L::kWhite, true, 90});
+    // The level boxes take the grade's light colours: the white numbers are ringed to read on each.
+    ctrl->PreCharLevel =
+        Outlined(Text("PreLevelLabel", pop, {-110, -40, 0}, "1", 30, 4, {L::kWhite, true, 90}), L::kInk);
     Text("Arrow", pop, {0, -40, 0}, ">", 36, 3, {L::kInk, true, 40});
     ctrl->sprAfterLevel = Sprite(Obj("AfterLevel", pop, {110, -40, 0}), "ingame_lvbox_tasty", 96, 52, 3);
-    ctrl->AfterCharLevel = Text("AfterLevelLabel", pop, {110, -40, 0}, "2", 30, 4, {L::kWhite, true, 90});
+    ctrl->AfterCharLevel =
+        Outlined(Text("AfterLevelLabel", pop, {110, -40, 0}, "2", 30, 4, {L::kWhite, true, 90}), L::kInk);
     ctrl->uiCharRankUp = Text("RankUp", pop, {0, -110, 0}, "", 26, 3, {L::kInk, false, 480});
     for (auto* list : {&ctrl->particleTrumpet, &ctrl->particleTrumpet_Left}) {
         GameObject* fx = Obj(list == &ctrl->particleTrumpet ? "Confetti" : "ConfettiLeft", pop,

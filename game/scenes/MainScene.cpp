@@ -174,7 +174,8 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
             Obj("Tab" + std::to_string(d), view, {-250.f + 125.f * static_cast<float>(d - 1), 115, 0});
         Sprite(tab, "fe_tab_off", 120, 56, 4);
         GameObject* on = Picture("On", tab, {}, "fe_tab_on", 120, 56, 5);
-        Text("Label", tab, {}, Key{"Main_Deck", d}, 24, 6, {L::kWhite, true, 110});
+        // Ringed so that white reads on the pale tab as well as on the chosen one.
+        Outlined(Text("Label", tab, {}, Key{"Main_Deck", d}, 24, 6, {L::kWhite, true, 110}), Hex("#A8305E"));
         tab->AddComponent<eng::BoxCollider>();
         auto* toggle = tab->AddComponent<eng::UIToggle>();
         toggle->group = L::kTabGroup;
@@ -295,10 +296,10 @@ void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st) {
     Clickable(plate, Call(main, "ActiveStartTurnPopUp", &Main::ActiveStartTurnPopUp));
     Text("Caption", plate, {-60, 0, 0}, Key{"Main_Turn"}, 24, 5, {L::kInk, true, 100});
     st->MainStartTurnLabel = Text("Turn", plate, {40, 0, 0}, "1", 40, 5, {L::kOrange, true, 120});
-    GameObject* lock = Picture("LockButton", block, {10, 0, 0}, "unlock", 56, 56, 5);
+    GameObject* lock = Picture("LockButton", block, {15, 0, 0}, "unlock", 56, 56, 5);
     st->MainLockButton = Clickable(lock, Call(st, "PressLockButton", &MainStartTurn::PressLockButton));
 
-    GameObject* store = Picture("StoreButton", block, {150, 0, 0}, "fe_small_button", 160, 80, 4);
+    GameObject* store = Picture("StoreButton", block, {125, 0, 0}, "fe_small_button", 140, 80, 4);
     Clickable(store, Call(main, "GoBakeryScene", &Main::GoBakeryScene));
     TwoLanguages(store, "STORE", "상점", 32, 5, &main->objStore_en, &main->objStore_ko);
 

@@ -121,6 +121,9 @@ eng::UIToggle* Tab(GameObject* bar, int index, const char* en, const char* ko, G
     t->AddComponent<eng::BoxCollider>();
     GameObject* on = Picture("On", t, {}, "option_tab_on", 118, 64, 4);
     Captions(t, "Caption", {}, en, ko, 24, 5, {eng::Color::white(), true, 104});
+    // Ringed so that white reads on the light tab as well as on the chosen one.
+    for (const char* language : {"Caption/En", "Caption/Ko"})
+        Outlined(t->transform()->Find(language)->gameObject()->GetComponent<eng::UILabel>(), Hex("#5E2A75"));
     auto* toggle = t->AddComponent<eng::UIToggle>();
     toggle->group = L::kTabGroup;
     toggle->activeSprite = on->GetComponent<eng::UISprite>();

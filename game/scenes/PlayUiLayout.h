@@ -37,8 +37,9 @@ constexpr float kSlotScale = 0.8f;
 constexpr eng::Vector3 kCenterChar{-90, 0, 0};
 constexpr int kSkillBlockWidth = 540, kSkillBlockHeight = 130, kSkillBlockDepth = 40;
 
-// The corner buttons, clear of the screen's edges.
-const kit::ButtonLook kHudButton{"button", 130, 64, 5, 28, {eng::Color::white(), false, 300, 8}, false};
+// The corner buttons, clear of the screen's edges; their white captions ringed dark on the bright yellow.
+const kit::ButtonLook kHudButton{
+    "button", 130, 64, 5, 28, {eng::Color::white(), false, 300, 8}, true, kit::Hex("#7A4E00")};
 constexpr eng::Vector3 kReturnButton{250, -560, 0};
 // Under the row preview, above the deck.
 constexpr eng::Vector3 kBrownieCancel{0, -450, 0};

@@ -150,7 +150,7 @@ Ink CaptionInk(const ButtonLook& look) {
     return ink;
 }
 void Styled(eng::UILabel* l, const ButtonLook& look) {
-    if (look.outlined) Outlined(l, Hex("#00000060"));
+    if (look.outlined) Outlined(l, look.outline);
 }
 }  // namespace
 

@@ -55,6 +55,8 @@ struct ButtonLook {
     int captionSize = 34;
     Ink caption{eng::Color::white(), true, 0};
     bool outlined = true;
+    // The caption's outline; a faint shade unless a bright button needs a solid ring to carry white.
+    eng::Color outline{0, 0, 0, 0x60 / 255.f};
 };
 
 eng::Color Hex(const char* hex);

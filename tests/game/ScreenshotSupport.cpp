@@ -117,9 +117,16 @@ double Contrast(const eng::Image& img, const eng::UILabel& label) {
     for (auto [c, n] : seen)
         if (n > most) most = n, under = c;
     auto channel = [&](int shift) { return (((under >> shift) & 31) * 8 + 4) / 255.0; };
+    auto ratio = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
     const eng::Color ink = label.color();
-    const double a = Luminance(ink.r, ink.g, ink.b), b = Luminance(channel(10), channel(5), channel(0));
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    const double fill = Luminance(ink.r, ink.g, ink.b);
+    const double plain = ratio(fill, Luminance(channel(10), channel(5), channel(0)));
+    // A solid outline at least two units wide rings every letter: the letters stand out from it.
+    const eng::Color ring = label.effectColor();
+    if (label.effectStyle() != eng::UILabel::Effect::Outline || ring.a < 0.5f ||
+        std::min(label.effectDistance().x, label.effectDistance().y) < 2)
+        return plain;
+    return std::max(plain, ratio(fill, Luminance(ring.r, ring.g, ring.b)));
 }
 
 std::vector<std::string> TextFaults(eng::GameObject* root) {
@@ -169,6 +176,49 @@ std::vector<std::string> TextFaults(eng::GameObject* root) {
             if (!onBadge) faults.push_back(texts[i].path + " straddles " + p.path);
         }
     }
+    return faults;
+}
+
+std::vector<std::string> LowContrast(const eng::Image& img, eng::GameObject* root, double least) {
+    std::vector<std::string> out;
+    for (eng::UILabel* l : root->GetComponentsInChildren<eng::UILabel>(false)) {
+        if (!l->isVisible() || l->text().empty() || l->IsClippedOut()) continue;
+        const double c = Contrast(img, *l);
+        if (c < least)
+            out.push_back(PathOf(l->gameObject(), root) + " \"" + l->text() + "\" " + std::to_string(c));
+    }
+    return out;
+}
+
+bool Inside(eng::GameObject* inner, eng::GameObject* outer, float margin) {
+    auto* a = inner->GetComponent<eng::UIWidget>();
+    auto* b = outer->GetComponent<eng::UIWidget>();
+    if (!a || !b) return false;
+    const eng::Transform& space = *outer->transform();
+    const eng::UIRect in = InRoot(space, *inner->transform(), a->localRect());
+    const eng::UIRect out = b->localRect();
+    return in.xMin >= out.xMin + margin && in.xMax <= out.xMax - margin && in.yMin >= out.yMin + margin &&
+           in.yMax <= out.yMax - margin;
+}
+
+std::vector<std::string> Crowded(eng::GameObject* parent, float gap) {
+    std::vector<std::pair<std::string, eng::UIRect>> shown;
+    const eng::Transform& space = *parent->transform();
+    for (eng::Transform* t : space.children()) {
+        eng::GameObject* go = t->gameObject();
+        auto* s = go->GetComponent<eng::UISprite>();
+        if (!go->activeInHierarchy() || !s || !s->isVisible()) continue;
+        shown.emplace_back(go->name(), InRoot(space, *t, s->localRect()));
+    }
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const eng::UIRect& a = shown[i].second;
+            const eng::UIRect& b = shown[j].second;
+            if (a.xMin < b.xMax + gap && b.xMin < a.xMax + gap && a.yMin < b.yMax + gap &&
+                b.yMin < a.yMax + gap)
+                faults.push_back(shown[i].first + " crowds " + shown[j].first);
+        }
     return faults;
 }
 

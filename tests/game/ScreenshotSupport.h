@@ -41,6 +41,9 @@ void ShootScreen(eng::test::Harness& h, const std::string& name);
 // lies on a picture or beside it, never half on it, unless a badge drawn over that picture's edge holds it
 // whole), and a text shrunk far below its size to fit its box. Pictures and texts count while shown.
 std::vector<std::string> TextFaults(eng::GameObject* root);
+// The shown pictures straight under `parent` that come closer to one another than `gap` units (their
+// outlines lie outside their boxes), one line per pair.
+std::vector<std::string> Crowded(eng::GameObject* parent, float gap);
 // The shown labels holding a Latin word (two letters or more) that a Korean screen does not keep as it is
 // ("LV", "MAX", "Max"), as " [name: text]" each; empty when none. Under `root` only, when given.
 std::string EnglishLeft(eng::GameObject* root = nullptr);
@@ -51,8 +54,14 @@ std::string KoreanLeft(eng::GameObject* root = nullptr);
 std::string Lines(const std::vector<std::string>& faults);
 
 // How well a label's colour stands out from what lies under its text in `img` (the commonest colour in its
-// printed box), as a luminance contrast ratio: 1 is none, 21 black on white; 3 reads at a glance.
+// printed box), as a luminance contrast ratio: 1 is none, 21 black on white; 3 reads at a glance. A solid
+// outline two units wide or more counts instead when the letters stand out from it better.
 double Contrast(const eng::Image& img, const eng::UILabel& label);
+
+// The texts shown under `root` in `img` whose contrast is below `least`, as "path \"text\" 1.4" each.
+std::vector<std::string> LowContrast(const eng::Image& img, eng::GameObject* root, double least);
+// Whether the picture of `inner` lies inside that of `outer`, `margin` units clear of its edges.
+bool Inside(eng::GameObject* inner, eng::GameObject* outer, float margin);
 
 // Pixels within `tolerance` of the colour in a box of the design screen, y up from the centre.
 int PixelsOf(const eng::Image& img, Rgb c, int x0, int x1, int y0, int y1, int tolerance = 24);

@@ -75,6 +75,23 @@ TEST(PlayScreenshot, ThePausePanelWithItsQuitQuestion) {
     EXPECT_GE(screenshot::Contrast(img, *message), 4.5) << "the question reads on its pop-up";
 }
 
+// The corner buttons' white captions read on their yellow, in both languages.
+TEST(PlayScreenshot, TheCornerButtonsCaptionsRead) {
+    for (const char* language : {"ENG", "KOR"}) {
+        endtest::EndScene s;
+        UserData::set_Language(language);
+        s.Start();
+        const eng::Image img = Shot(s.h, std::string("corner_buttons_") + language);
+        screenshot::DrawNothing();
+        for (const char* button : {"UI Root/ReturnButton", "UI Root/OptionButton"}) {
+            eng::GameObject* b = s.h.Find(button);
+            ASSERT_TRUE(b) << button;
+            const auto dim = screenshot::LowContrast(img, b, 3);
+            EXPECT_TRUE(dim.empty()) << language << " " << button << screenshot::Lines(dim);
+        }
+    }
+}
+
 TEST(PlayScreenshot, TheTuningPanelOfADebugRun) {
     endtest::EndScene s;
     s.h.engine().config().debug = true;

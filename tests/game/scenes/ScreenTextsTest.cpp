@@ -120,7 +120,17 @@ TEST_P(ScreenTexts, TheRewardLists) {
     levelUp->initUI(2, 1, 2);
     levelUp->gameObject()->SetActive(true);
     h.RunFor(0.6f);
-    Check(h, "character-level-up");
+    const eng::Image img = Shot(h, shot("character-level-up"));
+    screenshot::DrawNothing();
+    if (korean()) {
+        EXPECT_EQ(EnglishLeft(), "");
+    }
+    // Its title reads on the card, and its OK button stands whole on the card.
+    eng::GameObject* pop = levelUp->gameObject();
+    const auto dim = screenshot::LowContrast(img, pop, 3);
+    EXPECT_TRUE(dim.empty()) << screenshot::Lines(dim);
+    eng::GameObject* ok = pop->transform()->Find("InGameOkButton")->gameObject();
+    EXPECT_TRUE(screenshot::Inside(ok, pop->transform()->Find("Body")->gameObject(), 4));
 }
 
 TEST_P(ScreenTexts, TheGameItsContinueOfferAndItsResults) {

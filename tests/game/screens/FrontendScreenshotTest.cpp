@@ -113,3 +113,35 @@ TEST(FrontendScreenshotTest, OptionsDrawTheirSettingsHelpAndLanguageQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+class MainLook : public ::testing::TestWithParam<const char*> {};
+
+// The row under the deck (turn plate, lock, store and options) keeps its controls apart, and their texts
+// inside them; the deck tabs' captions read on the pale tabs and on the chosen one.
+TEST_P(MainLook, TheStartRowsControlsStandApartAndTheDeckTabsRead) {
+    GameHarness h;
+    fetest::NewPlayer(h);
+    UserData::set_Language(GetParam());
+    h.LoadScene("Main");
+    h.RunFor(1.5f);
+    const eng::Image img = screenshot::Shot(h, std::string("main-start-row-") + GetParam());
+    screenshot::DrawNothing();
+    for (const char* tab : {"Tab1", "Tab2", "Tab3"}) {
+        eng::GameObject* t = h.Find(tab);
+        ASSERT_TRUE(t) << tab;
+        const auto dim = screenshot::LowContrast(img, t, 3);
+        EXPECT_TRUE(dim.empty()) << tab << screenshot::Lines(dim);
+    }
+    eng::GameObject* row = h.Find("UI Root/Start");
+    ASSERT_TRUE(row);
+    const auto crowded = screenshot::Crowded(row, 8);
+    EXPECT_TRUE(crowded.empty()) << screenshot::Lines(crowded);
+    const auto faults = screenshot::TextFaults(row);
+    EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainLook, ::testing::Values("ENG", "KOR"));
+
+}  // namespace

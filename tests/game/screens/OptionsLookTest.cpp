@@ -57,6 +57,9 @@ TEST_P(OptionsLook, SwitchesShowTheirStateAndCaptionsReadClean) {
     }
     const auto faults = screenshot::TextFaults(h.Find("UI Root/OptionPopUp"));
     EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
+    // The tab captions read on the light tabs as on the chosen one.
+    const auto dim = screenshot::LowContrast(img, h.Find("UI Root/OptionPopUp/TabBar"), 3);
+    EXPECT_TRUE(dim.empty()) << screenshot::Lines(dim);
     if (std::string(c.language) == "KOR") {
         EXPECT_EQ(screenshot::EnglishLeft(), "");
     }
