@@ -171,9 +171,9 @@ void LocalPurchasing::InitiatePurchase(const Product& product) {
     } else if (defaultOutcome_) {
         Finish(id, *defaultOutcome_);
     } else if (overlays_.interactive()) {
-        overlays_.Show({"Purchase",
-                        "Buy \"" + id + "\"?\n(local store: no money is spent)",
-                        {"Buy", "Cancel"},
+        overlays_.Show({korean_ ? "구매" : "Purchase",
+                        Question(*WithID(id)),
+                        {korean_ ? "구매" : "Buy", korean_ ? "취소" : "Cancel"},
                         -1,
                         1,
                         [this, id](int button) {
@@ -184,6 +184,17 @@ void LocalPurchasing::InitiatePurchase(const Product& product) {
         Debug::LogWarning("Purchases: no scripted result for \"" + id + "\"");
         Finish(id, {false, PurchaseFailureReason::PurchasingUnavailable});
     }
+}
+
+std::string LocalPurchasing::Question(const Product& product) const {
+    const ProductDefinition& d = product.definition;
+    const std::string name = d.title.empty() ? "\"" + d.id + "\"" : d.title;
+    if (korean_) {
+        const std::string ask = d.price.empty() ? "구매할까요?" : d.price + "에 구매할까요?";
+        return name + "\n" + ask + "\n(로컬 스토어: 실제로 결제되지 않아요)";
+    }
+    const std::string ask = d.price.empty() ? "Buy " + name + "?" : "Buy " + name + " for " + d.price + "?";
+    return ask + "\n(local store: no money is spent)";
 }
 
 void LocalPurchasing::Finish(const std::string& productId, Outcome outcome) {

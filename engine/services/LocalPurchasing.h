@@ -47,10 +47,15 @@ class LocalPurchasing : public Purchasing, public PurchaseController, public Pur
     // The outcome of every purchase with nothing scripted (headless runs that script the whole run).
     void set_defaultOutcome(std::optional<Outcome> o) { defaultOutcome_ = o; }
     bool initialized() const { return initialized_; }
+    // The confirmation box speaks the phone's language, as the platform's own screen does.
+    void set_korean(bool on) { korean_ = on; }
+    // What the confirmation box asks of a product.
+    std::string Question(const Product& product) const;
     // Transactions bought and not yet acknowledged.
     std::vector<std::string> UnacknowledgedProducts() const;
 
   private:
+    bool korean_ = false;
     struct Pending {
         std::string transaction;
         std::string product;

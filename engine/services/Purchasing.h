@@ -15,6 +15,9 @@ struct ProductDefinition {
     std::string id;
     std::string storeSpecificId;  // the id in the platform's store; the id itself when empty
     ProductType type = ProductType::Consumable;
+    // The product's listing in the platform's store, as its purchase screen shows it: a name and a price.
+    std::string title = {};
+    std::string price = {};
 };
 
 struct Product {

@@ -18,6 +18,7 @@ ServicesModule::ServicesModule(const EngineConfig& config) {
     auto dir = ServicesDir(config);
     games_ = std::make_unique<LocalGamesService>(dir, queue_, overlays_);
     purchasing_ = std::make_unique<LocalPurchasing>(dir, queue_, overlays_);
+    purchasing_->set_korean(config.systemLanguage == "Korean");
     adverts_ = std::make_unique<LocalAdverts>(queue_, overlays_);
 }
 

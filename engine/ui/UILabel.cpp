@@ -38,6 +38,7 @@ float UILabel::ShrunkSize(const TextStyle& style) {
 void UILabel::OnDraw(DrawContext& dc, Color tint) {
     if (text_.empty()) {
         printedSize_ = {};
+        printedFontSize_ = 0;
         return;
     }
     TextStyle style;
@@ -77,6 +78,7 @@ void UILabel::OnDraw(DrawContext& dc, Color tint) {
         dc.DrawText(text_, shadow, at + Vector2{effectDistance_.x, -effectDistance_.y}, pv);
     }
     printedSize_ = dc.DrawText(text_, style, at, pv);
+    printedFontSize_ = style.size;
     if (overflow_ == Overflow::ResizeFreely) {
         width_ = std::max(2, static_cast<int>(std::ceil(printedSize_.x)));
         height_ = std::max(2, static_cast<int>(std::ceil(printedSize_.y)));

@@ -35,6 +35,8 @@ class UILabel : public UIWidget {
     static int CharacterCount(const std::string& utf8);
     // The size the text took when last drawn (zero before).
     Vector2 printedSize() const { return printedSize_; }
+    // The font size the text was last drawn at: below fontSize() when it was shrunk to fit its box.
+    float printedFontSize() const { return printedFontSize_; }
 
   protected:
     void OnDraw(DrawContext& dc, Color tint) override;
@@ -57,6 +59,7 @@ class UILabel : public UIWidget {
     Alignment alignment_ = Alignment::Automatic;
     int spacingY_ = 0;
     Vector2 printedSize_{};
+    float printedFontSize_ = 0;
 };
 
 }  // namespace eng

@@ -67,11 +67,14 @@ void LanguageMgr::IncludeNumber(const std::string& key, int32_t number, eng::UIL
     if (!label) return;
     auto text = GetLanguage(key);
     if (!text) return;
-    std::string s = *text;
+    label->set_text(Fill(*text, number));
+}
+
+std::string LanguageMgr::Fill(std::string text, int64_t number) {
     const std::string digits = std::to_string(number);
-    for (size_t at = s.find("{0}"); at != std::string::npos; at = s.find("{0}", at + digits.size()))
-        s.replace(at, 3, digits);
-    label->set_text(s);
+    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + digits.size()))
+        text.replace(at, 3, digits);
+    return text;
 }
 
 void LanguageMgr::EnableObject(eng::GameObject* english, eng::GameObject* korean) {

@@ -31,7 +31,8 @@ class LanguageMgr : public eng::Component {
     // without a save, so that nothing reaches the cloud before a returning player's save has been read.
     static void StoreDefaultLanguage();
 
-  private:
     // The text of `key` in the column of `code`; null when either is unknown.
     static std::optional<std::string> Lookup(const std::string& key, const std::string& code);
+    // `text` with every "{0}" replaced by `number`.
+    static std::string Fill(std::string text, int64_t number);
 };

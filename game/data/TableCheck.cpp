@@ -135,6 +135,7 @@ const char* const kTextKeys[] = {
     "Store_CoinBox_numbers",
     "Store_DessertBox_numbers",
     "Store_Exchange_JellyBean",
+    "Store_JellyBean_Count",
     "Store_Packge1_Dessert",
     "Store_Packge1_EtcReward",
     "Store_Packge2_Dessert",

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/ComMethod.h"
+#include "common/LanguageMgr.h"
 #include "common/PlayGSSwitch.h"
 #include "common/SoundMgr.h"
 #include "data/DataMgr.h"
@@ -13,6 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "rewards/BakeryMgr.h"
+#include "rewards/LimitPackCtrl.h"
 #include "rewards/StoreGetPopUpCtrl.h"
 #include "rewards/StoreJellyGold.h"
 #include "save/UserData.h"
@@ -32,6 +35,21 @@ const std::vector<std::string>& ProductIds() {
 const InappData::InAppDataClass* Row(const std::string& productId) {
     InappData* table = DataMgr::Instance()->DataInapp.get();
     return table ? table->dicData.Find(productId) : nullptr;
+}
+
+// The product as its store card shows it, in the phone's language, as the platform's purchase screen
+// speaks it: the jellybeans it gives (after the package's dessert) and the card's price.
+eng::ProductDefinition Listed(const std::string& id) {
+    eng::ProductDefinition d{id, id, eng::ProductType::Consumable};
+    const InappData::InAppDataClass* row = Row(id);
+    if (!row) return d;
+    const std::string code = ComMethod::WonPrices() ? "KOR" : "ENG";
+    auto words = [&](const std::string& key) { return LanguageMgr::Lookup(key, code).value_or(""); };
+    d.title = LanguageMgr::Fill(words("Store_JellyBean_Count"), row->JellyBean);
+    if (const std::string dessert = InAppPurchaser::PackageCharKey(id); !dessert.empty())
+        d.title = words(dessert) + " + " + d.title;
+    d.price = LimitPackCtrl::PriceText(id);
+    return d;
 }
 
 }  // namespace
@@ -62,7 +80,7 @@ void InAppPurchaser::InitializePurchasing() {
     initStarted_ = true;
     std::vector<eng::ProductDefinition> products;
     for (const auto& id : ProductIds())
-        products.push_back({id, id, eng::ProductType::Consumable});
+        products.push_back(Listed(id));
     eng::Purchasing::Instance().Initialize(this, std::move(products));
 }
 

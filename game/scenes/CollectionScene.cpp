@@ -58,7 +58,8 @@ constexpr Vector3 kDeckPanel{0, 250, 0};
 constexpr Vector3 kList{0, -235, 0};
 constexpr int kListW = 720, kListH = 650;
 constexpr Vector3 kGrid{-255, 225, 0};
-constexpr float kCellW = 170, kCellH = 205;
+// Rows far enough apart that at rest the fourth one, badges included, lies wholly below the list's edge.
+constexpr float kCellW = 170, kCellH = 215;
 constexpr int kItemW = 150, kItemH = 180;
 // Panels, back to front.
 constexpr int kListDepth = 3, kDecksDepth = 4, kMoveBlockDepth = 50, kTutoBlockDepth = 55, kTutoDepth = 70;

@@ -5,13 +5,14 @@
 
 namespace {
 namespace L {
-constexpr int kPanelW = 600, kPanelH = 320;
+constexpr int kPanelW = 600, kPanelH = 380;
 constexpr eng::Vector3 kGuide{-200, 40, 0};
 constexpr int kGuideSize = 150;
-// The texts share the panel's upper right, one above the other.
-constexpr float kTextX = 80, kTextTop = 130, kTextArea = 190;
+// The texts share the panel's upper right, one above the other, each with room for three lines at its
+// size so that none is shrunk to a size of its own; the button stands clear below them.
+constexpr float kTextX = 80, kTextTop = 165, kTextArea = 245;
 constexpr int kTextSize = 28, kTextWidth = 380;
-constexpr eng::Vector3 kButton{80, -100, 0};
+constexpr eng::Vector3 kButton{80, -135, 0};
 const kit::ButtonLook kButtonLook{"tuto_button", 220, 76, 3};
 const kit::Ink kCaptionInk{eng::Color::white(), true, 200};
 }  // namespace L

@@ -89,7 +89,6 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     Picture("Dim", &root, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
     base->ObjBG = Picture("BG", &root, {}, "ch_popup_board_normal", 640, 1000, 1);
     base->ObjDeck = Picture("Deck", &root, L::kDeck, "deck", 200, 220, 2);
-    Picture("Portrait", base->ObjDeck.get(), {0, 16, 0}, "fe_char_figure", 110, 110, 3);
     GameObject* fig = Obj("Figure", base->ObjDeck.get(), {0, 16, 0});
     auto* skel = fig->AddComponent<eng::SkeletonAnimation>();
     skel->set_sortingLayer(L::kDepth);

@@ -69,12 +69,7 @@ std::string Words(const Key& key) {
     } else if (CharInfoLanguageData* table = DataMgr::Instance()->DataCharInfoLang.get()) {
         if (const CharInfoLangDataClass* row = table->dicData.Find(key.name)) text = row->EN;
     }
-    if (key.number) {
-        const std::string digits = std::to_string(*key.number);
-        for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + digits.size()))
-            text.replace(at, 3, digits);
-    }
-    return text;
+    return key.number ? LanguageMgr::Fill(std::move(text), *key.number) : text;
 }
 
 eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos, const Key& key,

@@ -79,10 +79,7 @@ struct Key {
     std::optional<int> number;
 };
 // The text of `key` in the player's language, its "{0}" filled; the English text while no language is
-// chosen yet (a run started past the start-up screen).
-std::string Words(const Key& key);
-// The text of `key` in the player's language, its "{0}" filled; the English text while no language is
-// chosen yet (a run started past the start-up screen).
+// chosen yet.
 std::string Words(const Key& key);
 // A child object with a label showing the text of `key` in the player's language, in that language's
 // font (bold or normal as the ink). A scene is built again when the language changes.

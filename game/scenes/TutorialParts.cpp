@@ -23,8 +23,9 @@ namespace L {
 // Above the board and its interface; the last one also above the results panel, whose touches it takes.
 constexpr int kGuideDepth = 70;
 constexpr int kLastGuideDepth = 90;
-constexpr eng::Vector3 kMap{0, 190, 0};
-constexpr int kMapW = 300, kMapH = 180;
+// Between the guide's panel and the board's first row, covering neither.
+constexpr eng::Vector3 kMap{0, 170, 0};
+constexpr int kMapW = 300, kMapH = 160;
 // Over the tutorial's one character, pointing down at it, and bobbing so the eye finds it.
 constexpr eng::Vector3 kHand{PlayUi::kDeck.x + PlayUi::kCenterChar.x, PlayUi::kDeck.y + 120, 0};
 constexpr int kHandSize = 96, kHandDepth = 45;

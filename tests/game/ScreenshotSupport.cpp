@@ -190,6 +190,21 @@ std::vector<std::string> LowContrast(const eng::Image& img, eng::GameObject* roo
     return out;
 }
 
+float Apart(eng::GameObject* a, eng::GameObject* b) {
+    const eng::Transform* top = a->transform();
+    while (top->parent() && !top->gameObject()->GetComponent<eng::UIRoot>())
+        top = top->parent();
+    auto box = [top](eng::GameObject* go) {
+        if (auto* l = go->GetComponent<eng::UILabel>()) return InRoot(*top, *go->transform(), PrintedBox(*l));
+        auto* w = go->GetComponent<eng::UIWidget>();
+        return w ? InRoot(*top, *go->transform(), w->localRect()) : eng::UIRect{};
+    };
+    const eng::UIRect p = box(a), q = box(b);
+    const float dx = std::max(p.xMin - q.xMax, q.xMin - p.xMax);
+    const float dy = std::max(p.yMin - q.yMax, q.yMin - p.yMax);
+    return std::max(dx, dy);
+}
+
 bool Inside(eng::GameObject* inner, eng::GameObject* outer, float margin) {
     auto* a = inner->GetComponent<eng::UIWidget>();
     auto* b = outer->GetComponent<eng::UIWidget>();
@@ -230,27 +245,28 @@ std::vector<eng::UILabel*> LabelsUnder(eng::GameObject* root) {
 }
 }  // namespace
 
-std::string EnglishLeft(eng::GameObject* root) {
+bool HasEnglish(const std::string& t) {
     // Latin words that stand as they are in Korean too.
     static const std::set<std::string> kKept = {"LV", "MAX", "Max", "II", "x"};
-    std::string found;
-    for (auto* l : LabelsUnder(root)) {
-        if (!l->gameObject()->activeInHierarchy()) continue;
-        const std::string& t = l->text();
-        for (size_t i = 0; i < t.size();) {
-            if (!std::isalpha(static_cast<unsigned char>(t[i]))) {
-                ++i;
-                continue;
-            }
-            size_t j = i;
-            while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j])))
-                ++j;
-            const std::string word = t.substr(i, j - i);
-            if (word.size() > 1 && !kKept.count(word))
-                found += " [" + l->gameObject()->name() + ": " + t + "]";
-            i = j;
+    for (size_t i = 0; i < t.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(t[i]))) {
+            ++i;
+            continue;
         }
+        size_t j = i;
+        while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j])))
+            ++j;
+        if (j - i > 1 && !kKept.count(t.substr(i, j - i))) return true;
+        i = j;
     }
+    return false;
+}
+
+std::string EnglishLeft(eng::GameObject* root) {
+    std::string found;
+    for (auto* l : LabelsUnder(root))
+        if (l->gameObject()->activeInHierarchy() && HasEnglish(l->text()))
+            found += " [" + l->gameObject()->name() + ": " + l->text() + "]";
     return found;
 }
 

@@ -44,8 +44,11 @@ std::vector<std::string> TextFaults(eng::GameObject* root);
 // The shown pictures straight under `parent` that come closer to one another than `gap` units (their
 // outlines lie outside their boxes), one line per pair.
 std::vector<std::string> Crowded(eng::GameObject* parent, float gap);
-// The shown labels holding a Latin word (two letters or more) that a Korean screen does not keep as it is
-// ("LV", "MAX", "Max"), as " [name: text]" each; empty when none. Under `root` only, when given.
+// Whether a text holds a Latin word (two letters or more) that a Korean screen does not keep as it is
+// ("LV", "MAX", "Max").
+bool HasEnglish(const std::string& text);
+// The shown labels holding such a word, as " [name: text]" each; empty when none. Under `root` only, when
+// given.
 std::string EnglishLeft(eng::GameObject* root = nullptr);
 // The shown labels holding Hangul, which an English screen never shows, as " [name: text]" each; empty
 // when none. Under `root` only, when given.
@@ -60,6 +63,9 @@ double Contrast(const eng::Image& img, const eng::UILabel& label);
 
 // The texts shown under `root` in `img` whose contrast is below `least`, as "path \"text\" 1.4" each.
 std::vector<std::string> LowContrast(const eng::Image& img, eng::GameObject* root, double least);
+// How far apart two shown widgets stand on the screen (a label by its printed text), in units: the larger of
+// the horizontal and vertical gaps between their boxes, negative when the boxes overlap.
+float Apart(eng::GameObject* a, eng::GameObject* b);
 // Whether the picture of `inner` lies inside that of `outer`, `margin` units clear of its edges.
 bool Inside(eng::GameObject* inner, eng::GameObject* outer, float margin);
 

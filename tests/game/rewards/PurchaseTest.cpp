@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/LocalPurchasing.h"
+#include "engine/services/ServiceOverlays.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/test/Harness.h"
 #include "rewards/InAppPurchaser.h"
@@ -314,6 +315,45 @@ TEST(Purchase, ServiceLinesBeforeAndAfterInitialisation) {
     EXPECT_TRUE(h.HasLog("RestorePurchases FAIL. Not supported on this platform. Current = "));
     buyer->BuyProductID("jellybean_42");
     EXPECT_TRUE(h.HasLog("BuyProductID: FAIL. Not purchasing product"));
+}
+
+// The store's own confirmation names the product as its card shows it, in the phone's language, and a
+// cancel there grants nothing.
+TEST(Purchase, TheConfirmationNamesTheProductAsItsCardShowsIt) {
+    struct Case {
+        const char* phone;
+        const char* product;
+        const char *title, *message, *buy, *cancel;
+    } cases[] = {
+        {"English", "jellybean_02", "Purchase",
+         "Buy 330 jelly beans for $4.99?\n(local store: no money is spent)", "Buy", "Cancel"},
+        {"English", "package_coinqueen", "Purchase",
+         "Buy Coin Queen + 300 jelly beans for $4.99?\n(local store: no money is spent)", "Buy", "Cancel"},
+        {"Korean", "jellybean_02", "구매",
+         "젤리빈 330개\n₩5,900에 구매할까요?\n(로컬 스토어: 실제로 결제되지 않아요)", "구매", "취소"},
+        {"Korean", "package_coinqueen", "구매",
+         "코인 여왕 + 젤리빈 300개\n₩5,900에 구매할까요?\n(로컬 스토어: 실제로 결제되지 않아요)", "구매",
+         "취소"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.phone) + " " + c.product);
+        eng::test::Harness::Options o;
+        o.systemLanguage = c.phone;
+        Shop s(o);
+        auto& overlays = eng::ServicesModule::Get().overlays();
+        overlays.set_interactive(true);
+        const int64_t beans = UserData::JellyBean();
+        s.buyer->BuyProductID(c.product);
+        const eng::ServiceOverlay* shown = overlays.Current();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->title, c.title);
+        EXPECT_EQ(shown->message, c.message);
+        EXPECT_EQ(shown->buttons, (std::vector<std::string>{c.buy, c.cancel}));
+        overlays.Answer(1);
+        s.h.Step(3);
+        EXPECT_EQ(UserData::JellyBean(), beans);
+        EXPECT_TRUE(s.store().UnacknowledgedProducts().empty());
+    }
 }
 
 TEST(PurchaseLedger, KeepsTheNewestEntriesOnlyAndRefusesOversizedText) {

@@ -201,3 +201,30 @@ TEST(ContinueOfferScreenshot, ShowsTheOfferOverTheBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The package carousel comes to rest on a whole card after every slide: the card fills the middle of the
+// view and both of its sides.
+TEST(StoreCarouselScreenshot, EachSlideComesToRestOnAWholeCard) {
+    GameHarness h{PhoneOf("ENG")};
+    Enter("ENG");
+    for (const char* key :
+         {LimitPackCtrl::strCandyCorn, LimitPackCtrl::strCoinQueen, LimitPackCtrl::strCottonCandy})
+        chartest::SetCharState(key, UserChar::stUnLock);
+    h.LoadScene("Store");
+    h.RunFor(0.8f);
+    for (int slide = 0; slide < 4; ++slide) {
+        eng::Image img;
+        ASSERT_TRUE(screenshot::Draw(h, img));
+        ASSERT_TRUE(screenshot::Write(h, "store-carousel-" + std::to_string(slide)));
+        screenshot::DrawNothing();
+        // Both ends of the card, and its middle under the texts.
+        EXPECT_GT(PixelsOf(img, kCard, -300, -280, 300, 390), 1500) << "slide " << slide;
+        EXPECT_GT(PixelsOf(img, kCard, 280, 300, 300, 390), 1500) << "slide " << slide;
+        EXPECT_GT(PixelsOf(img, kCard, -10, 10, 262, 274), 200) << "slide " << slide;
+        h.RunFor(3.f);
+    }
+}
+
+}  // namespace

@@ -9,7 +9,6 @@
 
 #include "SaveTestTables.h"
 #include "engine/prefs/EncryptedPrefs.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/GamesService.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/test/Harness.h"
@@ -28,10 +27,7 @@ struct Slot {
 class CloudFixture : public testing::Test {
   protected:
     void SetUp() override {
-        eng::PlayerPrefs::UseMemory();
-        savetest::LoadTables();
-        ud = UserData::Instance();
-        ud->LoadData();
+        ud = LoadState();
         cloud = UserDataCloud::Instance();
     }
     eng::GamesService& games() { return eng::GamesService::Instance(); }

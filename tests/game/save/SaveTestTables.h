@@ -1,5 +1,6 @@
 #pragma once
-// Small tables for the saved-state tests, loaded straight into a DataMgr's readers.
+// Small tables for the saved-state tests, loaded straight into a DataMgr's readers, and the saved state
+// loaded over them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "data/StartLevelGoldData.h"
 #include "data/StartLevelTurnData.h"
 #include "data/UserRewardData.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "save/UserData.h"
 
 namespace savetest {
 
@@ -101,6 +104,15 @@ inline DataMgr* LoadTables() {
         R"({"user_level":3,"ExpNeed_each":50,"gold":0,"cash":0,"silverbox":0,"goldbox":0,"rainbowbox":0,"character_id":0}]}})"))
         << mgr->DataUserReward->LoadError();
     return mgr;
+}
+
+// The saved state as start-up loads it, kept in memory, on the small tables.
+inline UserData* LoadState() {
+    eng::PlayerPrefs::UseMemory();
+    LoadTables();
+    UserData* ud = UserData::Instance();
+    ud->LoadData();
+    return ud;
 }
 
 }  // namespace savetest

@@ -521,9 +521,7 @@ TEST(UserDataCloudSwitch, WithTheBuildSwitchNothingGoesToTheCloud) {
     eng::test::Harness::Options o;
     o.offline = true;
     eng::test::Harness harness(o);
-    eng::PlayerPrefs::UseMemory();
-    savetest::LoadTables();
-    UserData::Instance()->LoadData();
+    savetest::LoadState();
     UserData::CreateUserData();
     UserData::Instance()->SaveData();
     UserDataCloud::LoadFromCloud();

@@ -5,7 +5,6 @@
 
 #include "SaveTestTables.h"
 #include "engine/prefs/EncryptedPrefs.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/test/Harness.h"
 #include "save/UserData.h"
 
@@ -20,12 +19,7 @@ eng::test::Harness::Options Offline(std::string language = "English") {
 
 class UserDataPlayerTest : public testing::Test {
   protected:
-    void SetUp() override {
-        eng::PlayerPrefs::UseMemory();
-        savetest::LoadTables();
-        ud = UserData::Instance();
-        ud->LoadData();
-    }
+    void SetUp() override { ud = savetest::LoadState(); }
     eng::test::Harness harness{Offline()};
     UserData* ud = nullptr;
 };
@@ -115,9 +109,7 @@ TEST(UserDataPlayerLanguage, FirstRunTakesTheSystemLanguage) {
     for (auto [system, code] : std::vector<std::pair<std::string, std::string>>{
              {"Korean", "KOR"}, {"English", "ENG"}, {"Japanese", "ENG"}}) {
         eng::test::Harness h(Offline(system));
-        eng::PlayerPrefs::UseMemory();
-        savetest::LoadTables();
-        UserData::Instance()->LoadData();
+        savetest::LoadState();
         UserData::CreateUserData();
         EXPECT_EQ(UserData::Language(), code) << system;
     }

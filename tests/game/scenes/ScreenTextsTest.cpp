@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <set>
 #include <string>
 
 #include "../EndTestSupport.h"
@@ -18,36 +16,10 @@
 // in the player's language: in Korean no word of English is left on them. Each screen's picture is kept.
 namespace {
 
+using screenshot::EnglishLeft;
+using screenshot::HasEnglish;
 using screenshot::PixelsOf;
 using screenshot::Shot;
-
-// Latin words that stand as they are in Korean too.
-const std::set<std::string> kKept = {"LV", "MAX", "II", "x"};
-
-// Whether a text holds a Latin word (two letters or more) that Korean does not keep.
-bool HasEnglish(const std::string& t) {
-    for (size_t i = 0; i < t.size();) {
-        if (!std::isalpha(static_cast<unsigned char>(t[i]))) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j])))
-            ++j;
-        if (j - i > 1 && !kKept.count(t.substr(i, j - i))) return true;
-        i = j;
-    }
-    return false;
-}
-
-// The shown labels that hold English.
-std::string EnglishLeft() {
-    std::string found;
-    for (auto* l : eng::FindObjectsOfType<eng::UILabel>(false))
-        if (l->gameObject()->activeInHierarchy() && HasEnglish(l->text()))
-            found += " [" + l->gameObject()->name() + ": " + l->text() + "]";
-    return found;
-}
 
 class ScreenTexts : public ::testing::TestWithParam<const char*> {
   protected:

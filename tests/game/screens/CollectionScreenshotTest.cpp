@@ -4,10 +4,13 @@
 
 #include "FrontendTestSupport.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
 #include "save/UserData.h"
 #include "screens/CollectionCharItem.h"
+#include "screens/InfoPopUpBase.h"
 #include "screens/InfoPopUpMgr.h"
 #include "tests/game/GameHarness.h"
 #include "tests/game/ScreenshotSupport.h"
@@ -80,6 +83,33 @@ TEST(CollectionScreenshot, TheListScrolledToItsEndStaysInsideItsFrame) {
     EXPECT_GT(screenshot::PixelsOf(img, outline, -250, 250, -566, -554, 12), 400);
 }
 
+// At rest the list shows whole rows: no information badge of the next row pokes into view, cut by the
+// list's edge.
+TEST(CollectionScreenshot, AtRestNoBadgeIsCutByTheListsEdge) {
+    GameHarness h;
+    fetest::NewPlayer(h);
+    Open(h);
+    h.RunFor(0.5f);
+    (void)screenshot::Shot(h, "collection-at-rest");
+    screenshot::DrawNothing();
+    auto* panel = h.Find("UI Root/ScrollView")->GetComponent<eng::UIPanel>();
+    ASSERT_TRUE(panel);
+    const eng::UIRect clip = panel->worldClipRect();
+    int whole = 0;
+    for (auto* item : h.Find("UI Root/ScrollView/Grid")->GetComponentsInChildren<CollectionCharItem>(false)) {
+        eng::Transform* badge = item->transform()->Find("InfoButton");
+        if (!badge || !badge->gameObject()->activeInHierarchy()) continue;
+        const auto corners =
+            eng::UIWidget::CornersOf(*badge, badge->gameObject()->GetComponent<eng::UIWidget>()->localRect());
+        int in = 0;
+        for (const eng::Vector3& c : corners)
+            in += clip.Contains({c.x, c.y});
+        EXPECT_TRUE(in == 0 || in == 4) << item->gameObject()->name() << " at " << corners[0].y;
+        whole += in == 4;
+    }
+    EXPECT_GE(whole, 8);
+}
+
 class CollectionLook : public ::testing::TestWithParam<const char*> {};
 
 // A dessert at its top level reads "MAX" on its full bar, in the list and in its information pop-up, and
@@ -144,6 +174,14 @@ TEST_P(InfoPopUpScreenshot, ShowsTheCharacterInItsGradesLook) {
         if (c.CharData && c.CharData->CharName_Reference == key) entry = c;
     ASSERT_TRUE(eng::FindObjectOfType<InfoPopUpMgr>()->MakePopUp(entry));
     h.RunFor(0.2f);
+    eng::Image img;
+    ASSERT_TRUE(screenshot::Draw(h, img));
+    // The figure stands alone in its frame, with no plain disc under it.
+    const screenshot::Rgb portrait{0xD9, 0xA0, 0x66};
+    const eng::Vector3 deck = h.Find("UI Root")->transform()->InverseTransformPoint(
+        eng::FindObjectOfType<InfoPopUpBase>()->ObjDeck->transform()->position());
+    const int x = static_cast<int>(deck.x), y = static_cast<int>(deck.y) + 16;
+    EXPECT_EQ(screenshot::PixelsOf(img, portrait, x - 55, x + 55, y - 55, y + 55, 8), 0);
     ShootScreen(h, "info-popup-" + state);
 }
 

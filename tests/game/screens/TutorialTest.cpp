@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
+#include "engine/ui/UIWidget.h"
 #include "play/GameMgr.h"
 #include "play/UIMgr.h"
 #include "qa/FrontendAutoplay.h"
@@ -267,6 +268,35 @@ TEST(TutorialSteps, TheJellybeanGuidePlaysItsCongratulation) {
     }
 }
 
+// The map pop-up, reached the way a player reaches it, stands between its panel and the board's first row,
+// covering neither.
+TEST(TutorialScreenshot, TheMapStandsClearOfThePanelAndTheFirstRow) {
+    TutorialScene s;
+    Tutorial* t = s.tutorial();
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.Shown(t->objTutorialPopUp_1); }, 600));
+    for (const char* button :
+         {"UI Root/TutorialPopUp_1/Panel/Button", "UI Root/TutorialPopUp_2/Panel/Button"}) {
+        s.h.Tap(button);
+        s.h.RunFor(0.8f);
+    }
+    ASSERT_TRUE(s.Shown(t->objTuto_Map));
+    screenshot::DrawOffscreen();
+    s.h.Step();
+    ASSERT_TRUE(screenshot::Write(s.h, "guide_map_over_the_board"));
+    screenshot::DrawNothing();
+    eng::GameObject* map = t->objTuto_Map->transform()->Find("Map")->gameObject();
+    EXPECT_GE(screenshot::Apart(map, t->objTuto_Map->transform()->Find("Panel")->gameObject()), 4);
+    // The board and the interface share the design screen's units.
+    const eng::UIRect frame = map->GetComponent<eng::UIWidget>()->localRect();
+    const float mapTop = map->transform()->position().y + frame.yMax;
+    int blocks = 0;
+    for (auto* b : eng::FindObjectsOfType<BlockBaseCtrl>(false)) {
+        ++blocks;
+        EXPECT_GE(b->transform()->position().y - 95 / 2.f, mapTop + 4) << b->gameObject()->name();
+    }
+    EXPECT_GT(blocks, 0);
+}
+
 class TutorialGuideScreenshot : public ::testing::TestWithParam<const char*> {};
 
 // Each guide pop-up over the board, drawn in each language: its panel shows, its texts are set and stand
@@ -290,9 +320,14 @@ TEST_P(TutorialGuideScreenshot, EachGuideDrawsOverTheBoard) {
         eng::Image img;
         ASSERT_TRUE(screenshot::ReadFrame(img));
         EXPECT_GT(PanelPixels(img), img.width * img.height / 8);
+        eng::GameObject* button = popUp->transform()->Find("Panel/Button")->gameObject();
         for (auto* label : popUp->GetComponentsInChildren<eng::UILabel>(false))
             if (label->gameObject()->name().rfind("Text_", 0) == 0) {
                 EXPECT_FALSE(label->text().empty());
+                // Every paragraph at the one size, none shrunk to fit, and clear of the button.
+                EXPECT_EQ(label->printedFontSize(), static_cast<float>(label->fontSize()))
+                    << label->gameObject()->name() << " " << label->text();
+                EXPECT_GE(screenshot::Apart(label->gameObject(), button), 8) << label->text();
             }
         const auto faults = screenshot::TextFaults(popUp.get());
         EXPECT_TRUE(faults.empty()) << screenshot::Lines(faults);
