@@ -7,6 +7,7 @@
 #include "blocks/ChameleonCtrl.h"
 #include "characters/CharMgr.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "data/BlockPointData.h"
 #include "data/BlockPointTextData.h"
 #include "data/DataMgr.h"
@@ -275,7 +276,8 @@ void BlockBaseCtrl::SkillMarshmallow() {
     }
     SetBoxCollider(false);
     eng::Vector3 to = transform()->position();
-    if (eng::GameObject* wall = eng::GameObject::Find("BottomWall")) to = wall->transform()->position();
+    if (eng::GameObject* wall = eng::GameObject::Find(PlayNames::kBottomWall))
+        to = wall->transform()->position();
     eng::Ref<GameModeMarshmellow> target(mode);
     eng::Ref<eng::GameObject> self(gameObject());
     eng::Tween::MoveTo(gameObject(), {to.x, to.y}, kFlightSeconds)
