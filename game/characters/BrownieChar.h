@@ -1,12 +1,10 @@
 #pragma once
-#include "characters/Character.h"
+#include "characters/BrownieSkill.h"
+#include "characters/CharOfKind.h"
 
-class BrownieChar : public Character {
+class BrownieChar : public CharOfKind<CharKind::Ani::eCharBrownie, BrownieSkill> {
   public:
     // The skill-value table has no brownie column: the rows the preview makes per use.
     static constexpr float kLevelValue = 3;
-
-    BrownieChar() { SetCharAni(14); }
     float GetLevelData() override { return kLevelValue; }
-    void CreateSkill() override;
 };

@@ -1,30 +1,11 @@
 #include "characters/CharMgr.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
-#include "characters/BiscuitChar.h"
-#include "characters/BrownieChar.h"
-#include "characters/CandyChar.h"
-#include "characters/CandyCornChar.h"
-#include "characters/ChocolateballChar.h"
-#include "characters/CoinQueenChar.h"
-#include "characters/CookieChar.h"
-#include "characters/CottonCandyChar.h"
+#include "characters/CharClasses.h"
 #include "characters/CottonCandySkill.h"
-#include "characters/CreamPuffChar.h"
-#include "characters/DonutChar.h"
-#include "characters/EclairChar.h"
-#include "characters/EggTarteChar.h"
-#include "characters/IcecreamChar.h"
-#include "characters/LollipopChar.h"
-#include "characters/MacaronChar.h"
-#include "characters/MarshmallowChar.h"
-#include "characters/MasterKeyChar.h"
-#include "characters/MilkTeaChar.h"
-#include "characters/PretzelChar.h"
-#include "characters/PuddingChar.h"
-#include "characters/RollCakeChar.h"
-#include "characters/SmallBallChar.h"
 #include "common/ComMethod.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
@@ -40,42 +21,10 @@ Character* Add(eng::GameObject* obj) {
     return obj->AddComponent<T>();
 }
 
-struct CharClass {
-    const char* key;
-    Character* (*add)(eng::GameObject*);
-};
-
-constexpr CharClass kClasses[] = {
-    {"CharName_Roll cake", Add<RollCakeChar>},
-    {"CharName_Chocolate ball", Add<ChocolateballChar>},
-    {"CharName_Eclair", Add<EclairChar>},
-    {"CharName_Icecream", Add<IcecreamChar>},
-    {"CharName_Cookie", Add<CookieChar>},
-    {"CharName_cream puff", Add<CreamPuffChar>},
-    {"CharName_Lollipop", Add<LollipopChar>},
-    {"CharName_Biscuit", Add<BiscuitChar>},
-    {"CharName_Candy", Add<CandyChar>},
-    {"CharName_milk tea", Add<MilkTeaChar>},
-    {"CharName_Candy corn", Add<CandyCornChar>},
-    {"CharName_Marshmallow", Add<MarshmallowChar>},
-    {"CharName_Donut", Add<DonutChar>},
-    {"CharName_Pudding", Add<PuddingChar>},
-    {"CharName_Brownie", Add<BrownieChar>},
-    {"CharName_Macaron", Add<MacaronChar>},
-    {"CharName_Pretzel", Add<PretzelChar>},
-    {"CharName_Coin_queen", Add<CoinQueenChar>},
-    {"CharName_CottonCandy", Add<CottonCandyChar>},
-    {"CharName_MasterKey", Add<MasterKeyChar>},
-    {"CharName_Eggtarte", Add<EggTarteChar>},
-    {"CharName_SmallBall", Add<SmallBallChar>},
-};
-
-constexpr const char* kNoSkillKey = "CharName_SmallBall";
-
-bool KnownKey(const std::string& key) {
-    return std::any_of(std::begin(kClasses), std::end(kClasses),
-                       [&](const CharClass& c) { return key == c.key; });
-}
+// Adds the class of each character kind, by number.
+constexpr auto kAdders = []<class... C>(std::tuple<C...>*) {
+    return std::array<Character* (*)(eng::GameObject*), sizeof...(C)>{Add<C>...};
+}(static_cast<CharClasses*>(nullptr));
 
 // A saved level brought into the skill-value table's levels.
 int32_t ClampLevel(int32_t level, const std::string& key) {
@@ -113,9 +62,8 @@ void CharMgr::Awake() {
 
 Character* CharMgr::CreateComponent(const std::string& a_strChar, eng::GameObject* a_obj) {
     if (!a_obj) return nullptr;
-    for (const CharClass& c : kClasses)
-        if (a_strChar == c.key) return c.add(a_obj);
-    return nullptr;
+    const CharKind* kind = CharKinds::Find(a_strChar);
+    return kind ? kAdders[static_cast<size_t>(kind->ani)](a_obj) : nullptr;
 }
 
 eng::GameObject* CharMgr::CreateObject(const std::string& slot, eng::Vector3 position) {
@@ -203,7 +151,8 @@ void CharMgr::BuildSlot(const TabUser& slot, int index) {
     }
     const CharInfoDataClass& row = *uc.CharData;
     const std::string& key = row.CharName_Reference;
-    if (key == kNoSkillKey || !KnownKey(key)) {
+    const CharKind* kind = CharKinds::Find(key);
+    if (!kind || !kind->skill) {
         eng::Debug::LogWarning("Deck slot " + std::to_string(index) + " holds \"" + key +
                                "\", which cannot stand on the board; skipped");
         return;

@@ -15,11 +15,13 @@ void Character::init(int32_t a_nCoolDown, int32_t a_CharID, int32_t a_nLevel, co
     fLevelData = GetLevelData();
 }
 
-float Character::LevelColumn(float cLevelData::*column) const {
+float Character::LevelColumn(std::string_view column) const {
+    if (column.empty()) return 0;
     DataMgr* data = DataMgr::Instance();
     if (!data || !data->DataLevel) return 0;
     const cLevelData* row = data->DataLevel->dicLevelData.Find(nCharLevel);
-    return row ? row->*column : 0;
+    const float* value = row ? table_row::ColumnByName<float>(*row, column) : nullptr;
+    return value ? *value : 0;
 }
 
 void Character::SetCharAni(int number) {

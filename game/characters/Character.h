@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "characters/Skill.h"
 #include "common/AniMgr.h"
@@ -8,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-// A deck character on the board, owning its skill. The 22 character classes differ only in their
-// animation number, their column of the skill-value table, their skill class and their picture name.
+// A deck character on the board, owning its skill. The character classes differ only in their kind (its
+// number, its column of the skill-value table and its picture name) and their skill class: CharOfKind.
 class Character : public eng::Component {
   public:
     eng::Ref<Skill> skill;
@@ -40,8 +41,8 @@ class Character : public eng::Component {
     void SetCharacterGradeImage();
 
   protected:
-    // The column `column` of the skill-value row of this character's level; 0 without that row.
-    float LevelColumn(float cLevelData::*column) const;
+    // The column `column` of the skill-value row of this character's level; 0 without that row or column.
+    float LevelColumn(std::string_view column) const;
     void SetCharAni(int number);
 
   private:

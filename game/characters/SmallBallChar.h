@@ -1,8 +1,7 @@
 #pragma once
-#include "characters/Character.h"
+#include "characters/CharOfKind.h"
 
-class SmallBallChar : public Character {
+class SmallBallChar : public CharOfKind<CharKind::Ani::eCharSmallBall> {
   public:
-    SmallBallChar() { SetCharAni(21); }
     void CreateSkill() override;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CharKinds.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Component.h"
@@ -13,58 +14,13 @@
 // The art that code elsewhere needs by role: skeletons, players, effect templates and ball pictures.
 class AniMgr : public eng::Component {
   public:
-    enum class EnumCharAni {
-        eCharRollcake = 0,
-        eCharChocolateBall,
-        eCharEclair,
-        eCharIcecream,
-        eCharCookie,
-        eCharCreampuff,
-        eCharLollipop,
-        eCharBiscuit,
-        eCharCandy,
-        eCharMilkTea,
-        eCharCandycorn,
-        eCharMarshmallow,
-        eCharDonut,
-        eCharPudding,
-        eCharBrownie,
-        eCharMacaron,
-        eCharPretzel,
-        eCharCoinQueen,
-        eCharCottonCandy,
-        eCharMasterKey,
-        eCharEggtarte,
-        eCharSmallBall
-    };
-    enum class EnumSkillUseAni {
-        eSkillRollcake = 0,
-        eSkillChocolateBall,
-        eSkillEclair,
-        eSkillIcecream,
-        eSkillCookie,
-        eSkillCreampuff,
-        eSkillLollipop,
-        eSkillBiscuit,
-        eSkillCandy,
-        eSkillMilkTea,
-        eSkilCandycorn,
-        eSkillMarshmallow,
-        eSkillDonut,
-        eSkillPudding,
-        eSkillBrownie,
-        eSkillMacaron,
-        eSkillPretzel,
-        eSkillCoinQueen,
-        eSkillCottonCandy,
-        eSkillMasterKey,
-        eSkillEggtarte,
-        eSkillSmallBall
-    };
+    // The character numbers (CharKinds).
+    using EnumCharAni = CharKind::Ani;
+    using EnumSkillUseAni = CharKind::SkillUseAni;
     using SkeletonDataAsset = eng::SkeletonDataAsset;
 
-    std::array<SkeletonDataAsset, 22> arrCharAniDataAsset;
-    std::array<SkeletonDataAsset, 22> arrSkill_UseAniDataAsset;
+    std::array<SkeletonDataAsset, CharKinds::kCount> arrCharAniDataAsset;
+    std::array<SkeletonDataAsset, CharKinds::kCount> arrSkill_UseAniDataAsset;
     eng::Ref<eng::SkeletonAnimation> DoSkillBGAni, DoSkillAni, DoSkillFlashAni, ActSkillAni;
     eng::Ref<eng::SkeletonAnimation> WitchAni, GameStartAni, HitEventAni, aniPower;
     eng::Ref<eng::GameObject> GameOver;

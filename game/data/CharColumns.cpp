@@ -1,63 +1,62 @@
 #include "data/CharColumns.h"
 
-#include <utility>
+#include "data/CharNeedLVData.h"
+#include "data/LevelData.h"
 
 namespace {
-constexpr std::pair<const char*, const char*> kColumns[CharColumns::kCount] = {
-    {"CharName_Chocolate ball", "Chocolate_ball"},
-    {"CharName_Cookie", "Cookie"},
-    {"CharName_cream puff", "cream_puff"},
-    {"CharName_Icecream", "Icecream"},
-    {"CharName_milk tea", "milk_tea"},
-    {"CharName_Lollipop", "Lollipop"},
-    {"CharName_Eclair", "Eclair"},
-    {"CharName_Candy corn", "Candy_corn"},
-    {"CharName_Marshmallow", "Marshmallow"},
-    {"CharName_Macaron", "Macaron"},
-    {"CharName_Pudding", "Pudding"},
-    {"CharName_Biscuit", "Biscuit"},
-    {"CharName_Candy", "Candy"},
-    {"CharName_Roll cake", "Roll_cake"},
-    {"CharName_Pretzel", "Pretzel"},
-    {"CharName_Coin_queen", "CoinQueen"},
-    {"CharName_CottonCandy", "CottonCandy"},
-    {"CharName_MasterKey", "MasterKey"},
-    {"CharName_Eggtarte", "Eggtarte"},
-};
-constexpr std::pair<const char*, const char*> kSprites[] = {
-    {"CharName_Chocolate ball", "chocolate_ball"},
-    {"CharName_Donut", "doughnut"},
-    {"CharName_Cookie", "cookie"},
-    {"CharName_cream puff", "cream_puff"},
-    {"CharName_Icecream", "icecream"},
-    {"CharName_milk tea", "milk_tea"},
-    {"CharName_Lollipop", "lollipop"},
-    {"CharName_Eclair", "eclair"},
-    {"CharName_Candy corn", "candy_corn"},
-    {"CharName_Marshmallow", "marshmallow"},
-    {"CharName_Brownie", "brownie"},
-    {"CharName_Macaron", "macaron"},
-    {"CharName_Pudding", "pudding"},
-    {"CharName_Biscuit", "biscuit"},
-    {"CharName_Candy", "candy"},
-    {"CharName_Roll cake", "roll_cake"},
-    {"CharName_Pretzel", "pretzel"},
-};
+
+// Calls visit(name) for the character columns of a level table row (all but its `level`), in file order,
+// until it answers false.
+template <class Row, class Visit>
+constexpr void CharColumnsOf(Visit&& visit) {
+    Row::Columns([&](const char* name, auto) {
+        const std::string_view n(name);
+        return n == "level" || visit(n);
+    });
+}
+
+template <class Row>
+constexpr bool SameAsKinds() {
+    int n = 0;
+    bool known = true;
+    CharColumnsOf<Row>([&](std::string_view name) {
+        int owners = 0;
+        for (const CharKind& k : CharKinds::kKinds)
+            owners += k.levelColumn == name ? 1 : 0;
+        known = known && owners == 1;
+        ++n;
+        return true;
+    });
+    return known && n == CharColumns::kCount;
+}
+static_assert(SameAsKinds<cLevelData>() && SameAsKinds<CharNeedLV>(),
+              "each character column of the level tables is one character kind's level column");
+
 }  // namespace
 
 int CharColumns::IndexOf(std::string_view nameKey) {
-    for (int i = 0; i < kCount; ++i)
-        if (nameKey == kColumns[i].first) return i;
-    return -1;
+    const CharKind* kind = CharKinds::Find(nameKey);
+    if (!kind || kind->levelColumn.empty()) return -1;
+    int i = 0, found = -1;
+    CharColumnsOf<cLevelData>([&](std::string_view name) {
+        if (name == kind->levelColumn) found = i;
+        ++i;
+        return found < 0;
+    });
+    return found;
 }
 
 const char* CharColumns::ColumnName(int column) {
-    return column >= 0 && column < kCount ? kColumns[column].second : "";
+    const char* found = "";
+    int i = 0;
+    CharColumnsOf<cLevelData>([&](std::string_view name) {
+        if (i++ == column) found = name.data();
+        return !*found;
+    });
+    return found;
 }
 
 std::string CharColumns::SpriteName(const std::optional<std::string>& nameKey) {
-    if (!nameKey) return "";
-    for (auto& [key, sprite] : kSprites)
-        if (*nameKey == key) return sprite;
-    return "";
+    const CharKind* kind = nameKey ? CharKinds::Find(*nameKey) : nullptr;
+    return kind && kind->sprName ? std::string(kind->picture) : "";
 }

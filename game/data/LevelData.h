@@ -4,14 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CharColumns.h"
 #include "data/DataBase.h"
 
 struct cLevelData {
-    TABLE_COLUMNS(cLevelData, (std::string, level), (float, Chocolate_ball), (float, Cookie),
-                  (float, cream_puff), (float, Icecream), (float, milk_tea), (float, Lollipop),
-                  (float, Eclair), (float, Candy_corn), (float, Marshmallow), (float, Macaron),
-                  (float, Pudding), (float, Biscuit), (float, Candy), (float, Roll_cake), (float, Pretzel),
-                  (float, CoinQueen), (float, CottonCandy), (float, MasterKey), (float, Eggtarte))
+    TABLE_COLUMNS(cLevelData, (std::string, level), CHAR_LEVEL_COLUMNS(float))
     // The character column at `column` (CharColumns order); 0 for a column out of range.
     float ColumnValue(int column) const;
 };

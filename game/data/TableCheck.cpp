@@ -11,6 +11,7 @@
 #include "data/CharData.h"
 #include "data/CharInfoData.h"
 #include "data/CharInfoLanguageData.h"
+#include "data/CharKinds.h"
 #include "data/CharNeedLVData.h"
 #include "data/DataMgr.h"
 #include "data/DeckOpenData.h"
@@ -178,14 +179,6 @@ const char* const kTextKeys[] = {
     "UserRewards_text",
 };
 
-const char* const kNameKeys[] = {
-    "CharName_Chocolate ball", "CharName_Donut",       "CharName_Cookie",      "CharName_cream puff",
-    "CharName_Icecream",       "CharName_milk tea",    "CharName_Lollipop",    "CharName_Eclair",
-    "CharName_Candy corn",     "CharName_Marshmallow", "CharName_Brownie",     "CharName_Macaron",
-    "CharName_Pudding",        "CharName_Biscuit",     "CharName_Candy",       "CharName_Roll cake",
-    "CharName_Pretzel",        "CharName_Coin_queen",  "CharName_CottonCandy", "CharName_MasterKey",
-    "CharName_Eggtarte",       "CharName_SmallBall",
-};
 const char* const kConditions[] = {"GetFirst", "Unlock", "Package",     "Cash",         "Friends",
                                    "Facebook", "Lock",   "Unlock_Cash", "Unlock_Dollar"};
 const char* const kModes[] = {"Pipe", "Sugar", "Arrow", "Wafer", "Random_2"};
@@ -290,10 +283,11 @@ void CheckCharacters(const DataTables& t, Faults& f) {
         const R& r = rows[i];
         const RowFaults<R> bad(f, tb, i, KeyOf(r, &R::char_id));
         const std::string& name = r.CharName_Reference;
-        if (!Among(name, kNameKeys))
+        const CharKind* kind = CharKinds::Find(name);
+        if (!kind)
             bad(&R::CharName_Reference, Q(name) + " is not a character the game knows");
-        else if (name == "CharName_SmallBall")
-            bad(&R::CharName_Reference, "\"CharName_SmallBall\" has no skill and cannot be offered");
+        else if (!kind->skill)
+            bad(&R::CharName_Reference, Q(name) + " has no skill and cannot be offered");
         if (auto [it, fresh] = names.emplace(name, i); !fresh)
             bad(&R::CharName_Reference, Q(name) + " repeats row " + std::to_string(it->second + 1));
         if (r.grade != "Tasty" && r.grade != "Savory" && r.grade != "Gorgeous")

@@ -14,7 +14,7 @@
 #define TABLE_COLUMNS(Row, ...)                                 \
     TABLE_FOR_EACH_(TABLE_MEMBER_, __VA_ARGS__)                 \
     template <class Visit>                                      \
-    static bool Columns(Visit&& visit) {                        \
+    static constexpr bool Columns(Visit&& visit) {              \
         using ColumnRow_ = Row;                                 \
         return true TABLE_FOR_EACH_(TABLE_VISIT_, __VA_ARGS__); \
     }

@@ -5,6 +5,7 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/PopUp.h"
+#include "data/CharKinds.h"
 #include "engine/anim/Animator.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
@@ -84,12 +85,6 @@ FlyIns BuildFlyIns(GameObject* parent) {
 }
 
 void AssignCharSkeletons(AniMgr& ani) {
-    // In the order of AniMgr::EnumCharAni.
-    static constexpr const char* kFigures[] = {
-        "roll_cake",    "chocolate_ball", "eclair",   "icecream", "cookie",     "cream_puff",
-        "lollipop",     "biscuit",        "candy",    "milk_tea", "candy_corn", "marshmallow",
-        "doughnut",     "pudding",        "brownie",  "macaron",  "pretzel",    "coin_queen",
-        "cotton_candy", "master_key",     "egg_tart", "SmallBall"};
-    for (size_t i = 0; i < ani.arrCharAniDataAsset.size(); ++i)
-        ani.arrCharAniDataAsset[i] = {std::string("Char_") + kFigures[i]};
+    for (const CharKind& kind : CharKinds::All())
+        ani.arrCharAniDataAsset[static_cast<size_t>(kind.ani)] = {"Char_" + std::string(kind.picture)};
 }

@@ -6,6 +6,7 @@
 #include "characters/CharMgr.h"
 #include "common/AniMgr.h"
 #include "common/CashGoldRolling.h"
+#include "data/CharKinds.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
@@ -30,13 +31,6 @@ using namespace kit;
 namespace P = PlayUi;
 
 namespace {
-
-// Picture names of the 22 characters, in the order of their animation numbers.
-constexpr const char* kPictures[] = {
-    "roll_cake",    "chocolate_ball", "eclair",   "icecream", "cookie",     "cream_puff",
-    "lollipop",     "biscuit",        "candy",    "milk_tea", "candy_corn", "marshmallow",
-    "doughnut",     "pudding",        "brownie",  "macaron",  "pretzel",    "coin_queen",
-    "cotton_candy", "master_key",     "egg_tart", "SmallBall"};
 
 void BuildCharacterTemplate(GameObject& root) {
     root.set_layer(PlayLayout::kUILayer);
@@ -83,9 +77,10 @@ void BuildDeckSlots(GameObject* uiRoot) {
 }
 
 void AssignCharArt(AniMgr& ani) {
-    for (size_t i = 0; i < ani.arrCharAniDataAsset.size(); ++i) {
-        ani.arrCharAniDataAsset[i] = {std::string("Char_") + kPictures[i]};
-        ani.arrSkill_UseAniDataAsset[i] = {std::string("SkillUse_") + kPictures[i]};
+    for (const CharKind& kind : CharKinds::All()) {
+        const auto i = static_cast<size_t>(kind.ani);
+        ani.arrCharAniDataAsset[i] = {"Char_" + std::string(kind.picture)};
+        ani.arrSkill_UseAniDataAsset[i] = {"SkillUse_" + std::string(kind.picture)};
     }
 }
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../EndTestSupport.h"
+#include "characters/CharClasses.h"
 #include "characters/CoinQueenSkill.h"
-#include "characters/CookieChar.h"
+#include "common/ComMethod.h"
 #include "data/CharInfoData.h"
 #include "engine/ui/UILabel.h"
 
@@ -116,4 +117,32 @@ TEST(Deck, CottonCandyCutsEveryCooldownOnce) {
     chars[0]->skill->MinusSkillTurn(30);
     chars[0]->skill->initSkill();
     EXPECT_EQ(chars[0]->skill->SkillTurn, 85);
+}
+
+// Each character kind's key builds its class, which takes the kind's number, level column, skill and art.
+TEST(Deck, EveryCharacterKindBuildsItsClassFromItsRow) {
+    EndScene s;
+    s.Start();
+    for (const CharKind& kind : CharKinds::All()) {
+        const std::string key(kind.key);
+        eng::GameObject* obj = ComMethod::CreatePrefab("Character", {});
+        Character* c = CharMgr::CreateComponent(key, obj);
+        ASSERT_NE(c, nullptr) << key;
+        EXPECT_EQ(c->CharAni, kind.ani) << key;
+        EXPECT_EQ(static_cast<int>(c->SkillAni), static_cast<int>(kind.ani)) << key;
+        c->init(40, 1, 2, "Tasty");
+        const float level =
+            key == "CharName_Brownie" ? BrownieChar::kLevelValue : s.data->GetCharSkillUpData(key, 2);
+        EXPECT_FLOAT_EQ(c->fLevelData, level) << key;
+        c->CreateSkill();
+        if (!kind.skill) {
+            EXPECT_FALSE(c->skill) << key;
+            continue;
+        }
+        ASSERT_TRUE(c->skill) << key;
+        EXPECT_EQ(c->skill->strAniSpriteName, kind.picture) << key;
+        EXPECT_EQ(c->skill->CharAni->skeletonDataAsset().name, "Char_" + std::string(kind.picture)) << key;
+        EXPECT_EQ(c->skill->SkillUseData.name, "SkillUse_" + std::string(kind.picture)) << key;
+    }
+    EXPECT_EQ(CharMgr::CreateComponent("CharName_Nobody", ComMethod::CreatePrefab("Character", {})), nullptr);
 }

@@ -1,7 +1,0 @@
-#include "characters/DonutChar.h"
-
-#include "characters/DonutSkill.h"
-
-void DonutChar::CreateSkill() {
-    CreateSkillObj<DonutSkill>("doughnut");
-}
