@@ -1,9 +1,9 @@
 #include "characters/BrownieSkill.h"
 
+#include "characters/GameModeBrownie.h"
 #include "common/ComMethod.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
-#include "play/GameModeBrownie.h"
 
 void BrownieSkill::Start() {
     if (label) label->set_text(SkillTurn == 0 ? std::string() : std::to_string(SkillTurn));

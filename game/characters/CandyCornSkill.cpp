@@ -4,6 +4,7 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "characters/CandyCornTouch.h"
+#include "characters/GameModeCandyCorn.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
-#include "play/GameModeCandyCorn.h"
 #include "play/UIMgr.h"
 
 namespace {

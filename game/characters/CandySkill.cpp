@@ -3,11 +3,11 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/CandyParentCtrl.h"
 #include "blocks/CandyTouchBlockCtrl.h"
+#include "characters/GameModeCandy.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
-#include "play/GameModeCandy.h"
 #include "play/UIMgr.h"
 
 void CandySkill::Start() {

@@ -1,12 +1,12 @@
 #include "characters/ChocolateballSkill.h"
 
+#include "characters/GameModeChocolateBall.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
 #include "data/DataMgr.h"
 #include "data/LevelData.h"
 #include "play/GameMgr.h"
-#include "play/GameModeChocolateBall.h"
 #include "save/UserData.h"
 #include "screens/Tutorial.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/GameModeCookie.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
-#include "play/GameModeCookie.h"
 #include "play/UIMgr.h"
 
 void CookieSkill::Awake() {

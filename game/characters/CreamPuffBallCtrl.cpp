@@ -11,6 +11,7 @@
 #include "blocks/ParentBlockCtrl.h"
 #include "blocks/SlotBlockCtrl.h"
 #include "characters/CreamPuffSkill.h"
+#include "characters/GameModeCreamPuff.h"
 #include "common/ComMethod.h"
 #include "common/PlayNames.h"
 #include "common/SoundMgr.h"
@@ -25,7 +26,6 @@
 #include "play/BallMgr.h"
 #include "play/CameraShake.h"
 #include "play/GameMgr.h"
-#include "play/GameModeCreamPuff.h"
 #include "play/UIMgr.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "characters/CreamPuffSkill.h"
 
+#include "characters/GameModeCreamPuff.h"
 #include "common/ComMethod.h"
 #include "common/PlayNames.h"
 #include "common/SoundMgr.h"
@@ -7,7 +8,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
-#include "play/GameModeCreamPuff.h"
 
 void CreamPuffSkill::Start() {
     if (label) label->set_text(SkillTurn == 0 ? std::string() : std::to_string(SkillTurn));

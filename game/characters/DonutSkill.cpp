@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "characters/GameModeDonut.h"
 #include "common/ComMethod.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/UILabel.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
-#include "play/GameModeDonut.h"
 
 void DonutSkill::Start() {
     if (label) label->set_text(SkillTurn == 0 ? std::string() : std::to_string(SkillTurn));

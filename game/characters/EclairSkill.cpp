@@ -1,6 +1,7 @@
 #include "characters/EclairSkill.h"
 
 #include "characters/EclairChocoCtrl.h"
+#include "characters/GameModeEclair.h"
 #include "common/ComMethod.h"
 #include "common/PlayNames.h"
 #include "common/SoundMgr.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
-#include "play/GameModeEclair.h"
 
 void EclairSkill::Start() {
     if (label) label->set_text(SkillTurn == 0 ? std::string() : std::to_string(SkillTurn));

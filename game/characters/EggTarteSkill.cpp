@@ -1,5 +1,7 @@
 #include "characters/EggTarteSkill.h"
 
+#include "characters/EggBasketCtrl.h"
+#include "characters/GameModeEggTarte.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
@@ -8,9 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
-#include "play/EggBasketCtrl.h"
 #include "play/GameMgr.h"
-#include "play/GameModeEggTarte.h"
 #include "play/UIMgr.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/GameModeMacaron.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
@@ -9,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
-#include "play/GameModeMacaron.h"
 
 void MacaronSkill::Awake() {
     CreateBallSkill::Awake();

@@ -5,13 +5,13 @@
 #include "blocks/BlockBaseCtrl.h"
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
+#include "characters/GameModeMarshmellow.h"
 #include "characters/OnFieldChar.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
-#include "play/GameModeMarshmellow.h"
 
 namespace {
 constexpr float kStartSeconds = 0.1f;

@@ -5,12 +5,12 @@
 #include "blocks/BlockBaseCtrl.h"
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
+#include "characters/GameModeMilkTea.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
 #include "engine/physics/Collider2D.h"
 #include "play/GameMgr.h"
-#include "play/GameModeMilkTea.h"
 
 void MilkTeaSkill::Awake() {
     CreateBallSkill::Awake();

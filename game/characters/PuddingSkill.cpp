@@ -1,12 +1,12 @@
 #include "characters/PuddingSkill.h"
 
+#include "characters/GameModePudding.h"
 #include "characters/PuddingMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
-#include "play/GameModePudding.h"
 
 void PuddingSkill::Start() {
     if (label) label->set_text(SkillTurn == 0 ? std::string() : std::to_string(SkillTurn));

@@ -2,6 +2,7 @@
 
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
+#include "characters/GameModeBrownie.h"
 #include "characters/OnFieldChar.h"
 #include "characters/RollCakeStrawCtrl.h"
 #include "common/AniMgr.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
-#include "play/GameModeBrownie.h"
 #include "play/RowPush.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "characters/GameModeBrownie.h"
 #include "common/AniMgr.h"
 #include "common/SoundMgr.h"
 #include "engine/anim/Animator.h"
@@ -16,7 +17,6 @@
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
-#include "play/GameModeBrownie.h"
 #include "play/IngameBoxBase.h"
 #include "play/PlayTables.h"
 #include "save/UserData.h"

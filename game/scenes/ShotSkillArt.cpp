@@ -9,6 +9,7 @@
 #include "characters/DonutSkill.h"
 #include "characters/EclairChocoCtrl.h"
 #include "characters/EclairSkill.h"
+#include "characters/EggBasketCtrl.h"
 #include "characters/EggTarteSkill.h"
 #include "common/AniMgr.h"
 #include "engine/anim/Animator.h"
@@ -17,7 +18,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
-#include "play/EggBasketCtrl.h"
 #include "play/PlayLayout.h"
 #include "scenes/SceneKit.h"
 

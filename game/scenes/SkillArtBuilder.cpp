@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/CandyCornExplosionCtrl.h"
+#include "characters/GameModeBrownie.h"
 #include "characters/LollipopExplosionCtrl.h"
 #include "characters/LollipopSkill.h"
 #include "characters/LollipopSkillAni.h"
@@ -17,7 +18,6 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UISprite.h"
-#include "play/GameModeBrownie.h"
 #include "play/PlayLayout.h"
 #include "scenes/SceneKit.h"
 

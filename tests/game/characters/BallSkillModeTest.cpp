@@ -8,14 +8,14 @@
 #include "BallSkillSupport.h"
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "characters/ChocoBallCtrl.h"
+#include "characters/GameModeChocolateBall.h"
+#include "characters/GameModeCookie.h"
+#include "characters/GameModeMacaron.h"
+#include "characters/GameModeMilkTea.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
-#include "play/GameModeChocolateBall.h"
-#include "play/GameModeCookie.h"
-#include "play/GameModeMacaron.h"
-#include "play/GameModeMilkTea.h"
 
 using balltest::Family;
 using balltest::kChocolate;

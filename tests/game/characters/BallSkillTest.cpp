@@ -9,6 +9,10 @@
 #include "characters/ChocoBallCtrl.h"
 #include "characters/ChocolateballSkill.h"
 #include "characters/CookieSkill.h"
+#include "characters/GameModeChocolateBall.h"
+#include "characters/GameModeCookie.h"
+#include "characters/GameModeMacaron.h"
+#include "characters/GameModeMilkTea.h"
 #include "characters/MacaronSkill.h"
 #include "characters/MilkTeaSkill.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -17,10 +21,6 @@
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
 #include "play/BallCtrl.h"
-#include "play/GameModeChocolateBall.h"
-#include "play/GameModeCookie.h"
-#include "play/GameModeMacaron.h"
-#include "play/GameModeMilkTea.h"
 
 using balltest::Family;
 using balltest::kChocolate;

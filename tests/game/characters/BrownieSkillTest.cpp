@@ -2,8 +2,8 @@
 
 #include "BoardSkillSupport.h"
 #include "characters/BrownieChar.h"
+#include "characters/GameModeBrownie.h"
 #include "engine/tween/Tween.h"
-#include "play/GameModeBrownie.h"
 #include "play/GameModeNormal.h"
 
 using boardtest::BoardScene;

@@ -6,9 +6,9 @@
 #include "blocks/LockBlockBaseCtrl.h"
 #include "characters/CandyCornSkill.h"
 #include "characters/CandyCornTouch.h"
+#include "characters/GameModeCandyCorn.h"
 #include "common/LanguageMgr.h"
 #include "engine/ui/UILabel.h"
-#include "play/GameModeCandyCorn.h"
 
 using boardtest::BoardScene;
 using boardtest::BT;

@@ -4,8 +4,8 @@
 
 #include "BoardSkillSupport.h"
 #include "blocks/LockBlockBaseCtrl.h"
+#include "characters/GameModeMarshmellow.h"
 #include "characters/MarshmallowSkill.h"
-#include "play/GameModeMarshmellow.h"
 
 using boardtest::BoardScene;
 using boardtest::BT;

@@ -10,11 +10,11 @@
 #include "blocks/SlotBlockMgr.h"
 #include "characters/CreamPuffBallCtrl.h"
 #include "characters/CreamPuffSkill.h"
+#include "characters/GameModeCreamPuff.h"
 #include "common/AniMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "play/GameModeCreamPuff.h"
 #include "play/UIMgr.h"
 
 using shottest::BT;

@@ -4,7 +4,7 @@
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "characters/DonutBallCtrl.h"
 #include "characters/DonutSkill.h"
-#include "play/GameModeDonut.h"
+#include "characters/GameModeDonut.h"
 
 using shottest::BT;
 using shottest::kDonut;

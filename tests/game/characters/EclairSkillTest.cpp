@@ -3,9 +3,9 @@
 #include "ShotSkillSupport.h"
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "characters/EclairSkill.h"
+#include "characters/GameModeEclair.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "play/GameModeEclair.h"
 #include "play/UIMgr.h"
 
 using shottest::BT;

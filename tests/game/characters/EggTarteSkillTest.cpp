@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ShotSkillSupport.h"
+#include "characters/EggBasketCtrl.h"
 #include "characters/EggTarteSkill.h"
+#include "characters/GameModeEggTarte.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "play/EggBasketCtrl.h"
-#include "play/GameModeEggTarte.h"
 #include "play/UIMgr.h"
 
 using shottest::kEggTarte;

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "BoardSkillSupport.h"
+#include "characters/GameModePudding.h"
 #include "characters/PuddingMgr.h"
 #include "characters/PuddingSkill.h"
 #include "play/BallMgr.h"
-#include "play/GameModePudding.h"
 
 using boardtest::BoardScene;
 

@@ -10,6 +10,7 @@
 #include "blocks/TouchBlockCtrl.h"
 #include "characters/BiscuitSkill.h"
 #include "characters/CandySkill.h"
+#include "characters/GameModeCandy.h"
 #include "common/LanguageMgr.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/BoxCollider.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/UILabel.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
-#include "play/GameModeCandy.h"
 
 using boardtest::BoardScene;
 using boardtest::BT;

@@ -1,4 +1,4 @@
-#include "play/GameModeChocolateBall.h"
+#include "characters/GameModeChocolateBall.h"
 
 #include "characters/ChocolateballSkill.h"
 #include "common/AniMgr.h"

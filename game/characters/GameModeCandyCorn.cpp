@@ -1,4 +1,4 @@
-#include "play/GameModeCandyCorn.h"
+#include "characters/GameModeCandyCorn.h"
 
 void GameModeCandyCorn::GameAgain() {
     HandBackNextTurn();

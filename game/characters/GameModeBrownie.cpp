@@ -1,4 +1,4 @@
-#include "play/GameModeBrownie.h"
+#include "characters/GameModeBrownie.h"
 
 #include "blocks/BlockBaseCtrl.h"
 #include "blocks/BlockMgr.h"

@@ -1,13 +1,13 @@
-#include "play/EggBasketCtrl.h"
+#include "characters/EggBasketCtrl.h"
 
 #include <cmath>
 
+#include "characters/GameModeEggTarte.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextMesh.h"
 #include "play/GameMgr.h"
-#include "play/GameModeEggTarte.h"
 
 void EggBasketCtrl::Set_nBallDownCount(int32_t count) {
     nBallDownCount = count;

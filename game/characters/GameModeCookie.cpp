@@ -1,4 +1,4 @@
-#include "play/GameModeCookie.h"
+#include "characters/GameModeCookie.h"
 
 #include <algorithm>
 

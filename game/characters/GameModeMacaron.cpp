@@ -1,4 +1,4 @@
-#include "play/GameModeMacaron.h"
+#include "characters/GameModeMacaron.h"
 
 #include "characters/MacaronSkill.h"
 #include "common/AniMgr.h"

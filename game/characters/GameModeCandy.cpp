@@ -1,4 +1,4 @@
-#include "play/GameModeCandy.h"
+#include "characters/GameModeCandy.h"
 
 #include "characters/CandySkill.h"
 

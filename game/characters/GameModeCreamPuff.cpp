@@ -1,4 +1,4 @@
-#include "play/GameModeCreamPuff.h"
+#include "characters/GameModeCreamPuff.h"
 
 #include "characters/CreamPuffBallCtrl.h"
 #include "characters/CreamPuffSkill.h"

@@ -1,4 +1,4 @@
-#include "play/GameModeMilkTea.h"
+#include "characters/GameModeMilkTea.h"
 
 #include "characters/MilkTeaSkill.h"
 

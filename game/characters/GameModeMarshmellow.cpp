@@ -1,4 +1,4 @@
-#include "play/GameModeMarshmellow.h"
+#include "characters/GameModeMarshmellow.h"
 
 #include "blocks/BlockBaseCtrl.h"
 #include "characters/MarshmallowSkill.h"

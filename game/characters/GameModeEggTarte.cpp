@@ -1,4 +1,4 @@
-#include "play/GameModeEggTarte.h"
+#include "characters/GameModeEggTarte.h"
 
 #include "characters/EggTarteSkill.h"
 #include "common/PlayNames.h"

@@ -1,4 +1,4 @@
-#include "play/GameModePudding.h"
+#include "characters/GameModePudding.h"
 
 #include "characters/PuddingSkill.h"
 

@@ -1,4 +1,4 @@
-#include "play/GameModeEclair.h"
+#include "characters/GameModeEclair.h"
 
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "characters/EclairSkill.h"

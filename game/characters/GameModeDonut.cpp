@@ -1,4 +1,4 @@
-#include "play/GameModeDonut.h"
+#include "characters/GameModeDonut.h"
 
 #include "blocks/BlackHoleBaseCtrl.h"
 #include "characters/DonutSkill.h"
