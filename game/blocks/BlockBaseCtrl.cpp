@@ -8,6 +8,7 @@
 #include "characters/CharMgr.h"
 #include "characters/GameModeMarshmellow.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "common/TutorialTarget.h"
 #include "data/BlockPointData.h"
 #include "data/BlockPointTextData.h"
@@ -275,7 +276,8 @@ void BlockBaseCtrl::SkillMarshmallow() {
     }
     SetBoxCollider(false);
     eng::Vector3 to = transform()->position();
-    if (eng::GameObject* wall = eng::GameObject::Find("BottomWall")) to = wall->transform()->position();
+    if (eng::GameObject* wall = eng::GameObject::Find(PlayNames::kBottomWall))
+        to = wall->transform()->position();
     eng::Ref<GameModeMarshmellow> target(mode);
     eng::Ref<eng::GameObject> self(gameObject());
     eng::Tween::MoveTo(gameObject(), {to.x, to.y}, kFlightSeconds)

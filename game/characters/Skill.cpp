@@ -5,6 +5,7 @@
 
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "common/TutorialTarget.h"
 #include "data/CharInfoData.h"
@@ -232,7 +233,8 @@ void Skill::ActCharAni() {
     eng::Vector3 launch = g->ObjFirstDownBall() ? g->ObjFirstDownBall()->transform()->position()
                                                 : eng::Vector3{0, g->fBallPosY, 0};
     float bottom = g->fBallPosY;
-    if (eng::GameObject* wall = eng::GameObject::Find("BottomWall")) bottom = wall->transform()->position().y;
+    if (eng::GameObject* wall = eng::GameObject::Find(PlayNames::kBottomWall))
+        bottom = wall->transform()->position().y;
     float half = kActAniHalfHeight;
     if (auto* look = act->GetComponent<eng::SpriteRenderer>()) half = look->size().y * 0.5f;
     act->transform()->set_position({launch.x, bottom + half, launch.z});

@@ -13,6 +13,7 @@
 #include "characters/CharMgr.h"
 #include "characters/GameModeBrownie.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "common/TutorialTarget.h"
 #include "data/DataMgr.h"
@@ -121,7 +122,7 @@ void GameModeBase::EndSkillInUse() {
         if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
         current->RemoveMode();
     }
-    if (eng::GameObject* bottom = eng::GameObject::Find("BottomWall"))
+    if (eng::GameObject* bottom = eng::GameObject::Find(PlayNames::kBottomWall))
         if (auto* box = bottom->GetComponent<eng::BoxCollider2D>()) box->set_enabled(true);
 }
 
@@ -164,7 +165,7 @@ bool GameModeBase::CheckPrizeList() {
 
 void GameModeBase::InitGame() {
     if (_AniMgr && _AniMgr->WitchAni) _AniMgr->WitchAni->state().SetAnimation(0, "wait", true);
-    if (eng::GameObject* bottom = eng::GameObject::Find("BottomWall"))
+    if (eng::GameObject* bottom = eng::GameObject::Find(PlayNames::kBottomWall))
         if (auto* box = bottom->GetComponent<eng::BoxCollider2D>()) box->set_enabled(true);
     initCameleon();
     initSetting();
