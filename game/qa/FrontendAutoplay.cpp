@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "common/CollectionNames.h"
+#include "common/LoginNames.h"
+#include "common/MainNames.h"
+#include "common/StoreNames.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -100,7 +104,7 @@ bool Autoplay() {
 }
 
 template <class T>
-T* OnObject(const char* name) {
+T* OnObject(std::string_view name) {
     eng::GameObject* g = eng::GameObject::Find(name);
     return g ? g->GetComponent<T>() : nullptr;
 }
@@ -177,7 +181,7 @@ void OnLoaded(const std::string& name) {
 }
 
 void DriveLogin() {
-    Login* login = OnObject<Login>("LoginScript");
+    Login* login = OnObject<Login>(LoginNames::kLoginScript);
     if (!login) return;
     switch (login->state()) {
         case Login::State::Ready:
@@ -301,7 +305,7 @@ void DriveOptions() {
 }
 
 void DriveMain() {
-    Main* main = OnObject<Main>("MainMgr");
+    Main* main = OnObject<Main>(MainNames::kMainMgr);
     if (!main || main->leaving()) return;
     if (eng::GameObject* pop = FrontendAutoplay::FindControl("TouchPopUp")) {
         Press(pop);
@@ -339,7 +343,8 @@ void DriveStore() {
     for (const char* ok : {"GetJellyBean", "GetCharacter"})
         if (Press(FrontendAutoplay::FindControl(ok))) return;
     if (DriveBoxOpening()) return;
-    if (eng::GameObject* block = eng::GameObject::Find("AdsTouchBlock"); block && block->activeInHierarchy())
+    if (eng::GameObject* block = eng::GameObject::Find(StoreNames::kAdsTouchBlock);
+        block && block->activeInHierarchy())
         return;
     static const char* const steps[] = {"ShowRewardedAd", "BuyProduct_1",      "ClickCash_1",
                                         "BuyButton",      "ClosePreviewPopUp", "ClickCoin1",
@@ -403,8 +408,9 @@ void DriveCollection() {
         }
         case 1: {
             const auto slots = mgr->getCharObject();
-            eng::Transform* empty =
-                slots.empty() || !slots[0] ? nullptr : slots[0]->transform()->Find("EmptyTouchBG");
+            eng::Transform* empty = slots.empty() || !slots[0]
+                                        ? nullptr
+                                        : slots[0]->transform()->Find(CollectionNames::kEmptyTouchBG);
             const bool pressed = empty && Reachable(empty->gameObject()) && Press(empty->gameObject());
             if (pressed) ++s.edits;
             next(pressed);

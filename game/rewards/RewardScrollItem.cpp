@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/LanguageMgr.h"
+#include "common/MainNames.h"
 #include "common/SoundMgr.h"
+#include "common/StageNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -73,12 +75,12 @@ void PaintItem(eng::GameObject* item, const std::string& atlas, eng::Color color
 
 RewardHost* FindHost(bool& stage) {
     stage = false;
-    if (eng::GameObject* g = eng::GameObject::Find("StageMgr"))
+    if (eng::GameObject* g = eng::GameObject::Find(StageNames::kStageMgr))
         if (auto* h = g->GetComponent<RewardHost>()) {
             stage = true;
             return h;
         }
-    if (eng::GameObject* g = eng::GameObject::Find("MainMgr")) return g->GetComponent<RewardHost>();
+    if (eng::GameObject* g = eng::GameObject::Find(MainNames::kMainMgr)) return g->GetComponent<RewardHost>();
     return nullptr;
 }
 

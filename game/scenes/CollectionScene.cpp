@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/AniMgr.h"
+#include "common/CollectionNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -193,8 +194,8 @@ void BuildSlot(GameObject* deck, int d, int k, CollectionTab* tab, CollectionTab
     auto* cd = slot->AddComponent<CollectionDeck>();
     cd->nPos = k;
     cd->ObjDeckSprite = Picture("deck", slot, {}, "fe_slot_empty", L::kItemW, L::kItemH, L::kSlotFrameDepth);
-    GameObject* touch =
-        Picture("EmptyTouchBG", slot, {}, "fe_clear", L::kItemW, L::kItemH, L::kEmptyTouchDepth);
+    GameObject* touch = Picture(CollectionNames::kEmptyTouchBG, slot, {}, "fe_clear", L::kItemW, L::kItemH,
+                                L::kEmptyTouchDepth);
     touch->AddComponent<eng::BoxCollider>();
     auto* toggle = touch->AddComponent<eng::UIToggle>();
     toggle->group = L::kItemGroup;

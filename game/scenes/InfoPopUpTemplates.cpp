@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/AniMgr.h"
+#include "common/InfoPopUpNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
@@ -56,14 +57,14 @@ constexpr GradeWord kGrades[] = {{"Gor", "ingame_lvbox_gorgeous", "GORGEOUS", "�
                                  {"Tas", "ingame_lvbox_tasty", "TASTY", "테이스티"}};
 
 // A skill box: its grade box with the level number and its text. The next level's box keeps its own look.
-GameObject* SkillBox(const char* name, GameObject* frame, Vector3 at, int w, int h, bool wide,
+GameObject* SkillBox(std::string_view name, GameObject* frame, Vector3 at, int w, int h, bool wide,
                      bool next = false) {
     GameObject* box = Picture(name, frame, at, next ? "coll_next_box" : "ch_popup_nxtlv_nomal", w, h, 3);
-    GameObject* grade = Picture("Grade", box, wide ? Vector3{-190, 0, 0} : Vector3{0, 48, 0},
+    GameObject* grade = Picture(InfoPopUpNames::kGrade, box, wide ? Vector3{-190, 0, 0} : Vector3{0, 48, 0},
                                 next ? "coll_next_grade" : "ingame_lvbox_tasty", 86, 58, 4);
-    eng::UILabel* num = Text("LvNumText", grade, {}, "1", 30, 5, {L::kWhite, true, 80, 8});
+    eng::UILabel* num = Text(InfoPopUpNames::kLvNumText, grade, {}, "1", 30, 5, {L::kWhite, true, 80, 8});
     Outlined(num, Hex("#8059A5"));
-    Text("SkillText", box, wide ? Vector3{50, 0, 0} : Vector3{0, -24, 0}, "", 22, 4,
+    Text(InfoPopUpNames::kSkillText, box, wide ? Vector3{50, 0, 0} : Vector3{0, -24, 0}, "", 22, 4,
          {L::kInk, false, wide ? 360 : 210, 60});
     return box;
 }
@@ -120,13 +121,13 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     base->ObjLevelbar = bar;
 
     GameObject* one = Obj("OneLevelSkill", &root, L::kFrames);
-    SkillBox("CurrentSkill", one, {}, 560, 170, true);
+    GameObject* oneBox = SkillBox(InfoPopUpNames::kCurrentSkill, one, {}, 560, 170, true);
     base->ObjOneLevelSkill = one;
-    base->ObjOneLevelSkillText = one->transform()->Find("CurrentSkill/SkillText")->gameObject();
+    base->ObjOneLevelSkillText = oneBox->transform()->Find(InfoPopUpNames::kSkillText)->gameObject();
     one->SetActive(false);
     GameObject* two = Obj("LevelUpSkill", &root, L::kFrames);
-    SkillBox("CurrentSkill", two, {-160, 0, 0}, 240, 190, false);
-    SkillBox("NextSkill", two, {160, 0, 0}, 240, 190, false, true);
+    SkillBox(InfoPopUpNames::kCurrentSkill, two, {-160, 0, 0}, 240, 190, false);
+    SkillBox(InfoPopUpNames::kNextSkill, two, {160, 0, 0}, 240, 190, false, true);
     GameObject* arrows = Obj("Arrow", two);
     Picture("Arrow1", arrows, {-10, 0, 0}, "coll_skill_arrow", 26, 34, 5);
     Picture("Arrow2", arrows, {14, 0, 0}, "coll_skill_arrow", 26, 34, 5);

@@ -1,5 +1,6 @@
 #include "scenes/LoginScene.h"
 
+#include "common/LoginNames.h"
 #include "data/DataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -68,7 +69,7 @@ void LoginScene::BuildLogin() {
     // The tables' keeper lives on across scenes; a language change destroys it and this scene makes it anew.
     if (!eng::FindObjectOfType<DataMgr>(true)) DataMgr::CreateWithReaders();
 
-    GameObject* script = GameObject::Create("LoginScript");
+    GameObject* script = Obj(LoginNames::kLoginScript);
     Login* login = script->AddComponent<Login>();
 
     GameObject* root = ScreenRoot("fe_login_bg");

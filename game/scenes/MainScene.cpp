@@ -4,6 +4,8 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/MainNames.h"
+#include "common/StoreNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -299,7 +301,7 @@ void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st) {
     GameObject* lock = Picture("LockButton", block, {15, 0, 0}, "unlock", 56, 56, 5);
     st->MainLockButton = Clickable(lock, Call(st, "PressLockButton", &MainStartTurn::PressLockButton));
 
-    GameObject* store = Picture("StoreButton", block, {125, 0, 0}, "fe_small_button", 140, 80, 4);
+    GameObject* store = Picture(StoreNames::kStoreButton, block, {125, 0, 0}, "fe_small_button", 140, 80, 4);
     Clickable(store, Call(main, "GoBakeryScene", &Main::GoBakeryScene));
     TwoLanguages(store, "STORE", "상점", 32, 5, &main->objStore_en, &main->objStore_ko);
 
@@ -430,9 +432,9 @@ void MainScene::BuildMain() {
     LanguageMgr::StoreDefaultLanguage();
     // The deck's figures take each character's skeleton from here.
     AssignCharSkeletons(*GameObject::Create("AniMgr")->AddComponent<AniMgr>());
-    GameObject* mgr = GameObject::Create("MainMgr");
+    GameObject* mgr = Obj(MainNames::kMainMgr);
     Main* main = mgr->AddComponent<Main>();
-    GameObject* turnObj = GameObject::Create("MainStartTurn");
+    GameObject* turnObj = Obj(MainNames::kMainStartTurn);
     MainStartTurn* st = turnObj->AddComponent<MainStartTurn>();
     main->mainStartTurn = st;
     GameObject* mainCharObj = GameObject::Create("MainChar");

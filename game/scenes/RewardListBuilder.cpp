@@ -1,5 +1,6 @@
 #include "scenes/RewardListBuilder.h"
 
+#include "common/RewardListNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -117,7 +118,7 @@ GameObject* Scroll(GameObject* pop, int depth, eng::Ref<GameObject>& out) {
 
 // A list's pop-up under `holder` with its manager, which gets the roof, the title and the row template.
 template <class Mgr>
-Mgr* Frame(GameObject* holder, const char* name, int depth, const char* rowTemplate) {
+Mgr* Frame(GameObject* holder, std::string_view name, int depth, const char* rowTemplate) {
     GameObject* pop = Obj(name, holder);
     pop->AddComponent<eng::UIPanel>()->set_depth(depth);
     Picture("Dim", pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
@@ -167,8 +168,8 @@ void RewardListBuilder::BuildPrizePopUp(GameObject* root, RewardHost* host, int 
 }
 
 GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* host, bool stage, int depth) {
-    auto* mgr =
-        Frame<TotalRewardMgr>(Obj("TotalRewardHolder", root), "TotalRewardPopUp", depth, L::kTotalRow);
+    auto* mgr = Frame<TotalRewardMgr>(Obj("TotalRewardHolder", root), RewardListNames::kTotalRewardPopUp,
+                                      depth, L::kTotalRow);
     GameObject* pop = mgr->gameObject();
     (stage ? mgr->StageMgr : mgr->mainMgr) = host;
     Text("ScoreCaption", pop, L::kScoreCaption, Key{"Reward_TotalScore"}, 30, 3, {L::kInk, true, 400});
@@ -182,7 +183,8 @@ GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* hos
 }
 
 void RewardListBuilder::BuildMain(GameObject* root, Main* main, int depth) {
-    auto* mgr = Frame<UserRewardMgr>(Obj("UserRewardHolder", root), "UserRewardPopUp", depth, L::kUserRow);
+    auto* mgr = Frame<UserRewardMgr>(Obj("UserRewardHolder", root), RewardListNames::kUserRewardPopUp, depth,
+                                     L::kUserRow);
     GameObject* pop = mgr->gameObject();
     mgr->mainMgr = main;
     GameObject* block = Obj("UserLevel", pop, L::kLevelBlock);

@@ -3,6 +3,7 @@
 
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/StageNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -90,7 +91,7 @@ void BuildList(GameObject* root, Stage* stage) {
     stage->StageScrollView = scroll;
 
     // The pieces first, so that the rows draw over them.
-    GameObject* pieces = Obj("Grid_2", sv, {0, L::kFirstPiece, 0});
+    GameObject* pieces = Obj(StageNames::kPieceGrid, sv, {0, L::kFirstPiece, 0});
     auto* pg = pieces->AddComponent<eng::UIGrid>();
     pg->arrangement = eng::UIGrid::Arrangement::Vertical;
     pg->cellWidth = L::kListW;

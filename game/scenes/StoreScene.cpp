@@ -7,6 +7,7 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/StoreNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -269,7 +270,7 @@ void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, bool goldR
     auto buy = [&](const char* n, const char* icon, eng::EventDelegate handler) {
         GameObject* b = Button(n, body, {0, -200, 0}, L::kOkLook, "", std::move(handler));
         Picture("Icon", b, {-60, 0, 0}, icon, 40, 40, 4);
-        Text("PriceLabel", b, {20, 0, 0}, "0", 30, 4, {eng::Color::white(), true, 120, 8});
+        Text(StoreNames::kPriceLabel, b, {20, 0, 0}, "0", 30, 4, {eng::Color::white(), true, 120, 8});
         b->SetActive(false);
         return b;
     };
@@ -377,7 +378,8 @@ void BuildStore() {
     auto* rolling = barObj->AddComponent<CashGoldRolling>();
     rolling->m_Label = {nullptr, nullptr, bar->CashLabel, bar->GoldLabel};
     // In the store itself the bar's store button does nothing more.
-    if (eng::Transform* plus = barObj->transform()->Find("StoreButton")) plus->gameObject()->SetActive(false);
+    if (eng::Transform* plus = barObj->transform()->Find(StoreNames::kStoreButton))
+        plus->gameObject()->SetActive(false);
 
     mgr->objTitleEn =
         Text("Title_En", root, L::kTitle, "Bakery", 48, 4, {L::kPink, true, 400, 12})->gameObject();
@@ -403,7 +405,7 @@ void BuildStore() {
     BuildRewards(root, rolling);
     BuildBoxPopUp(root, mgr, bar);
     mgr->objLimitCharPopUp = InfoPopUpTemplates::BuildStorePackagePopUp(root, mgr);
-    mgr->AdsTouchBlock = Blocker("AdsTouchBlock", root, L::kBlockDepth);
+    mgr->AdsTouchBlock = Blocker(StoreNames::kAdsTouchBlock, root, L::kBlockDepth);
     mgr->AdsTouchBlock->AddComponent<eng::UIPanel>()->set_depth(L::kBlockDepth);
     mgr->AdsTouchBlock->SetActive(false);
 }

@@ -38,7 +38,7 @@ eng::Color Rgb(int r, int g, int b) {
 }
 
 CollectionMgr* Manager() {
-    eng::GameObject* g = eng::GameObject::Find("CollectionMgr");
+    eng::GameObject* g = eng::GameObject::Find(CollectionMgr::kObjectName);
     return g ? g->GetComponent<CollectionMgr>() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/InfoPopUpBase.h"
 
 #include "common/AniMgr.h"
+#include "common/InfoPopUpNames.h"
 #include "common/LanguageMgr.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
@@ -32,25 +33,33 @@ void Show(eng::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
+// A level frame's skill box (this level's or the next one's), and the grade box in it.
+eng::GameObject* SkillBoxOf(eng::GameObject* frame, bool next) {
+    return ChildObj(frame, next ? InfoPopUpNames::kNextSkill : InfoPopUpNames::kCurrentSkill);
+}
+eng::GameObject* GradeBoxOf(eng::GameObject* frame, bool next) {
+    return ChildObj(SkillBoxOf(frame, next), InfoPopUpNames::kGrade);
+}
+
 }  // namespace
 
 eng::UISprite* InfoPopUpBase::GetCurrent_GradeSpr(eng::GameObject* frame) {
-    return Child<eng::UISprite>(frame, "CurrentSkill/Grade");
+    return Child<eng::UISprite>(SkillBoxOf(frame, false), InfoPopUpNames::kGrade);
 }
 eng::UILabel* InfoPopUpBase::GetCurrent_SkillText(eng::GameObject* frame) {
-    return Child<eng::UILabel>(frame, "CurrentSkill/SkillText");
+    return Child<eng::UILabel>(SkillBoxOf(frame, false), InfoPopUpNames::kSkillText);
 }
 eng::UILabel* InfoPopUpBase::GetCurrent_LevelNumberText(eng::GameObject* frame) {
-    return Child<eng::UILabel>(frame, "CurrentSkill/Grade/LvNumText");
+    return Child<eng::UILabel>(GradeBoxOf(frame, false), InfoPopUpNames::kLvNumText);
 }
 eng::UISprite* InfoPopUpBase::GetNext_GradeSpr(eng::GameObject* frame) {
-    return Child<eng::UISprite>(frame, "NextSkill/Grade");
+    return Child<eng::UISprite>(SkillBoxOf(frame, true), InfoPopUpNames::kGrade);
 }
 eng::UILabel* InfoPopUpBase::GetNext_SkillText(eng::GameObject* frame) {
-    return Child<eng::UILabel>(frame, "NextSkill/SkillText");
+    return Child<eng::UILabel>(SkillBoxOf(frame, true), InfoPopUpNames::kSkillText);
 }
 eng::UILabel* InfoPopUpBase::GetNext_LevelNumberText(eng::GameObject* frame) {
-    return Child<eng::UILabel>(frame, "NextSkill/Grade/LvNumText");
+    return Child<eng::UILabel>(GradeBoxOf(frame, true), InfoPopUpNames::kLvNumText);
 }
 
 void InfoPopUpBase::initInfoPopUp(const UserChar& a_UserChar) {
@@ -166,7 +175,8 @@ void InfoPopUpBase::SetUI() {
     // The skill frame's look.
     if (!isLevelling() || top) {
         eng::GameObject* frame = UseFrame(false);
-        if (auto* s = Child<eng::UISprite>(frame, "CurrentSkill")) s->set_spriteName(strCurrentLevelBG);
+        if (auto* s = Child<eng::UISprite>(frame, InfoPopUpNames::kCurrentSkill))
+            s->set_spriteName(strCurrentLevelBG);
         if (isLevelling())
             if (auto* l = GetCurrent_LevelNumberText(frame)) {
                 l->set_effectColor(LevelOutline());
@@ -174,7 +184,8 @@ void InfoPopUpBase::SetUI() {
             }
     } else {
         eng::GameObject* frame = UseFrame(true);
-        if (auto* s = Child<eng::UISprite>(frame, "CurrentSkill")) s->set_spriteName(strCurrentLevelBG);
+        if (auto* s = Child<eng::UISprite>(frame, InfoPopUpNames::kCurrentSkill))
+            s->set_spriteName(strCurrentLevelBG);
         if (auto* s = Child<eng::UISprite>(frame, "Arrow/Arrow2")) s->set_color(colorText);
         if (auto* s = Child<eng::UISprite>(frame, "Arrow/Arrow1")) {
             eng::Color faded = colorText;

@@ -1,0 +1,10 @@
+#pragma once
+#include <string_view>
+
+// Names of the collection screen's objects: its builder names them and every lookup finds them by these.
+namespace CollectionNames {
+// The screen's manager.
+inline constexpr std::string_view kCollectionMgr = "CollectionMgr";
+// A deck slot's touch area while the slot is empty.
+inline constexpr std::string_view kEmptyTouchBG = "EmptyTouchBG";
+}  // namespace CollectionNames
