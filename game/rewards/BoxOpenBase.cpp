@@ -4,6 +4,7 @@
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
 #include "common/LanguageMgr.h"
+#include "common/MessageNames.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -194,8 +195,9 @@ void BoxOpenBase::TouchSetting() {
     auto* button = objTouchBG ? objTouchBG->GetComponent<eng::UIButton>() : nullptr;
     if (!button) return;
     eng::EventDelegate::Clear(button->onClick);
-    eng::EventDelegate::Add(button->onClick,
-                            eng::EventDelegate(this, "SetBoxAnimation", [this] { SetBoxAnimation(); }));
+    eng::EventDelegate::Add(
+        button->onClick,
+        eng::EventDelegate(this, std::string(MessageNames::kSetBoxAnimation), [this] { SetBoxAnimation(); }));
     if (PrizeOpener()) return;
     eng::EventDelegate::Add(button->onClick,
                             eng::EventDelegate(this, "CandyAnimation", [this] { CandyAnimation(); }));

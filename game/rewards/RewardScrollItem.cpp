@@ -4,6 +4,7 @@
 
 #include "common/LanguageMgr.h"
 #include "common/MainNames.h"
+#include "common/MessageNames.h"
 #include "common/SoundMgr.h"
 #include "common/StageNames.h"
 #include "data/DataMgr.h"
@@ -354,16 +355,16 @@ void RewardScrollItem::GetItem() {
     if (gold) {
         nRewardGold = item.nItemCount;
         SetTextItem(nRewardGold, "Gold_Received");
-        PutOverlayHandler("GetGold", &RewardScrollItem::GetGold);
+        PutOverlayHandler(MessageNames::kGetGold, &RewardScrollItem::GetGold);
     } else {
         nRewardCash = item.nItemCount;
         SetTextItem(nRewardCash, "JellyBean_Received");
-        PutOverlayHandler("GetCash", &RewardScrollItem::GetCash);
+        PutOverlayHandler(MessageNames::kGetCash, &RewardScrollItem::GetCash);
     }
 }
 
-void RewardScrollItem::PutOverlayHandler(const char* method, void (RewardScrollItem::*fn)()) {
-    eventBtn = eng::EventDelegate(this, method, [this, fn] { (this->*fn)(); });
+void RewardScrollItem::PutOverlayHandler(std::string_view method, void (RewardScrollItem::*fn)()) {
+    eventBtn = eng::EventDelegate(this, std::string(method), [this, fn] { (this->*fn)(); });
     if (!RewardButton) return;
     eng::EventDelegate::Clear(RewardButton->onClick);
     eng::EventDelegate::Add(RewardButton->onClick, *eventBtn);

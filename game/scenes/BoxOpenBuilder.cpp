@@ -2,6 +2,7 @@
 
 #include "common/AniMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/MessageNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -87,11 +88,11 @@ void BuildLevelUp(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeO
         auto* store = dynamic_cast<StoreBoxPopUp*>(opener);
         ctrl->storePopUp = store;
         Button("OkButton", pop, L::kLevelUpOk, L::kOk, Key{"Main_Ok"},
-               Call(ctrl, "OkButton", &CharLevelUpCtrl::OkButton));
+               Call(ctrl, MessageNames::kOkButton, &CharLevelUpCtrl::OkButton));
     } else {
         ctrl->prizePopUp = opener;
         Button("InGameOkButton", pop, L::kLevelUpOk, L::kOk, Key{"Main_Ok"},
-               Call(ctrl, "InGameOkButton", &CharLevelUpCtrl::InGameOkButton));
+               Call(ctrl, MessageNames::kInGameOkButton, &CharLevelUpCtrl::InGameOkButton));
     }
     opener->charlevelUpPopUp = ctrl;
     pop->SetActive(false);
@@ -154,7 +155,7 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
     opener->NumberRolling = rolling;
 
     GameObject* touch = Blocker("TouchBG", popUp, 8);
-    Clickable(touch, Call(opener, "SetBoxAnimation", [] {}));
+    Clickable(touch, Call(opener, MessageNames::kSetBoxAnimation, [] {}));
     Text("Hint", touch, L::kTouchHint, Key{"Reward_Touch"}, 28, 9, {L::kInk, true, 300});
     opener->objTouchBG = touch;
     touch->SetActive(false);

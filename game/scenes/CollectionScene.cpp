@@ -5,6 +5,7 @@
 
 #include "common/AniMgr.h"
 #include "common/CollectionNames.h"
+#include "common/MessageNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -155,7 +156,7 @@ void BuildCharItem(GameObject& root) {
                                 L::kItemButtonsDepth);
     GameObject* tabInfo = Picture("TabInfoButton", &root, {52, 66, 0}, "collection_info_normal", 36, 36,
                                   L::kItemButtonsDepth + 1);
-    Clickable(tabInfo, Call(item, "ShowInfoPopUp", &CollectionCharItem::ShowInfoPopUp));
+    Clickable(tabInfo, Call(item, MessageNames::kShowInfoPopUp, &CollectionCharItem::ShowInfoPopUp));
     item->sprTabInfoBGSymbol = tabInfo->GetComponent<eng::UISprite>();
     GameObject* leave =
         Picture("LeaveButton", &root, {0, -112, 0}, "all_button", 120, 40, L::kItemButtonsDepth);
@@ -176,7 +177,7 @@ void BuildCharItem(GameObject& root) {
     item->InfoBG = Sprite(Obj("InfoBG", &root, {52, 66, 0}), "collection_select_box_normal", 44, 44, 14);
     GameObject* info = Picture("InfoButton", &root, {52, 66, 0}, "collection_info_normal", 36, 36, 15);
     info->AddComponent<eng::UIDragScrollView>();
-    Clickable(info, Call(item, "ShowInfoPopUp", &CollectionCharItem::ShowInfoPopUp));
+    Clickable(info, Call(item, MessageNames::kShowInfoPopUp, &CollectionCharItem::ShowInfoPopUp));
     item->InfoBGSymbol = info->GetComponent<eng::UISprite>();
     item->objLock = Picture("Lock", &root, {0, 16, 0}, "coll_lock", 54, 54, 19);
     item->objLock->SetActive(false);
@@ -302,7 +303,7 @@ void BuildTutorial(GameObject* root, CollectionMgr* mgr) {
     GuidePopUp levels = BuildGuidePopUp("TutoCollection_3", root, L::kTutoDepth, 2);
     auto wire = [](const GuidePopUp& g, Tuto_Collection_Base* c) {
         g.WireChoco(*c);
-        g.Bind(Call(c, "ButtonClick", &Tuto_Collection_Base::ButtonClick));
+        g.Bind(Call(c, MessageNames::kButtonClick, &Tuto_Collection_Base::ButtonClick));
     };
     auto* first = deck.root->AddComponent<Tuto_Collection_sellect_1>();
     wire(deck, first);

@@ -4,6 +4,7 @@
 
 #include "common/AniMgr.h"
 #include "common/InfoPopUpNames.h"
+#include "common/MessageNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
@@ -136,7 +137,7 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
 
     if (closeHides) return;
     Button("CloseButton", &root, L::kClose, L::kCloseLook, "X",
-           Call(base, "CloseInfoPopUp", &InfoPopUpBase::CloseInfoPopUp));
+           Call(base, MessageNames::kCloseInfoPopUp, &InfoPopUpBase::CloseInfoPopUp));
 }
 
 // The store button with its word pictures by grade and language.
@@ -248,7 +249,7 @@ GameObject* BuildStorePackagePopUp(GameObject* parent, BakeryMgr* bakery) {
     BuildBase(*root, pop, true);
     Button("CloseButton", root, L::kClose, L::kCloseLook, "X",
            Call(pop, "CloseStoreButton", &InfoPopUp_Store_Unlock::CloseStoreButton));
-    BuildUnlockParts(*root, pop, Call(pop, "BuyButton", &InfoPopUp_Store_Unlock::BuyButton));
+    BuildUnlockParts(*root, pop, Call(pop, MessageNames::kBuyButton, &InfoPopUp_Store_Unlock::BuyButton));
     root->SetActive(false);
     return root;
 }

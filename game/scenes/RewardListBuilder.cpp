@@ -1,5 +1,6 @@
 #include "scenes/RewardListBuilder.h"
 
+#include "common/MessageNames.h"
 #include "common/RewardListNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -85,7 +86,7 @@ void Row(GameObject& row, RewardScrollItem* item) {
     item->objLock = Picture("Lock", &row, {250, 30, 0}, "locked", 40, 40, 8);
     Anchors(&row, item, L::kItemsX);
     GameObject* touch = Blocker("GetTouch", &row, 9, L::kRowWidth, L::kRowHeight);
-    Clickable(touch, Call(item, "ChangeGet", &RewardScrollItem::ChangeGet));
+    Clickable(touch, Call(item, MessageNames::kChangeGet, &RewardScrollItem::ChangeGet));
     touch->AddComponent<eng::UIDragScrollView>();
     item->objGetTouch = touch;
     for (auto* g : {item->objRewardBG.get(), item->objRewardGetBG.get(), item->objRewardlockBG.get(),
@@ -177,7 +178,7 @@ GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* hos
     Scroll(pop, depth, mgr->objScrollView);
     PreviewBlock<TotalNextReward>(pop, mgr);
     Button("CloseButton", pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
-           Call(mgr, "CloseTotalPopUp", &TotalRewardMgr::CloseTotalPopUp));
+           Call(mgr, MessageNames::kCloseTotalPopUp, &TotalRewardMgr::CloseTotalPopUp));
     pop->SetActive(false);
     return pop;
 }
@@ -211,8 +212,9 @@ void RewardListBuilder::BuildMain(GameObject* root, Main* main, int depth) {
     PreviewBlock<UserNextReward>(pop, mgr);
     GameObject* close = Button("CloseButton", pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
                                Call(mgr, "CloseUserPopUp", &UserRewardMgr::CloseUserPopUp));
-    eng::EventDelegate::Add(close->GetComponent<eng::UIButton>()->onClick,
-                            Call(mgr, "CloseUserRewardPopUp", &UserRewardMgr::CloseUserRewardPopUp));
+    eng::EventDelegate::Add(
+        close->GetComponent<eng::UIButton>()->onClick,
+        Call(mgr, MessageNames::kCloseUserRewardPopUp, &UserRewardMgr::CloseUserRewardPopUp));
     pop->SetActive(false);
     main->UserRewardPopUp = pop;
     main->TotalRewardPopUp = BuildTotalPopUp(root, main, false, depth);
