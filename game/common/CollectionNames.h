@@ -7,4 +7,9 @@ namespace CollectionNames {
 inline constexpr std::string_view kCollectionMgr = "CollectionMgr";
 // A deck slot's touch area while the slot is empty.
 inline constexpr std::string_view kEmptyTouchBG = "EmptyTouchBG";
+// A list item's marks: the level reached, the price in jellybeans or in money, the event.
+inline constexpr std::string_view kLevelLabel = "LevelLabel";
+inline constexpr std::string_view kCashPriceLabel = "CashPriceLabel";
+inline constexpr std::string_view kDollarPriceLabel = "DollarPriceLabel";
+inline constexpr std::string_view kEventLabel = "EventLabel";
 }  // namespace CollectionNames

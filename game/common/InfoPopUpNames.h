@@ -11,4 +11,6 @@ inline constexpr std::string_view kNextSkill = "NextSkill";
 inline constexpr std::string_view kGrade = "Grade";
 inline constexpr std::string_view kLvNumText = "LvNumText";
 inline constexpr std::string_view kSkillText = "SkillText";
+// The ground of an obtainable character's explanation.
+inline constexpr std::string_view kCharacterExplain = "CharacterExplain";
 }  // namespace InfoPopUpNames

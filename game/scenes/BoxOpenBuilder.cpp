@@ -2,6 +2,7 @@
 
 #include "common/AniMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/LevelBarNames.h"
 #include "common/MessageNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -121,9 +122,10 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
     progress->backgroundWidget = Sprite(bar, "fe_level_bar_bg", L::kBarWidth, L::kBarHeight, 4);
     progress->foregroundWidget =
         Sprite(Obj("Foreground", bar), "ch_level_bar", L::kBarWidth, L::kBarHeight, 5);
-    Picture("CharLevelImage", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "ch_level_bar", 56, 56, 6);
+    Picture(LevelBarNames::kCharLevelImage, bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "ch_level_bar", 56, 56, 6);
     Picture("LevelCircle", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "fe_level_circle", 42, 42, 7);
-    Text("CharLevelLabel", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "1", 26, 8, {L::kWhite, true, 50});
+    Text(LevelBarNames::kCharLevelLabel, bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "1", 26, 8,
+         {L::kWhite, true, 50});
     opener->objCharLevel = progress;
     // Outlined: the numbers and the mark stand over every grade's fill as well as the dark ground.
     opener->objLabelCurrentExp =

@@ -4,6 +4,7 @@
 
 #include "common/AniMgr.h"
 #include "common/InfoPopUpNames.h"
+#include "common/LevelBarNames.h"
 #include "common/MessageNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/res/Resources.h"
@@ -111,14 +112,16 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     auto* pb = bar->AddComponent<eng::UIProgressBar>();
     pb->backgroundWidget = bar->GetComponent<eng::UISprite>();
     pb->foregroundWidget = Sprite(Obj("Foreground", bar), "coll_bar_fill", 300, 34, 4);
-    Picture("CharLevelImage", bar, {-160, 0, 0}, "ch_level_bar", 56, 56, 5);
+    Picture(LevelBarNames::kCharLevelImage, bar, {-160, 0, 0}, "ch_level_bar", 56, 56, 5);
     Picture("LevelCircle", bar, {-160, 0, 0}, "fe_level_circle", 42, 42, 6);
-    Text("CharLevelLabel", bar, {-160, 0, 0}, "1", 30, 7, {L::kInk, true, 50});
-    Text("CurrentCharLabel", bar, {-30, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
-    Text("LabelSlush", bar, {10, 0, 0}, "/", 24, 6, {L::kWhite, true, 20});
-    Text("AllCharLabel", bar, {50, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
+    Text(LevelBarNames::kCharLevelLabel, bar, {-160, 0, 0}, "1", 30, 7, {L::kInk, true, 50});
+    Text(LevelBarNames::kCurrentCharLabel, bar, {-30, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
+    Text(LevelBarNames::kLabelSlush, bar, {10, 0, 0}, "/", 24, 6, {L::kWhite, true, 20});
+    Text(LevelBarNames::kAllCharLabel, bar, {50, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
     // Dark on the full bar's orange.
-    Text("MaxLabel", bar, {10, 0, 0}, "MAX", 26, 6, {L::kInk, true, 120})->gameObject()->SetActive(false);
+    Text(LevelBarNames::kMaxLabel, bar, {10, 0, 0}, "MAX", 26, 6, {L::kInk, true, 120})
+        ->gameObject()
+        ->SetActive(false);
     base->ObjLevelbar = bar;
 
     GameObject* one = Obj("OneLevelSkill", &root, L::kFrames);
@@ -192,14 +195,14 @@ void BuildLock(GameObject& root) {
 void BuildUnlockParts(GameObject& root, InfoPopUpUnlock* pop, eng::EventDelegate priceHandler) {
     GameObject* explain = Obj("Explain", &root, L::kExplain);
     GameObject* plain = Obj("UnlockScrollView", explain);
-    Picture("CharacterExplain", plain, {}, "coll_story_bg", 540, 250, 2);
+    Picture(InfoPopUpNames::kCharacterExplain, plain, {}, "coll_story_bg", 540, 250, 2);
     Text("Label", Obj("Grid", Obj("UnLockCharExplainScrollView", plain)), {}, "", 24, 4,
          {L::kInk, false, 480, 190});
     pop->SprUnlockScrollBar = Sprite(Obj("ScrollBar", plain, {262, 0, 0}), "coll_scroll_bar", 8, 220, 3);
     plain->SetActive(false);
     pop->ObjUnlockScrollView = plain;
     GameObject* purchase = Obj("UnlockScrollViewPurchase", explain);
-    Picture("CharacterExplain", purchase, {}, "coll_story_bg", 540, 250, 2);
+    Picture(InfoPopUpNames::kCharacterExplain, purchase, {}, "coll_story_bg", 540, 250, 2);
     TextArea("CharExplainScrollView", purchase, {0, 55, 0}, 130, false);
     TextArea("GetConditionScrollView", purchase, {0, -70, 0}, 110, false);
     pop->SprUnlockScrollBarPurchase =

@@ -4,6 +4,7 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/LevelBarNames.h"
 #include "common/MainNames.h"
 #include "common/MessageNames.h"
 #include "common/StoreNames.h"
@@ -398,13 +399,13 @@ void BuildTabCharItem(GameObject& fig) {
     GameObject* bar = Obj("Levelbar", &fig, {10, -66, 0});
     Bar(bar, "fe_level_bar_bg", "ch_level_bar", 110, 20, 8);
     item->objLevelbar = bar;
-    Picture("CharLevelImage", bar, {-62, 0, 0}, "ch_level_bar", 36, 36, 10);
+    Picture(LevelBarNames::kCharLevelImage, bar, {-62, 0, 0}, "ch_level_bar", 36, 36, 10);
     Picture("LevelCircle", bar, {-62, 0, 0}, "fe_level_circle", 28, 28, 11);
-    Text("CharLevelLabel", bar, {-62, 0, 0}, "1", 20, 12, {L::kInk, true, 30});
-    Text("CurrentCharLabel", bar, {-10, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
+    Text(LevelBarNames::kCharLevelLabel, bar, {-62, 0, 0}, "1", 20, 12, {L::kInk, true, 30});
+    Text(LevelBarNames::kCurrentCharLabel, bar, {-10, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
     item->objSlash = Obj("Slash", bar, {10, 0, 0});
     Label(item->objSlash, "/", 16, 12, {L::kWhite, true, 12});
-    Text("AllCharLabel", bar, {30, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
+    Text(LevelBarNames::kAllCharLabel, bar, {30, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
     item->objMax = Obj("Max", bar, {10, 0, 0});
     Outlined(Label(item->objMax, "MAX", 16, 12, {L::kWhite, true, 60}), L::kInk);
     item->objMax->SetActive(false);

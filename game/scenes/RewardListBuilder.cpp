@@ -55,11 +55,12 @@ const eng::Color kPink = Hex("#E0447A");
 }  // namespace L
 
 void Item(GameObject& item, const char* sprite) {
-    Picture("Image", &item, {0, 10, 0}, sprite, 70, 60, 6);
+    Picture(RewardListNames::kItemImage, &item, {0, 10, 0}, sprite, 70, 60, 6);
     // The sign ends where the count begins, however many digits the count has.
-    Text("X_Label", &item, L::kTimes, "x", 22, 7, {L::kInk, true, 20})
+    Text(RewardListNames::kItemTimes, &item, L::kTimes, "x", 22, 7, {L::kInk, true, 20})
         ->set_pivot(eng::UIWidget::Pivot::Right);
-    Text("Count", &item, L::kCount, "0", 24, 7, {L::kInk, true, 90})->set_pivot(eng::UIWidget::Pivot::Left);
+    Text(RewardListNames::kItemCount, &item, L::kCount, "0", 24, 7, {L::kInk, true, 90})
+        ->set_pivot(eng::UIWidget::Pivot::Left);
 }
 
 // Anchors for one item or three, and for two, as children of `parent` around x.

@@ -3,6 +3,7 @@
 #include "common/AniMgr.h"
 #include "common/InfoPopUpNames.h"
 #include "common/LanguageMgr.h"
+#include "common/LevelBarNames.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
@@ -151,25 +152,27 @@ void InfoPopUpBase::SetUI() {
         LanguageMgr::Instance()->GetLanguage(row.CharName_Reference, CharName.get(),
                                              LanguageMgr::typeFont::typeFontNomal);
     // The level bar.
-    if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), "CharLevelLabel")) {
+    if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), LevelBarNames::kCharLevelLabel)) {
         l->set_color(colorText);
         l->set_text(std::to_string(c.CharLevel));
     }
-    if (auto* s = Child<eng::UISprite>(ObjLevelbar.get(), "CharLevelImage")) s->set_spriteName(strLevelBar);
+    if (auto* s = Child<eng::UISprite>(ObjLevelbar.get(), LevelBarNames::kCharLevelImage))
+        s->set_spriteName(strLevelBar);
     auto* bar = ObjLevelbar ? ObjLevelbar->GetComponent<eng::UIProgressBar>() : nullptr;
     const int32_t need = DataMgr::Instance()->GetCharNeedLV(row.CharName_Reference, c.CharLevel);
     // No experience needed at this level: an empty bar (full at the top level, below).
     if (bar) bar->set_value(need > 0 ? float(c.CharCurrentExp) / float(need) : 0.f);
     const bool top = c.isMaxLevel();
-    for (const char* n : {"CurrentCharLabel", "LabelSlush", "AllCharLabel"})
+    for (std::string_view n :
+         {LevelBarNames::kCurrentCharLabel, LevelBarNames::kLabelSlush, LevelBarNames::kAllCharLabel})
         Show(ChildObj(ObjLevelbar.get(), n), !top);
-    Show(ChildObj(ObjLevelbar.get(), "MaxLabel"), top);
+    Show(ChildObj(ObjLevelbar.get(), LevelBarNames::kMaxLabel), top);
     if (top) {
         if (bar) bar->set_value(1);
     } else {
-        if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), "CurrentCharLabel"))
+        if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), LevelBarNames::kCurrentCharLabel))
             l->set_text(std::to_string(c.CharCurrentExp));
-        if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), "AllCharLabel"))
+        if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), LevelBarNames::kAllCharLabel))
             l->set_text(std::to_string(need));
     }
     // The skill frame's look.
