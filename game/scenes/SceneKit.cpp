@@ -24,8 +24,8 @@ eng::Color Hex(const char* hex) {
     return eng::Color::FromHex(hex);
 }
 
-eng::GameObject* Obj(const std::string& name, eng::GameObject* parent, eng::Vector3 pos) {
-    eng::GameObject* go = eng::GameObject::Create(name, parent);
+eng::GameObject* Obj(std::string_view name, eng::GameObject* parent, eng::Vector3 pos) {
+    eng::GameObject* go = eng::GameObject::Create(std::string(name), parent);
     go->transform()->set_localPosition(pos);
     if (parent) go->set_layer(parent->layer());
     return go;

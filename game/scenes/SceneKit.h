@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -62,7 +63,7 @@ struct ButtonLook {
 eng::Color Hex(const char* hex);
 
 // Objects and widgets.
-eng::GameObject* Obj(const std::string& name, eng::GameObject* parent = nullptr, eng::Vector3 pos = {});
+eng::GameObject* Obj(std::string_view name, eng::GameObject* parent = nullptr, eng::Vector3 pos = {});
 eng::UISprite* Sprite(eng::GameObject* go, const std::string& sprite, int w, int h, int depth);
 // A child object drawing one sprite.
 eng::GameObject* Picture(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
