@@ -7,6 +7,7 @@
 #include "common/ComMethod.h"
 #include "common/PlayNames.h"
 #include "common/SoundMgr.h"
+#include "common/TutorialTarget.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -21,7 +22,6 @@
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
 #include "save/UserData.h"
-#include "screens/Tutorial.h"
 
 eng::Vector3 Skill::vecActAniBeforePos;
 const eng::ResetWithEngine<Skill::vecActAniBeforePos> kResetActAniPos;
@@ -150,9 +150,7 @@ void Skill::ActiveSkill() {
 void Skill::BeforeSkill() {
     GameMgr* g = gm();
     if (!UserData::Tutorial().isTutorial())
-        if (eng::GameObject* obj = eng::GameObject::Find("Tutorial"))
-            if (auto* t = obj->GetComponent<Tutorial>(); t && t->objSkillHand)
-                t->objSkillHand->SetActive(false);
+        if (TutorialTarget* t = TutorialTarget::InScene()) t->HideSkillHand();
     if (::SoundMgr* s = g->SoundMgr()) s->PlaySfxSound(SoundMgr::eSound::Skill_Touch);
     if (::UIMgr* ui = g->UIMgr()) ui->initHitNum();
     if (eng::GameObject* block = g->ObjSkillBlock()) block->SetActive(true);
