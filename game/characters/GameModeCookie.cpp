@@ -32,6 +32,11 @@ void GameModeCookie::CookieCheckAllBallDown() {
 }
 
 void GameModeCookie::EndVolley() {
+    StopVolley();
+    LeaveMode();
+}
+
+void GameModeCookie::StopVolley() {
     GameMgr& g = gm();
     if (cookieSkill) {
         cookieSkill->StopFire();
@@ -40,6 +45,10 @@ void GameModeCookie::EndVolley() {
     }
     g.set_DownBallCount(0);
     if (g.GMNormal && g.GMNormal.get() != this) g.ChangeGameMode(g.GMNormal.get());
+}
+
+void GameModeCookie::LeaveMode() {
+    GameMgr& g = gm();
     RemoveMode();
     if (GameModeBase* mode = g.GameMode(); mode && mode != this) mode->GameAgain();
 }
@@ -50,17 +59,9 @@ void GameModeCookie::GameAgain() {
 }
 
 void GameModeCookie::BallReturn() {
-    GameMgr& g = gm();
     TouchNotPossible();
     if (_UIMgr) _UIMgr->NotTouchReturnBtn();
-    if (cookieSkill) {
-        cookieSkill->StopFire();
-        cookieSkill->DeleteBall();
-        cookieSkill->SkillEnd();
-    }
-    g.set_DownBallCount(0);
-    if (g.GMNormal && g.GMNormal.get() != this) g.ChangeGameMode(g.GMNormal.get());
+    StopVolley();
     if (_UIMgr) _UIMgr->TouchReturnBtn();
-    RemoveMode();
-    if (GameModeBase* mode = g.GameMode(); mode && mode != this) mode->GameAgain();
+    LeaveMode();
 }

@@ -22,4 +22,8 @@ class GameModeCookie : public GameModeBase {
   private:
     // The volley is over: the skill ends and the mode to return to takes over.
     void EndVolley();
+    // The skill's balls go and the normal mode takes over again.
+    void StopVolley();
+    // This mode leaves the scene and the mode now running plays on.
+    void LeaveMode();
 };
