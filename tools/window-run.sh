@@ -26,10 +26,13 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(head -n1 "$work/display")"
 
 # The X and D-Bus libraries keep a few blocks to the end of the process: the headless soak checks leaks.
+# The QA driver does not answer the local store's purchase box, which would stay over every later screen:
+# the store answers "buy" at once instead, as it answers at once headless.
 started=$(date +%s)
 set +e
 DISPLAY="$display" SDL_AUDIODRIVER=dummy MELLOWCRUMB_ASSETS="$build/assets" ASAN_OPTIONS=detect_leaks=0 \
-  "$exe" --autoplay --games "$games" --seconds 3600 --seed 3 --data-dir "$work/data" --log warning \
+  "$exe" --autoplay --games "$games" --purchases buy --seconds 3600 --seed 3 --data-dir "$work/data" \
+    --log warning \
   >"$work/out" 2>"$work/err"
 rc=$?
 set -e
