@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <span>
 
 #include "engine/core/Transform.h"
 #include "engine/render/ArtManifest.h"
@@ -13,15 +15,29 @@
 namespace eng {
 
 namespace {
-using Poly = std::vector<Vector2>;
-
 struct HalfPlane {  // keeps n . p + k >= 0
     Vector2 n;
     float k;
 };
 
-Poly ClipPoly(const Poly& in, const HalfPlane& h) {
-    Poly out;
+// The pieces (each an intersection of at most two half-planes) that a fill keeps of a box.
+struct FillPieces {
+    struct Piece {
+        int count = 0;
+        HalfPlane planes[2];
+    };
+    int count = 0;
+    Piece pieces[2];
+
+    void Add(std::initializer_list<HalfPlane> planes) {
+        Piece& p = pieces[count++];
+        for (const HalfPlane& h : planes)
+            p.planes[p.count++] = h;
+    }
+};
+
+void ClipPoly(std::span<const Vector2> in, const HalfPlane& h, std::vector<Vector2>& out) {
+    out.clear();
     size_t n = in.size();
     for (size_t i = 0; i < n; ++i) {
         Vector2 a = in[i], b = in[(i + 1) % n];
@@ -32,24 +48,33 @@ Poly ClipPoly(const Poly& in, const HalfPlane& h) {
             out.push_back(a + (b - a) * t);
         }
     }
-    return out;
 }
 
-// The pieces (each an intersection of half-planes) that a fill keeps of `box`.
-std::vector<std::vector<HalfPlane>> FillPieces(const SpriteFill& fill, const Rect& box) {
+FillPieces PiecesOf(const SpriteFill& fill, const Rect& box) {
+    FillPieces out;
     float amt = Mathf::Clamp01(fill.amount);
     switch (fill.method) {
         case SpriteFill::Method::None:
-            return {{}};
+            out.Add({});
+            return out;
         case SpriteFill::Method::Horizontal:
-            if (!fill.invert) return {{{{-1, 0}, box.x + amt * box.width}}};
-            return {{{{1, 0}, -(box.xMax() - amt * box.width)}}};
+            if (!fill.invert)
+                out.Add({{{-1, 0}, box.x + amt * box.width}});
+            else
+                out.Add({{{1, 0}, -(box.xMax() - amt * box.width)}});
+            return out;
         case SpriteFill::Method::Vertical:
-            if (!fill.invert) return {{{{0, -1}, box.y + amt * box.height}}};
-            return {{{{0, 1}, -(box.yMax() - amt * box.height)}}};
+            if (!fill.invert)
+                out.Add({{{0, -1}, box.y + amt * box.height}});
+            else
+                out.Add({{{0, 1}, -(box.yMax() - amt * box.height)}});
+            return out;
         case SpriteFill::Method::Radial360: {
-            if (amt >= 1) return {{}};
-            if (amt <= 0) return {};
+            if (amt >= 1) {
+                out.Add({});
+                return out;
+            }
+            if (amt <= 0) return out;
             Vector2 c = box.center();
             float sx = fill.invert ? -1.f : 1.f;
             auto dir = [&](float turns) {
@@ -62,13 +87,19 @@ std::vector<std::vector<HalfPlane>> FillPieces(const SpriteFill& fill, const Rec
                 Vector2 d0 = dir(t0), d1 = dir(t1);
                 // cross(d, p) = d.x p.y - d.y p.x; its negation as n . p: n = (d.y, -d.x).
                 Vector2 n0{d0.y * sx, -d0.x * sx}, n1{-d1.y * sx, d1.x * sx};
-                return std::vector<HalfPlane>{{n0, -Vector2::Dot(n0, c)}, {n1, -Vector2::Dot(n1, c)}};
+                out.Add({{n0, -Vector2::Dot(n0, c)}, {n1, -Vector2::Dot(n1, c)}});
             };
-            if (amt <= 0.5f) return {sweep(0, amt)};
-            return {sweep(0, 0.5f), sweep(0.5f, amt)};
+            if (amt <= 0.5f) {
+                sweep(0, amt);
+            } else {
+                sweep(0, 0.5f);
+                sweep(0.5f, amt);
+            }
+            return out;
         }
     }
-    return {{}};
+    out.Add({});
+    return out;
 }
 
 Color Mul(Color a, Color b) {
@@ -173,68 +204,78 @@ void DrawContext::Flush() {
     batchImage_.reset();
 }
 
-void DrawContext::EmitTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
+void DrawContext::EmitTriangle(size_t a, size_t b, size_t c, Color color) {
     if (batchImage_ || batch_.size() >= kBatchVertices) Flush();
-    for (Vector2 p : {a, b, c}) {
-        Vector2 q = ToPixels(p);
-        batch_.push_back({q.x, q.y, color, 0, 0});
+    const size_t at = batch_.size();
+    batch_.resize(at + 3);
+    Vertex* v = batch_.data() + at;
+    for (size_t k : {a, b, c}) {
+        const Vector2& q = pixels_[k];
+        *v++ = {q.x, q.y, color, 0, 0};
     }
 }
 
-void DrawContext::EmitConvex(const std::vector<Vector2>& p, Color color) {
+void DrawContext::EmitConvex(std::span<const Vector2> p, Color color) {
     // Slices from the top down, each triangle between the loop's two sides: a software rasterizer then
     // touches little more than the loop's own area, where a fan from one corner makes every triangle's
     // bounds nearly the whole loop's.
     const size_t n = p.size();
     if (n < 3) return;
+    pixels_.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        pixels_[i] = ToPixels(p[i]);
     size_t top = 0;
     for (size_t i = 1; i < n; ++i)
         if (p[i].y > p[top].y) top = i;
     // The top corner and its two neighbours first; then each side in turn, the higher next corner first.
     size_t l = (top + 1) % n, r = (top + n - 1) % n;
-    EmitTriangle(p[top], p[l], p[r], color);
+    EmitTriangle(top, l, r, color);
     for (size_t t = 1; t + 2 < n; ++t) {
         size_t ln = (l + 1) % n, rn = (r + n - 1) % n;
         if (p[ln].y >= p[rn].y) {
-            EmitTriangle(p[l], p[ln], p[r], color);
+            EmitTriangle(l, ln, r, color);
             l = ln;
         } else {
-            EmitTriangle(p[l], p[rn], p[r], color);
+            EmitTriangle(l, rn, r, color);
             r = rn;
         }
     }
 }
 
-void DrawContext::EmitPolys(const std::vector<std::vector<Vector2>>& polys, Color color,
-                            const SpriteFill& fill, const Rect& box) {
+void DrawContext::EmitPolys(const ShapeMesh::Polys& polys, Color color, const SpriteFill& fill,
+                            const Rect& box) {
     if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
     color = Final(color);
     if (color.a <= 0) return;
     ApplyClip();
-    auto pieces = FillPieces(fill, box);
+    const FillPieces pieces = PiecesOf(fill, box);
     // A lone convex outline gets a soft edge one pixel wide instead of stair steps.
-    bool feather = polys.size() == 1 && pieces.size() == 1 && drawsPixels();
-    for (const auto& planes : pieces) {
-        for (const auto& poly : polys) {
-            std::vector<Vector2> p = poly;
-            for (const auto& h : planes) {
-                p = ClipPoly(p, h);
+    bool feather = polys.size() == 1 && pieces.count == 1 && drawsPixels();
+    for (int k = 0; k < pieces.count; ++k) {
+        const FillPieces::Piece& piece = pieces.pieces[k];
+        for (size_t i = 0; i < polys.size(); ++i) {
+            std::span<const Vector2> p = polys[i];
+            for (int h = 0; h < piece.count; ++h) {
+                std::vector<Vector2>& into = clipped_[h % 2];
+                ClipPoly(p, piece.planes[h], into);
+                p = into;
                 if (p.size() < 3) break;
             }
             EmitConvex(p, color);
-            if (feather && p.size() >= 3) Feather(p, color);
+            if (feather && p.size() >= 3) Feather(color);
         }
     }
 }
 
-void DrawContext::Feather(const std::vector<Vector2>& local, Color color) {
-    size_t n = local.size();
-    std::vector<Vector2> q(n), out(n);
+void DrawContext::Feather(Color color) {
+    // The outline just emitted, in pixels.
+    const std::vector<Vector2>& q = pixels_;
+    size_t n = q.size();
+    std::vector<Vector2>& out = feather_;
+    out.resize(n);
     Vector2 mid{};
-    for (size_t i = 0; i < n; ++i) {
-        q[i] = ToPixels(local[i]);
+    for (size_t i = 0; i < n; ++i)
         mid += q[i];
-    }
     mid = mid / static_cast<float>(n);
     for (size_t i = 0; i < n; ++i) {
         Vector2 prev = q[(i + n - 1) % n], next = q[(i + 1) % n];
@@ -252,12 +293,15 @@ void DrawContext::Feather(const std::vector<Vector2>& local, Color color) {
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;
         if (batch_.size() >= kBatchVertices) Flush();
-        batch_.push_back({q[i].x, q[i].y, color, 0, 0});
-        batch_.push_back({q[j].x, q[j].y, color, 0, 0});
-        batch_.push_back({out[j].x, out[j].y, clear, 0, 0});
-        batch_.push_back({q[i].x, q[i].y, color, 0, 0});
-        batch_.push_back({out[j].x, out[j].y, clear, 0, 0});
-        batch_.push_back({out[i].x, out[i].y, clear, 0, 0});
+        const size_t at = batch_.size();
+        batch_.resize(at + 6);
+        Vertex* v = batch_.data() + at;
+        v[0] = {q[i].x, q[i].y, color, 0, 0};
+        v[1] = {q[j].x, q[j].y, color, 0, 0};
+        v[2] = {out[j].x, out[j].y, clear, 0, 0};
+        v[3] = {q[i].x, q[i].y, color, 0, 0};
+        v[4] = {out[j].x, out[j].y, clear, 0, 0};
+        v[5] = {out[i].x, out[i].y, clear, 0, 0};
     }
 }
 
@@ -308,7 +352,8 @@ void DrawContext::DrawSprite(const SpriteDef& def, const Rect& box, Color tint, 
     if (b.height < 0) b = {b.x, b.y + b.height, b.width, -b.height};
 
     if (def.shape == SpriteDef::Shape::Ring) {
-        EmitPolys(ShapeMesh::Ring(def, b, pxPerUnit), color, fill, b);
+        ShapeMesh::Ring(def, b, pxPerUnit, polys_);
+        EmitPolys(polys_, color, fill, b);
         return;
     }
     if (def.shape == SpriteDef::Shape::Glyph && !def.missing) {
@@ -324,22 +369,31 @@ void DrawContext::DrawSprite(const SpriteDef& def, const Rect& box, Color tint, 
             return;
         }
     }
-    SpriteDef shape = def;
-    if (shape.shape == SpriteDef::Shape::Glyph || def.missing) shape.shape = SpriteDef::Shape::RoundedRect;
-    bool convex = shape.shape != SpriteDef::Shape::Polygon;
-    ShapeMesh::Loop outline = ShapeMesh::Outline(shape, b, pxPerUnit);
-    if (outline.size() < 3) return;
+    // A glyph without its raster, or a missing sprite, stands as a box.
+    const SpriteDef* shape = &def;
+    SpriteDef square;
+    if (def.shape == SpriteDef::Shape::Glyph || def.missing) {
+        square = def;
+        square.shape = SpriteDef::Shape::RoundedRect;
+        shape = &square;
+    }
+    bool convex = shape->shape != SpriteDef::Shape::Polygon;
+    ShapeMesh::Outline(*shape, b, pxPerUnit, outline_);
+    if (outline_.size() < 3) return;
     if (def.outlineWidth > 0 && !def.missing) {
         Vector2 ratio{def.size.x != 0 ? b.width / def.size.x : 1.f,
                       def.size.y != 0 ? b.height / def.size.y : 1.f};
         float ow =
             std::min(def.outlineWidth * std::min(ratio.x, ratio.y), std::min(b.width, b.height) * 0.5f);
-        ShapeMesh::Loop inner = ShapeMesh::Inset(outline, ow);
-        EmitPolys(ShapeMesh::Cover(inner, convex), color, fill, b);
-        EmitPolys(ShapeMesh::Band(outline, inner), Mul(def.outlineColor, Color{1, 1, 1, tint.a}), fill, b);
+        ShapeMesh::Inset(outline_, ow, inner_);
+        ShapeMesh::Cover(inner_, convex, polys_);
+        EmitPolys(polys_, color, fill, b);
+        ShapeMesh::Band(outline_, inner_, polys_);
+        EmitPolys(polys_, Mul(def.outlineColor, Color{1, 1, 1, tint.a}), fill, b);
         return;
     }
-    EmitPolys(ShapeMesh::Cover(outline, convex), color, fill, b);
+    ShapeMesh::Cover(outline_, convex, polys_);
+    EmitPolys(polys_, color, fill, b);
 }
 
 Vector2 DrawContext::DrawText(std::string_view utf8, const TextStyle& style, Vector2 at, Vector2 pivot) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeMesh.h"
 
 namespace eng {
 
@@ -74,11 +76,13 @@ class DrawContext {
 
   private:
     // Convex polygons in local space.
-    void EmitPolys(const std::vector<std::vector<Vector2>>& polys, Color color, const SpriteFill& fill,
-                   const Rect& box);
-    void Feather(const std::vector<Vector2>& localOutline, Color color);
-    void EmitTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
-    void EmitConvex(const std::vector<Vector2>& loop, Color color);
+    void EmitPolys(const ShapeMesh::Polys& polys, Color color, const SpriteFill& fill, const Rect& box);
+    // A convex loop; its corners in pixels stay in pixels_ for Feather.
+    void EmitConvex(std::span<const Vector2> loop, Color color);
+    // The soft edge of the loop EmitConvex drew last.
+    void Feather(Color color);
+    // A triangle of corners of pixels_.
+    void EmitTriangle(size_t a, size_t b, size_t c, Color color);
     void EmitImage(const std::shared_ptr<const Image>& image, const Vector2 corners[4], Color color);
     Vector2 ToPixels(Vector2 local) const;
     void ApplyClip();
@@ -98,6 +102,11 @@ class DrawContext {
     std::optional<PixelRect> appliedClip_;
     std::vector<Vertex> batch_;
     std::shared_ptr<const Image> batchImage_;
+    // Scratch of one sprite at a time, kept so that drawing allocates nothing once warm.
+    ShapeMesh::Loop outline_, inner_;
+    ShapeMesh::Polys polys_;
+    std::vector<Vector2> clipped_[2];
+    std::vector<Vector2> pixels_, feather_;
 };
 
 }  // namespace eng

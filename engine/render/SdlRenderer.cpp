@@ -13,7 +13,9 @@ namespace eng {
 
 namespace {
 Uint8 U8(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+    if (v <= 0.f) return 0;
+    if (v >= 1.f) return 255;
+    return static_cast<Uint8>(v * 255.f + 0.5f);
 }
 }  // namespace
 
@@ -175,10 +177,13 @@ void SdlRenderer::DrawTriangles(const Vertex* v, int count, const std::shared_pt
             i += 6;
             continue;
         }
-        for (int k = 0; k < 3 && i < count; ++k, ++i)
-            out.push_back({{v[i].x, v[i].y},
-                           {U8(v[i].color.r), U8(v[i].color.g), U8(v[i].color.b), U8(v[i].color.a)},
-                           {v[i].u, v[i].v}});
+        const int take = std::min(3, count - i);
+        const size_t at = out.size();
+        out.resize(at + take);
+        for (SDL_Vertex *o = out.data() + at, *end = o + take; o != end; ++o, ++i) {
+            const Vertex& s = v[i];
+            *o = {{s.x, s.y}, {U8(s.color.r), U8(s.color.g), U8(s.color.b), U8(s.color.a)}, {s.u, s.v}};
+        }
     }
     flush();
 }

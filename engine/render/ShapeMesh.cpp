@@ -27,6 +27,12 @@ float SignedArea(const ShapeMesh::Loop& l) {
 
 ShapeMesh::Loop ShapeMesh::Outline(const SpriteDef& def, const Rect& r, float pxPerUnit) {
     Loop out;
+    Outline(def, r, pxPerUnit, out);
+    return out;
+}
+
+void ShapeMesh::Outline(const SpriteDef& def, const Rect& r, float pxPerUnit, Loop& out) {
+    out.clear();
     Vector2 c = r.center();
     float rx = r.width * 0.5f, ry = r.height * 0.5f;
     switch (def.shape) {
@@ -48,7 +54,7 @@ ShapeMesh::Loop ShapeMesh::Outline(const SpriteDef& def, const Rect& r, float px
             float rad = std::clamp(def.radius * std::min(std::fabs(ratio.x), std::fabs(ratio.y)), 0.f,
                                    std::min(rx, ry));
             if (rad * pxPerUnit < 0.5f) {
-                out = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+                out.assign({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}});
                 break;
             }
             int n = Segments(rad * pxPerUnit, 2, 12);
@@ -71,12 +77,17 @@ ShapeMesh::Loop ShapeMesh::Outline(const SpriteDef& def, const Rect& r, float px
             break;
         }
     }
-    return out;
 }
 
 ShapeMesh::Loop ShapeMesh::Inset(const Loop& loop, float w) {
+    Loop out;
+    Inset(loop, w, out);
+    return out;
+}
+
+void ShapeMesh::Inset(const Loop& loop, float w, Loop& out) {
     size_t n = loop.size();
-    Loop out(n);
+    out.resize(n);
     float orient = SignedArea(loop) >= 0 ? 1.f : -1.f;  // counter-clockwise: inward is to the left
     for (size_t i = 0; i < n; ++i) {
         Vector2 prev = loop[(i + n - 1) % n], p = loop[i], next = loop[(i + 1) % n];
@@ -88,11 +99,10 @@ ShapeMesh::Loop ShapeMesh::Inset(const Loop& loop, float w) {
         Vector2 miter = k > 0.25f ? (n0 + n1) * (w / k) : (n0 + n1).normalized() * (w * 2);
         out[i] = p + miter;
     }
-    return out;
 }
 
-std::vector<ShapeMesh::Loop> ShapeMesh::Ring(const SpriteDef& def, const Rect& r, float pxPerUnit) {
-    std::vector<Loop> out;
+void ShapeMesh::Ring(const SpriteDef& def, const Rect& r, float pxPerUnit, Polys& out) {
+    out.clear();
     Vector2 c = r.center();
     float rx = r.width * 0.5f, ry = r.height * 0.5f;
     Vector2 ratio{def.size.x != 0 ? r.width / def.size.x : 1.f,
@@ -101,38 +111,44 @@ std::vector<ShapeMesh::Loop> ShapeMesh::Ring(const SpriteDef& def, const Rect& r
     int n = Segments(std::max(rx, ry) * pxPerUnit, 16, 72);
     for (int i = 0; i < n; ++i) {
         float a0 = 2 * Mathf::PI * i / n, a1 = 2 * Mathf::PI * (i + 1) / n;
-        out.push_back({c + Vector2{std::cos(a0) * rx, std::sin(a0) * ry},
-                       c + Vector2{std::cos(a1) * rx, std::sin(a1) * ry},
-                       c + Vector2{std::cos(a1) * (rx - t), std::sin(a1) * (ry - t)},
-                       c + Vector2{std::cos(a0) * (rx - t), std::sin(a0) * (ry - t)}});
+        out.points.insert(out.points.end(), {c + Vector2{std::cos(a0) * rx, std::sin(a0) * ry},
+                                             c + Vector2{std::cos(a1) * rx, std::sin(a1) * ry},
+                                             c + Vector2{std::cos(a1) * (rx - t), std::sin(a1) * (ry - t)},
+                                             c + Vector2{std::cos(a0) * (rx - t), std::sin(a0) * (ry - t)}});
+        out.Close();
     }
-    return out;
 }
 
-std::vector<ShapeMesh::Loop> ShapeMesh::Cover(const Loop& loop, bool convex) {
-    if (loop.size() < 3) return {};
-    if (convex) return {loop};
+void ShapeMesh::Cover(const Loop& loop, bool convex, Polys& out) {
+    out.clear();
+    if (loop.size() < 3) return;
+    if (convex) {
+        out.points.assign(loop.begin(), loop.end());
+        out.Close();
+        return;
+    }
     Vector2 mid{};
     for (Vector2 p : loop)
         mid += p;
     mid = mid / static_cast<float>(loop.size());
     // A fan from the centroid: right for convex and star-shaped outlines.
-    std::vector<Loop> out;
-    for (size_t i = 0; i < loop.size(); ++i)
-        out.push_back({mid, loop[i], loop[(i + 1) % loop.size()]});
-    return out;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        out.points.insert(out.points.end(), {mid, loop[i], loop[(i + 1) % loop.size()]});
+        out.Close();
+    }
 }
 
-std::vector<ShapeMesh::Loop> ShapeMesh::Band(const Loop& outer, const Loop& inner) {
-    std::vector<Loop> out;
+void ShapeMesh::Band(const Loop& outer, const Loop& inner, Polys& out) {
+    out.clear();
     size_t n = std::min(outer.size(), inner.size());
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;
         // Two triangles: a mitred quad may fold at sharp corners, triangles never mislead the clipper.
-        out.push_back({outer[i], outer[j], inner[j]});
-        out.push_back({outer[i], inner[j], inner[i]});
+        out.points.insert(out.points.end(), {outer[i], outer[j], inner[j]});
+        out.Close();
+        out.points.insert(out.points.end(), {outer[i], inner[j], inner[i]});
+        out.Close();
     }
-    return out;
 }
 
 }  // namespace eng
