@@ -18,18 +18,9 @@ void TweenAlpha::set_value(float v) {
         p->set_alpha(v);
 }
 
-void TweenAlpha::OnUpdate(float f, bool) {
-    set_value(Mathf::Lerp(from, to, f));
-}
-
 TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float alpha) {
     auto* t = UITweener::Begin<TweenAlpha>(go, duration);
-    t->from = t->value();
-    t->to = alpha;
-    if (duration <= 0) {
-        t->Sample(1, true);
-        t->set_enabled(false);
-    }
+    t->Aim(alpha, duration);
     return t;
 }
 

@@ -1,22 +1,15 @@
 #pragma once
-#include "engine/ui/UITweener.h"
+#include "engine/ui/UIValueTweener.h"
 
 namespace eng {
 
 // Tweens the alpha of the widget or panel on its object.
-class TweenAlpha : public UITweener {
+class TweenAlpha : public UIValueTweener<float, Mathf::Lerp> {
   public:
-    float from = 1;
-    float to = 1;
-
-    float value() const;
-    void set_value(float v);
+    TweenAlpha() : UIValueTweener(1.f) {}
+    float value() const override;
+    void set_value(float v) override;
     static TweenAlpha* Begin(GameObject* go, float duration, float alpha);
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-
-  protected:
-    void OnUpdate(float factor, bool isFinished) override;
 };
 
 }  // namespace eng

@@ -13,18 +13,9 @@ void TweenColor::set_value(Color c) {
     if (auto* w = GetComponent<UIWidget>()) w->set_color(c);
 }
 
-void TweenColor::OnUpdate(float f, bool) {
-    set_value(Color::Lerp(from, to, f));
-}
-
 TweenColor* TweenColor::Begin(GameObject* go, float duration, Color color) {
     auto* t = UITweener::Begin<TweenColor>(go, duration);
-    t->from = t->value();
-    t->to = color;
-    if (duration <= 0) {
-        t->Sample(1, true);
-        t->set_enabled(false);
-    }
+    t->Aim(color, duration);
     return t;
 }
 

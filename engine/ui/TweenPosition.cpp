@@ -15,19 +15,10 @@ void TweenPosition::set_value(Vector3 v) {
         transform()->set_localPosition(v);
 }
 
-void TweenPosition::OnUpdate(float f, bool) {
-    set_value(from + (to - from) * f);
-}
-
 TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 pos, bool worldSpace) {
     auto* t = UITweener::Begin<TweenPosition>(go, duration);
     t->worldSpace = worldSpace;
-    t->from = t->value();
-    t->to = pos;
-    if (duration <= 0) {
-        t->Sample(1, true);
-        t->set_enabled(false);
-    }
+    t->Aim(pos, duration);
     return t;
 }
 

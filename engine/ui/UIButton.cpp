@@ -1,25 +1,15 @@
 #include "engine/ui/UIButton.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/CurrentSender.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
 namespace eng {
 
-namespace {
-// The one whose handlers are running, in the current engine.
-struct Sender {
-    Ref<UIButton> ref;
-};
-Ref<UIButton>& Sending() {
-    return Engine::Get().Local<Sender>().ref;
-}
-}  // namespace
-
 UIButton* UIButton::current() {
-    return Engine::Exists() ? Sending().get() : nullptr;
+    return CurrentSender<UIButton>::Get();
 }
 
 bool UIButton::isEnabled() const {
@@ -105,10 +95,7 @@ void UIButton::OnPress(bool isPressed) {
 }
 
 void UIButton::OnClick() {
-    if (Sending().get() || !isEnabled()) return;
-    Sending() = this;
-    EventDelegate::Execute(onClick);
-    Sending().reset();
+    if (isEnabled()) CurrentSender<UIButton>::Run(this, onClick);
 }
 
 }  // namespace eng

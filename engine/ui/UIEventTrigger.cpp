@@ -1,28 +1,15 @@
 #include "engine/ui/UIEventTrigger.h"
 
-#include "engine/core/Engine.h"
+#include "engine/ui/CurrentSender.h"
 
 namespace eng {
 
-namespace {
-// The one whose handlers are running, in the current engine.
-struct Sender {
-    Ref<UIEventTrigger> ref;
-};
-Ref<UIEventTrigger>& Sending() {
-    return Engine::Get().Local<Sender>().ref;
-}
-}  // namespace
-
 UIEventTrigger* UIEventTrigger::current() {
-    return Engine::Exists() ? Sending().get() : nullptr;
+    return CurrentSender<UIEventTrigger>::Get();
 }
 
 void UIEventTrigger::Run(EventDelegateList& list) {
-    if (Sending().get()) return;
-    Sending() = this;
-    EventDelegate::Execute(list);
-    Sending().reset();
+    CurrentSender<UIEventTrigger>::Run(this, list);
 }
 
 void UIEventTrigger::OnPress(bool pressed) {

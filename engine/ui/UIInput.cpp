@@ -1,26 +1,16 @@
 #include "engine/ui/UIInput.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CurrentSender.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISystem.h"
 
 namespace eng {
 
-namespace {
-// The one whose handlers are running, in the current engine.
-struct Sender {
-    Ref<UIInput> ref;
-};
-Ref<UIInput>& Sending() {
-    return Engine::Get().Local<Sender>().ref;
-}
-}  // namespace
-
 UIInput* UIInput::current() {
-    return Engine::Exists() ? Sending().get() : nullptr;
+    return CurrentSender<UIInput>::Get();
 }
 
 namespace {
@@ -48,11 +38,7 @@ void UIInput::set_value(std::string v) {
     }
     value_ = std::move(v);
     UpdateLabel();
-    if (Sending().get() == nullptr) {
-        Sending() = this;
-        EventDelegate::Execute(onChange);
-        Sending().reset();
-    }
+    CurrentSender<UIInput>::Run(this, onChange);
 }
 
 void UIInput::set_defaultText(std::string t) {
@@ -74,10 +60,7 @@ void UIInput::set_isSelected(bool s) {
 }
 
 void UIInput::Submit() {
-    if (Sending().get()) return;
-    Sending() = this;
-    EventDelegate::Execute(onSubmit);
-    Sending().reset();
+    CurrentSender<UIInput>::Run(this, onSubmit);
 }
 
 std::string UIInput::Validate(const std::string& typed) const {

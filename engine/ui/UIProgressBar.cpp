@@ -1,24 +1,14 @@
 #include "engine/ui/UIProgressBar.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CurrentSender.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
 namespace eng {
 
-namespace {
-// The one whose handlers are running, in the current engine.
-struct Sender {
-    Ref<UIProgressBar> ref;
-};
-Ref<UIProgressBar>& Sending() {
-    return Engine::Get().Local<Sender>().ref;
-}
-}  // namespace
-
 UIProgressBar* UIProgressBar::current() {
-    return Engine::Exists() ? Sending().get() : nullptr;
+    return CurrentSender<UIProgressBar>::Get();
 }
 
 float UIProgressBar::Snap(float v) const {
@@ -32,11 +22,7 @@ void UIProgressBar::set_value(float v) {
     if (v == value_) return;
     value_ = v;
     ForceUpdate();
-    if (Sending().get() == nullptr && isActiveAndEnabled()) {
-        Sending() = this;
-        EventDelegate::Execute(onChange);
-        Sending().reset();
-    }
+    if (isActiveAndEnabled()) CurrentSender<UIProgressBar>::Run(this, onChange);
 }
 
 void UIProgressBar::SetValueSilently(float v) {

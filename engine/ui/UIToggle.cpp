@@ -1,25 +1,15 @@
 #include "engine/ui/UIToggle.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/CurrentSender.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidget.h"
 
 namespace eng {
 
-namespace {
-// The one whose handlers are running, in the current engine.
-struct Sender {
-    Ref<UIToggle> ref;
-};
-Ref<UIToggle>& Sending() {
-    return Engine::Get().Local<Sender>().ref;
-}
-}  // namespace
-
 UIToggle* UIToggle::current() {
-    return Engine::Exists() ? Sending().get() : nullptr;
+    return CurrentSender<UIToggle>::Get();
 }
 
 UIToggle* UIToggle::GetActiveToggle(int group) {
@@ -68,12 +58,9 @@ void UIToggle::Set(bool state, bool notify) {
     ShowState();
     // A handler may switch other toggles with notification; a toggle never re-enters its own handlers.
     if (notify && !notifying_) {
-        Ref<UIToggle> before = Sending();
         Ref<UIToggle> self(this);
         notifying_ = true;
-        Sending() = this;
-        EventDelegate::Execute(onChange);
-        Sending() = before;
+        CurrentSender<UIToggle>::RunNested(this, onChange);
         if (self.get()) notifying_ = false;
     }
 }

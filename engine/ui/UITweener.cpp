@@ -2,23 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CurrentSender.h"
 
 namespace eng {
 
-namespace {
-// The one whose handlers are running, in the current engine.
-struct Sender {
-    Ref<UITweener> ref;
-};
-Ref<UITweener>& Sending() {
-    return Engine::Get().Local<Sender>().ref;
-}
-}  // namespace
-
 UITweener* UITweener::current() {
-    return Engine::Exists() ? Sending().get() : nullptr;
+    return CurrentSender<UITweener>::Get();
 }
 
 float UITweener::amountPerDelta() const {
@@ -146,12 +136,8 @@ void UITweener::Update() {
         factor_ = Mathf::Clamp01(factor_);
         Sample(factor_, true);
         set_enabled(false);
-        if (Sending().get() == nullptr) {
-            Sending() = this;
-            // Handlers may add handlers or restart this tween: run the list as it was.
-            EventDelegate::Execute(onFinished);
-            Sending().reset();
-        }
+        // Handlers may add handlers or restart this tween: run the list as it was.
+        CurrentSender<UITweener>::Run(this, onFinished);
     } else {
         Sample(factor_, false);
     }

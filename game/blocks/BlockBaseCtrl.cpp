@@ -8,6 +8,8 @@
 #include "characters/CharMgr.h"
 #include "characters/GameModeMarshmellow.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
+#include "common/TutorialTarget.h"
 #include "data/BlockPointData.h"
 #include "data/BlockPointTextData.h"
 #include "data/DataMgr.h"
@@ -31,7 +33,6 @@
 #include "play/PlaySave.h"
 #include "play/UIMgr.h"
 #include "play/WallMgr.h"
-#include "screens/Tutorial.h"
 
 using BT = PoolMgr::BlockType;
 
@@ -224,8 +225,8 @@ bool BlockBaseCtrl::isBall(eng::GameObject* obj) const {
 
 bool BlockBaseCtrl::TutorialSkillReady() const {
     // Every hit asks: the scene's tutorial first, the saved flag (a record read) only in its step.
-    Tutorial* t = Gm().SceneTutorial();
-    return t && t->TutoState == Tutorial::TutorialState::Skillready && !PlaySave::TutorialDone();
+    const TutorialTarget* t = Gm().SceneTutorial();
+    return t && t->Step() == TutorialState::Skillready && !PlaySave::TutorialDone();
 }
 
 void BlockBaseCtrl::HP_Check(eng::GameObject* ball) {
@@ -275,7 +276,8 @@ void BlockBaseCtrl::SkillMarshmallow() {
     }
     SetBoxCollider(false);
     eng::Vector3 to = transform()->position();
-    if (eng::GameObject* wall = eng::GameObject::Find("BottomWall")) to = wall->transform()->position();
+    if (eng::GameObject* wall = eng::GameObject::Find(PlayNames::kBottomWall))
+        to = wall->transform()->position();
     eng::Ref<GameModeMarshmellow> target(mode);
     eng::Ref<eng::GameObject> self(gameObject());
     eng::Tween::MoveTo(gameObject(), {to.x, to.y}, kFlightSeconds)

@@ -6,6 +6,7 @@
 #include "blocks/ChameleonCtrl.h"
 #include "blocks/ExplosionTextCtrl.h"
 #include "blocks/FreezeHoneyCtrl.h"
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "play/GameMgr.h"
@@ -32,8 +33,8 @@ void FreezeBlockBaseCtrl::StartHpZeorAction() {
     MarkBreak();
     ExplosionTextCtrl::Spawn(gameObject(), "Ingame_TextEffect_Freeze");
     eng::GameObject* holder = eng::GameObject::Find("Freeze_All");
-    eng::GameObject* bottom = eng::GameObject::Find("BottomWall");
-    eng::GameObject* top = eng::GameObject::Find("TopWall");
+    eng::GameObject* bottom = eng::GameObject::Find(PlayNames::kBottomWall);
+    eng::GameObject* top = eng::GameObject::Find(PlayNames::kTopWall);
     const float bottomY = bottom ? bottom->transform()->position().y : 0;
     const float topY = top ? top->transform()->position().y : 0;
     static constexpr float kSizes[] = {1.f, 0.7f, 1.5f};

@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision2D.h"
 #include "play/GameMgr.h"
 
 bool ChocoBallCtrl::isWall(const eng::GameObject* obj) {
     if (!obj) return false;
-    const std::string_view n = obj->name();
-    return n == "LeftWall" || n == "RightWall" || n == "TopWall" || n == "BottomWall";
+    return PlayNames::IsWall(obj->name());
 }
 
 void ChocoBallCtrl::OnCollisionEnter2D(const eng::Collision2D& contact) {

@@ -4,11 +4,11 @@
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
+#include "common/TutorialTarget.h"
 #include "data/DataMgr.h"
 #include "data/LevelData.h"
 #include "play/GameMgr.h"
 #include "save/UserData.h"
-#include "screens/Tutorial.h"
 
 void ChocolateballSkill::Awake() {
     CreateBallSkill::Awake();
@@ -21,9 +21,8 @@ void ChocolateballSkill::SkillSound() {
 
 float ChocolateballSkill::UseLevel() const {
     if (UserData::Tutorial().isTutorial()) return SkillLevelData;
-    eng::GameObject* obj = eng::GameObject::Find("Tutorial");
-    const Tutorial* t = obj ? obj->GetComponent<Tutorial>() : nullptr;
-    if (t && t->TutoState == Tutorial::TutorialState::Skip) return kTutorialSkipLevel;
+    const TutorialTarget* t = TutorialTarget::InScene();
+    if (t && t->Step() == TutorialState::Skip) return kTutorialSkipLevel;
     // Without the tutorial's object (a new player's first game) the first level's value stands.
     DataMgr* data = DataMgr::Instance();
     const cLevelData* first = data && data->DataLevel ? data->DataLevel->dicLevelData.Find(1) : nullptr;

@@ -13,6 +13,7 @@
 #include "characters/CreamPuffSkill.h"
 #include "characters/GameModeCreamPuff.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
@@ -29,10 +30,7 @@
 
 namespace {
 bool isWall(const eng::GameObject* obj) {
-    if (!obj) return false;
-    for (std::string_view wall : {"LeftWall", "RightWall", "TopWall", "BottomWall"})
-        if (obj->name() == wall) return true;
-    return false;
+    return obj && PlayNames::IsWall(obj->name());
 }
 
 bool isWideKind(PoolMgr::BlockType kind) {

@@ -2,6 +2,7 @@
 
 #include "characters/GameModeCreamPuff.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -28,7 +29,7 @@ void CreamPuffSkill::doSkill() {
 }
 
 void CreamPuffSkill::SkillEnd() {
-    if (eng::GameObject* bottom = eng::GameObject::Find("BottomWall"))
+    if (eng::GameObject* bottom = eng::GameObject::Find(PlayNames::kBottomWall))
         if (auto* box = bottom->GetComponent<eng::BoxCollider2D>()) box->set_enabled(true);
     Skill::SkillEnd();
     if (GameModeBase* mode = gm()->GameMode()) mode->SkillTouchBlock(false);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/PlayNames.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/Camera.h"
@@ -12,9 +13,7 @@
 void DonutBallCtrl::OnCollisionEnter2D(const eng::Collision2D& collision) {
     eng::Collider2D* other = collision.collider();
     if (!other) return;
-    const std::string& name = other->gameObject()->name();
-    for (std::string_view wall : {"LeftWall", "RightWall", "TopWall", "BottomWall"})
-        if (name == wall) return;
+    if (PlayNames::IsWall(other->gameObject()->name())) return;
     if (::UIMgr* ui = GameMgr::Instance()->UIMgr(); ui && ui->GameMainCamera)
         if (auto* shake = ui->GameMainCamera->GetComponent<CameraShake>()) shake->DoCameraShake();
 }

@@ -3,6 +3,7 @@
 #include "characters/EclairChocoCtrl.h"
 #include "characters/GameModeEclair.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -22,7 +23,7 @@ void EclairSkill::SkillSound() {
 void EclairSkill::doSkill() {
     GameMgr* g = gm();
     CREclair = DoDelay();
-    if (!BottomWall) BottomWall = eng::GameObject::Find("BottomWall");
+    if (!BottomWall) BottomWall = eng::GameObject::Find(PlayNames::kBottomWall);
     eng::Debug::Log("SkillLevelData = " + std::to_string(SkillLevelData));
     if (::SoundMgr* s = g->SoundMgr()) s->PlaySfxSound(SoundMgr::eSound::SkillPlay_Eclair);
     auto* mode = ComMethod::CreateGameMode<GameModeEclair>(GameModeEclair::kName);

@@ -3,6 +3,7 @@
 #include "characters/CreamPuffBallCtrl.h"
 #include "characters/CreamPuffSkill.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -11,7 +12,7 @@
 #include "play/BallMgr.h"
 
 void GameModeCreamPuff::SetBottomWall(bool on) {
-    if (eng::GameObject* bottom = eng::GameObject::Find("BottomWall"))
+    if (eng::GameObject* bottom = eng::GameObject::Find(PlayNames::kBottomWall))
         if (auto* box = bottom->GetComponent<eng::BoxCollider2D>()) box->set_enabled(on);
 }
 

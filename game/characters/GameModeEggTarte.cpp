@@ -1,6 +1,7 @@
 #include "characters/GameModeEggTarte.h"
 
 #include "characters/EggTarteSkill.h"
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -19,9 +20,9 @@ eng::Vector3 WorldPoint(eng::Vector2 screen) {
 }  // namespace
 
 void GameModeEggTarte::TakeWalls() {
-    if (eng::GameObject* l = eng::GameObject::Find("LeftWall"))
+    if (eng::GameObject* l = eng::GameObject::Find(PlayNames::kLeftWall))
         Left_X = l->transform()->position().x + kWallGap;
-    if (eng::GameObject* r = eng::GameObject::Find("RightWall"))
+    if (eng::GameObject* r = eng::GameObject::Find(PlayNames::kRightWall))
         Right_X = r->transform()->position().x - kWallGap;
 }
 

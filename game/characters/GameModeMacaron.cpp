@@ -2,6 +2,7 @@
 
 #include "characters/MacaronSkill.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -21,7 +22,7 @@ eng::Vector3 WorldPoint(eng::Vector2 screen) {
     eng::Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     return {w.x, w.y, 0};
 }
-float WallX(const char* name, float fallback) {
+float WallX(std::string_view name, float fallback) {
     eng::GameObject* wall = eng::GameObject::Find(name);
     return wall ? wall->transform()->position().x : fallback;
 }
@@ -33,8 +34,8 @@ void GameModeMacaron::DoFireBall() {
     if (g.ObjFirstDownBall()) g.vecFirstBallDownPos = g.ObjFirstDownBall()->transform()->position();
     TouchNotPossible();
     bEggBasketTouch = true;
-    Left_X = WallX("LeftWall", -360.f) + kWallGap;
-    Right_X = WallX("RightWall", 360.f) - kWallGap;
+    Left_X = WallX(PlayNames::kLeftWall, -360.f) + kWallGap;
+    Right_X = WallX(PlayNames::kRightWall, 360.f) - kWallGap;
     if (_AniMgr && _AniMgr->ActSkillAni) _AniMgr->ActSkillAni->state().SetAnimation(0, "active", true);
     eng::Ref<GameModeMacaron> self(this);
     if (_BallMgr)

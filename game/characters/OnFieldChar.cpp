@@ -2,6 +2,7 @@
 
 #include "characters/Skill.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/GameMgr.h"
 
@@ -21,7 +22,8 @@ eng::SkeletonAnimation* OnFieldChar::Show(const Skill& skill, float x) {
     act->Initialize(true);
     act->transform()->set_localEulerAngles({0, 0, 0});
     float bottom = g->fBallPosY;
-    if (eng::GameObject* wall = eng::GameObject::Find("BottomWall")) bottom = wall->transform()->position().y;
+    if (eng::GameObject* wall = eng::GameObject::Find(PlayNames::kBottomWall))
+        bottom = wall->transform()->position().y;
     float half = kHalfHeight;
     if (auto* look = act->GetComponent<eng::SpriteRenderer>()) half = look->size().y * 0.5f;
     act->transform()->set_position({x, bottom + half, 0});

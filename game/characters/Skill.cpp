@@ -5,7 +5,9 @@
 
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
+#include "common/TutorialTarget.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -20,7 +22,6 @@
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
 #include "save/UserData.h"
-#include "screens/Tutorial.h"
 
 eng::Vector3 Skill::vecActAniBeforePos;
 const eng::ResetWithEngine<Skill::vecActAniBeforePos> kResetActAniPos;
@@ -149,9 +150,7 @@ void Skill::ActiveSkill() {
 void Skill::BeforeSkill() {
     GameMgr* g = gm();
     if (!UserData::Tutorial().isTutorial())
-        if (eng::GameObject* obj = eng::GameObject::Find("Tutorial"))
-            if (auto* t = obj->GetComponent<Tutorial>(); t && t->objSkillHand)
-                t->objSkillHand->SetActive(false);
+        if (TutorialTarget* t = TutorialTarget::InScene()) t->HideSkillHand();
     if (::SoundMgr* s = g->SoundMgr()) s->PlaySfxSound(SoundMgr::eSound::Skill_Touch);
     if (::UIMgr* ui = g->UIMgr()) ui->initHitNum();
     if (eng::GameObject* block = g->ObjSkillBlock()) block->SetActive(true);
@@ -234,7 +233,8 @@ void Skill::ActCharAni() {
     eng::Vector3 launch = g->ObjFirstDownBall() ? g->ObjFirstDownBall()->transform()->position()
                                                 : eng::Vector3{0, g->fBallPosY, 0};
     float bottom = g->fBallPosY;
-    if (eng::GameObject* wall = eng::GameObject::Find("BottomWall")) bottom = wall->transform()->position().y;
+    if (eng::GameObject* wall = eng::GameObject::Find(PlayNames::kBottomWall))
+        bottom = wall->transform()->position().y;
     float half = kActAniHalfHeight;
     if (auto* look = act->GetComponent<eng::SpriteRenderer>()) half = look->size().y * 0.5f;
     act->transform()->set_position({launch.x, bottom + half, launch.z});

@@ -7,6 +7,7 @@
 #include "blocks/ParentBlockCtrl.h"
 #include "characters/CharMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -19,7 +20,7 @@
 #include "play/UIMgr.h"
 
 namespace {
-eng::GameObject* FindObj(const char* name) {
+eng::GameObject* FindObj(std::string_view name) {
     return eng::GameObject::Find(name);
 }
 eng::Vector3 ScreenToWorld(eng::Vector2 screen) {
@@ -34,8 +35,8 @@ void BallMgr::init() {
     minAngle = 10;
     maxAngle = 170;
     ActFinishFireBall = [] {};
-    if (eng::GameObject* b = FindObj("BottomWall")) vecBottomWall = b->transform()->position();
-    if (eng::GameObject* t = FindObj("TopWall")) vecTopWall = t->transform()->position();
+    if (eng::GameObject* b = FindObj(PlayNames::kBottomWall)) vecBottomWall = b->transform()->position();
+    if (eng::GameObject* t = FindObj(PlayNames::kTopWall)) vecTopWall = t->transform()->position();
     ListDot.clear();
     for (int i = 0; i < kDotCount; ++i) {
         eng::GameObject* dot = eng::Resources::Instantiate(objDot, transform());

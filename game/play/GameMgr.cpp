@@ -11,6 +11,7 @@
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
 #include "common/SoundMgr.h"
+#include "common/TutorialTarget.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioController.h"
@@ -306,23 +307,21 @@ void GameMgr::ChangeGameMode(GameModeBase* mode) {
     if (mode) mode->initLocalValue();
 }
 
-Tutorial* GameMgr::SceneTutorial() {
+TutorialTarget* GameMgr::SceneTutorial() {
     if (tutorialLooked_) return tutorial_.get();
-    eng::GameObject* obj = eng::GameObject::Find("Tutorial");
-    tutorial_ = obj ? obj->GetComponent<Tutorial>() : nullptr;
+    tutorial_ = TutorialTarget::InScene();
     // The scene's objects are all there once its first game has begun.
     tutorialLooked_ = GameLevel >= 1;
     return tutorial_.get();
 }
 
-bool GameMgr::isPlayTutorial(Tutorial::TutorialState state) {
+bool GameMgr::isPlayTutorial(TutorialState state) {
     if (PlaySave::TutorialDone()) return false;
-    eng::GameObject* obj = eng::GameObject::Find("Tutorial");
-    Tutorial* tutorial = obj ? obj->GetComponent<Tutorial>() : nullptr;
+    TutorialTarget* tutorial = TutorialTarget::InScene();
     if (!tutorial) return false;
-    eng::Debug::Log("tutorial.nTutorialCount " + std::to_string(static_cast<int>(tutorial->TutoState)) +
+    eng::Debug::Log("tutorial.nTutorialCount " + std::to_string(static_cast<int>(tutorial->Step())) +
                     " a_nCount =" + std::to_string(static_cast<int>(state)));
-    if (state != tutorial->TutoState) return false;
+    if (state != tutorial->Step()) return false;
     tutorial->SetPopUp();
     return true;
 }

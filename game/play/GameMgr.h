@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TutorialState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "rewards/WonPrizes.h"
-#include "screens/Tutorial.h"
 
 class BlockMgr;
 class BallMgr;
@@ -21,6 +21,7 @@ class CalcBlock;
 class DataMgr;
 class GameModeBase;
 class PrizeBox_Base;
+class TutorialTarget;
 
 // The hub of a game scene: the managers, the current game mode, the turn number and the counters every
 // part of the scene shares. It decides nothing about turns; the game modes do.
@@ -109,9 +110,9 @@ class GameMgr : public WonPrizes {
     void PlayStartAni();
     void EndPlayStartAni();
     void ChangeGameMode(GameModeBase* mode);
-    bool isPlayTutorial(Tutorial::TutorialState state);
+    bool isPlayTutorial(TutorialState state);
     // The scene's tutorial, or null; looked up by name once the game has begun (a ball's every hit asks).
-    Tutorial* SceneTutorial();
+    TutorialTarget* SceneTutorial();
     void TouchRoutine();
     void TouchPossible();
     void TouchNotPossible();
@@ -124,7 +125,7 @@ class GameMgr : public WonPrizes {
 
   private:
     eng::Ref<GameModeBase> gameMode_;
-    eng::Ref<Tutorial> tutorial_;
+    eng::Ref<TutorialTarget> tutorial_;
     bool tutorialLooked_ = false;
     eng::Ref<::BlockMgr> blockMgr_;
     eng::Ref<::BallMgr> ballMgr_;

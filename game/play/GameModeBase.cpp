@@ -13,7 +13,9 @@
 #include "characters/CharMgr.h"
 #include "characters/GameModeBrownie.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
+#include "common/TutorialTarget.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -67,15 +69,14 @@ void GameModeBase::initLocalValue() {
     GMNormal = g.GMNormal;
 }
 
-bool GameModeBase::InTutorialStep(Tutorial::TutorialState state) const {
+bool GameModeBase::InTutorialStep(TutorialState state) const {
     if (PlaySave::TutorialDone()) return false;
-    eng::GameObject* obj = eng::GameObject::Find("Tutorial");
-    Tutorial* t = obj ? obj->GetComponent<Tutorial>() : nullptr;
-    return t && t->TutoState == state;
+    const TutorialTarget* t = TutorialTarget::InScene();
+    return t && t->Step() == state;
 }
 
 bool GameModeBase::isRecallRefused() const {
-    return InTutorialStep(Tutorial::TutorialState::Skillready);
+    return InTutorialStep(TutorialState::Skillready);
 }
 
 // ---------------------------------------------------------------- hand-back
@@ -121,7 +122,7 @@ void GameModeBase::EndSkillInUse() {
         if (g.GMNormal) g.ChangeGameMode(g.GMNormal.get());
         current->RemoveMode();
     }
-    if (eng::GameObject* bottom = eng::GameObject::Find("BottomWall"))
+    if (eng::GameObject* bottom = eng::GameObject::Find(PlayNames::kBottomWall))
         if (auto* box = bottom->GetComponent<eng::BoxCollider2D>()) box->set_enabled(true);
 }
 
@@ -164,7 +165,7 @@ bool GameModeBase::CheckPrizeList() {
 
 void GameModeBase::InitGame() {
     if (_AniMgr && _AniMgr->WitchAni) _AniMgr->WitchAni->state().SetAnimation(0, "wait", true);
-    if (eng::GameObject* bottom = eng::GameObject::Find("BottomWall"))
+    if (eng::GameObject* bottom = eng::GameObject::Find(PlayNames::kBottomWall))
         if (auto* box = bottom->GetComponent<eng::BoxCollider2D>()) box->set_enabled(true);
     initCameleon();
     initSetting();
@@ -269,7 +270,7 @@ void GameModeBase::CreateGold() {
 }
 
 bool GameModeBase::CheckTutoBlockBreak() {
-    if (!InTutorialStep(Tutorial::TutorialState::Skillready)) return false;
+    if (!InTutorialStep(TutorialState::Skillready)) return false;
     if (_CharMgr)
         for (Character* c : _CharMgr->GetCharacter())
             if (c->skill && c->skill->SkillTurn == 0) return false;

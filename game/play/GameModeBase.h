@@ -119,7 +119,7 @@ class GameModeBase : public eng::Component {
     void ActiveOption();
     void CheckCameleon();
     // The scene's tutorial is at `state`; false when the scene has none or the tutorial is done.
-    bool InTutorialStep(Tutorial::TutorialState state) const;
+    bool InTutorialStep(TutorialState state) const;
 
   protected:
     GameMgr& gm() const { return *GameMgr::Instance(); }

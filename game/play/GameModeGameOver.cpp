@@ -9,6 +9,7 @@
 #include "characters/CoinQueenSkill.h"
 #include "characters/PretzelSkill.h"
 #include "common/PlayGSMgr.h"
+#include "common/TutorialTarget.h"
 #include "data/DataMgr.h"
 #include "data/ExpLevelData.h"
 #include "data/GoldLevelData.h"
@@ -56,7 +57,7 @@ bool GameModeBase::isTutorialPlay() {
     eng::Debug::Log("Logic isTutorialPlay");
     if (UserData::Tutorial().isTutorial()) return false;
     GameMgr& g = gm();
-    using TS = Tutorial::TutorialState;
+    using TS = TutorialState;
     const std::pair<TS, const char*> steps[] = {
         {TS::intro, "intro"}, {TS::Skip, "Skip"}, {TS::GameOver, "GameOver"}};
     for (const auto& [step, name] : steps)
@@ -77,9 +78,8 @@ bool GameModeBase::isTutorialPlay() {
         }
         eng::Debug::Log("Logic Skillready ------------- not Skillready ");
     } else {
-        eng::GameObject* obj = eng::GameObject::Find("Tutorial");
-        auto* t = obj ? obj->GetComponent<Tutorial>() : nullptr;
-        eng::Debug::Log("Logic isPlayTutorial " + std::to_string(t ? static_cast<int>(t->TutoState) : 0));
+        const TutorialTarget* t = TutorialTarget::InScene();
+        eng::Debug::Log("Logic isPlayTutorial " + std::to_string(t ? static_cast<int>(t->Step()) : 0));
     }
     g.TouchRoutine();
     g.SkillRoutine();

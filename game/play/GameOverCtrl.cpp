@@ -282,7 +282,7 @@ void GameOverCtrl::CheckUnlock() {
     }
     if (ModeUnlockCtrl) ModeUnlockCtrl->gameObject()->SetActive(false);
     Show(TouchBlock.get(), false);
-    GameMgr::Instance()->isPlayTutorial(Tutorial::TutorialState::Finish);
+    GameMgr::Instance()->isPlayTutorial(TutorialState::Finish);
 }
 
 // ---------------------------------------------------------------- buttons

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/PlayNames.h"
 #include "engine/physics/Collision2D.h"
 #include "play/BaseWallCtrl.h"
 #include "play/GameMgr.h"
@@ -15,7 +16,8 @@ WallMgr* WallMgr::Find(eng::Ref<WallMgr>& kept) {
 }
 
 void WallMgr::init() {
-    for (auto [name, wall] : {std::pair{"RightWall", &rightWall_}, std::pair{"LeftWall", &leftWall_}}) {
+    for (auto [name, wall] :
+         {std::pair{PlayNames::kRightWall, &rightWall_}, std::pair{PlayNames::kLeftWall, &leftWall_}}) {
         if (!*wall)
             if (eng::GameObject* obj = eng::GameObject::Find(name)) *wall = obj->GetComponent<BaseWallCtrl>();
         if (*wall) (*wall)->set_nCount(0);

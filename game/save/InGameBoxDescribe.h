@@ -1,18 +1,12 @@
 #pragma once
+#include "data/TableRow.h"
 #include "save/SaveJson.h"
 
 // The in-game info boxes already shown (key "IngameBox"), one flag per block family.
 class InGameBoxDescribe {
   public:
-    bool AllBox = false;
-    bool bPrizeBox = false;
-    bool bSkilBox = false;
-    bool bPowerBox = false;
-    bool bCoinBox = false;
-    bool bHoneyBox = false;
-    bool bBlackHole = false;
-    bool bLockBox = false;
-    bool bSlotBox = false;
+    TABLE_COLUMNS(InGameBoxDescribe, (bool, AllBox), (bool, bPrizeBox), (bool, bSkilBox), (bool, bPowerBox),
+                  (bool, bCoinBox), (bool, bHoneyBox), (bool, bBlackHole), (bool, bLockBox), (bool, bSlotBox))
 
     // Leaves AllBox as it was; SetAllBox works it out again.
     void reset() {

@@ -18,6 +18,20 @@ std::optional<I> ParseInteger(std::string_view text) {
     return value;
 }
 
+// A null reads as the empty text, or as none.
+template <class Text>
+bool ReadText(const SaveJson::Json& obj, const char* key, Text& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (it->is_null()) {
+        out = Text();
+        return true;
+    }
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
 }  // namespace
 
 std::optional<int32_t> SaveJson::ParseInt32(std::string_view text) {
@@ -78,25 +92,9 @@ bool SaveJson::Read(const Json& obj, const char* key, bool& out) {
 }
 
 bool SaveJson::Read(const Json& obj, const char* key, std::string& out) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return true;
-    if (it->is_null()) {
-        out.clear();
-        return true;
-    }
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
+    return ReadText(obj, key, out);
 }
 
 bool SaveJson::Read(const Json& obj, const char* key, std::optional<std::string>& out) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return true;
-    if (it->is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
+    return ReadText(obj, key, out);
 }

@@ -1,17 +1,11 @@
 #include "save/TutorialClass.h"
 
-#include <nlohmann/json.hpp>
+#include "save/SaveRecord.h"
 
 SaveJson::Json TutorialClass::ToJson() const {
-    SaveJson::Json j = SaveJson::Json::object();
-    j["bTutorial"] = bTutorial;
-    j["bTutoTurn"] = bTutoTurn;
-    j["bTutoCollection"] = bTutoCollection;
-    return j;
+    return SaveRecord::ToJson(*this);
 }
 
 bool TutorialClass::FromJson(const SaveJson::Json& j, TutorialClass& out) {
-    return j.is_object() && SaveJson::Read(j, "bTutorial", out.bTutorial) &&
-           SaveJson::Read(j, "bTutoTurn", out.bTutoTurn) &&
-           SaveJson::Read(j, "bTutoCollection", out.bTutoCollection);
+    return SaveRecord::FromJson(j, out);
 }

@@ -1,12 +1,11 @@
 #pragma once
+#include "data/TableRow.h"
 #include "save/SaveJson.h"
 
 // The tutorial-done flags (key "Tutorial").
 class TutorialClass {
   public:
-    bool bTutorial = false;
-    bool bTutoTurn = false;
-    bool bTutoCollection = false;
+    TABLE_COLUMNS(TutorialClass, (bool, bTutorial), (bool, bTutoTurn), (bool, bTutoCollection))
 
     bool isTutorial() const { return bTutorial; }
     void Reset() { bTutorial = bTutoTurn = bTutoCollection = false; }

@@ -1,7 +1,6 @@
 #include "save/UserChar.h"
 
-#include <nlohmann/json.hpp>
-
+#include "save/SaveRecord.h"
 #include "save/SaveTables.h"
 #include "save/SavedRows.h"
 
@@ -28,28 +27,9 @@ bool UserChar::isEvent() const {
 }
 
 SaveJson::Json UserChar::ToJson() const {
-    SaveJson::Json j = SaveJson::Json::object();
-    j["strCharType"] = strCharType;
-    j["CharData"] = CharData ? SavedRows::ToJson(*CharData) : SaveJson::Json(nullptr);
-    j["CharCurrentExp"] = CharCurrentExp;
-    j["CharCurrentNeedExp"] = CharCurrentNeedExp;
-    j["CharLevel"] = CharLevel;
-    return j;
+    return SaveRecord::ToJson(*this);
 }
 
 bool UserChar::FromJson(const SaveJson::Json& j, UserChar& out) {
-    if (!j.is_object()) return false;
-    UserChar c;
-    if (!SaveJson::Read(j, "strCharType", c.strCharType) ||
-        !SaveJson::Read(j, "CharCurrentExp", c.CharCurrentExp) ||
-        !SaveJson::Read(j, "CharCurrentNeedExp", c.CharCurrentNeedExp) ||
-        !SaveJson::Read(j, "CharLevel", c.CharLevel))
-        return false;
-    if (auto it = j.find("CharData"); it != j.end() && !it->is_null()) {
-        CharInfoDataClass row{};
-        if (!SavedRows::FromJson(*it, row)) return false;
-        c.CharData = std::move(row);
-    }
-    out = std::move(c);
-    return true;
+    return SaveRecord::FromJson(j, out);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/CharInfoDataClass.h"
+#include "data/TableRow.h"
 #include "save/SaveJson.h"
 
 // One character of the player's collection.
@@ -13,12 +14,9 @@ class UserChar {
     static constexpr const char* stUnLock = "UnLock";
     static constexpr const char* stGet = "Get";
 
-    std::string strCharType;
-    // The character-table row as it was when the entry was made.
-    std::optional<CharInfoDataClass> CharData;
-    int32_t CharCurrentExp = 0;
-    int32_t CharCurrentNeedExp = 0;
-    int32_t CharLevel = 0;
+    // CharData: the character-table row as it was when the entry was made.
+    TABLE_COLUMNS(UserChar, (std::string, strCharType), (std::optional<CharInfoDataClass>, CharData),
+                  (int32_t, CharCurrentExp), (int32_t, CharCurrentNeedExp), (int32_t, CharLevel))
 
     bool isMaxLevel() const;
     bool isPackage() const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/TableRow.h"
 #include "save/SaveJson.h"
 #include "save/TabUser.h"
 #include "save/UserChar.h"
@@ -13,20 +14,25 @@
 // working copies of the character list and the decks.
 class UserDataClass {
   public:
-    std::optional<std::string> strTutorial, strIngameBox, strDeck, strUserMyID, strUserLevel,
-        strUserCurrentLevelExp, strUserJellyBean, strUserCoin, strUserLanguage, strUserStartStage,
-        strUserStartStageTurnLock, strStartStageTurn, strCStageMode, strStartStageBestLevel,
-        strStartStageTurnIDX, strUserReward, strTotalReward, strCharList, strTabCharList, strEvent;
-    // Absent from bodies written before purchases were recorded: reads as none granted.
-    std::optional<std::string> strPurchaseLedger;
-    // Absent from bodies written before reward-list items were owed: reads as none owed.
-    std::optional<std::string> strOwedReward;
-    std::vector<UserChar> Charlist;
-    int32_t UserStartCharListNum = 0;
-    std::vector<TabUser> TabUserChar1;
-    std::vector<TabUser> TabUserChar2;
-    std::vector<TabUser> TabUserChar3;
-    // The save revision the texts were taken at; a body written before revisions existed reads as 0.
+    // A text as the encrypted store keeps it.
+    using StoredText = std::optional<std::string>;
+
+    TABLE_COLUMNS(UserDataClass, (StoredText, strTutorial), (StoredText, strIngameBox), (StoredText, strDeck),
+                  (StoredText, strUserMyID), (StoredText, strUserLevel), (StoredText, strUserCurrentLevelExp),
+                  (StoredText, strUserJellyBean), (StoredText, strUserCoin), (StoredText, strUserLanguage),
+                  (StoredText, strUserStartStage), (StoredText, strUserStartStageTurnLock),
+                  (StoredText, strStartStageTurn), (StoredText, strCStageMode),
+                  (StoredText, strStartStageBestLevel), (StoredText, strStartStageTurnIDX),
+                  (StoredText, strUserReward), (StoredText, strTotalReward), (StoredText, strCharList),
+                  (StoredText, strTabCharList), (StoredText, strEvent),
+                  // Absent from bodies written before purchases were recorded: reads as none granted.
+                  (StoredText, strPurchaseLedger),
+                  // Absent from bodies written before reward-list items were owed: reads as none owed.
+                  (StoredText, strOwedReward), (std::vector<UserChar>, Charlist),
+                  (int32_t, UserStartCharListNum), (std::vector<TabUser>, TabUserChar1),
+                  (std::vector<TabUser>, TabUserChar2), (std::vector<TabUser>, TabUserChar3))
+    // The save revision the texts were taken at, written after the columns; a body written before
+    // revisions existed reads as 0.
     int64_t Revision = 0;
 
     SaveJson::Json ToJson() const;

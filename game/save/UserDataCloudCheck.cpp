@@ -1,7 +1,11 @@
 // The check of a body read from the cloud, before anything of it reaches the store.
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/EncryptedPrefs.h"
@@ -80,36 +84,22 @@ Why CheckNumber(const char* name, const std::string& plain, I low, I high) {
 }
 
 const std::set<std::string, std::less<>>& BodyMembers() {
-    static const std::set<std::string, std::less<>> names = {"strTutorial",
-                                                             "strIngameBox",
-                                                             "strDeck",
-                                                             "strUserMyID",
-                                                             "strUserLevel",
-                                                             "strUserCurrentLevelExp",
-                                                             "strUserJellyBean",
-                                                             "strUserCoin",
-                                                             "strUserLanguage",
-                                                             "strUserStartStage",
-                                                             "strUserStartStageTurnLock",
-                                                             "strStartStageTurn",
-                                                             "strCStageMode",
-                                                             "strStartStageBestLevel",
-                                                             "strStartStageTurnIDX",
-                                                             "strUserReward",
-                                                             "strTotalReward",
-                                                             "strCharList",
-                                                             "strTabCharList",
-                                                             "strEvent",
-                                                             "strOwedReward",
-                                                             "strPurchaseLedger",
-                                                             "Charlist",
-                                                             "UserStartCharListNum",
-                                                             "TabUserChar1",
-                                                             "TabUserChar2",
-                                                             "TabUserChar3",
-                                                             "Revision"};
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> all = {"Revision"};
+        UserDataClass::Columns([&](const char* name, auto) {
+            all.insert(name);
+            return true;
+        });
+        return all;
+    }();
     return names;
 }
+
+// The texts a body cannot do without.
+constexpr std::string_view kRequiredTexts[] = {
+    "strUserMyID",   "strUserLevel", "strUserCurrentLevelExp", "strUserJellyBean", "strUserCoin",
+    "strCStageMode", "strCharList",  "strTabCharList",
+};
 
 }  // namespace
 
@@ -140,30 +130,14 @@ std::optional<std::string> UserDataCloud::CheckBody(const std::vector<uint8_t>& 
         bool required;
         std::string plain;
     };
-    std::vector<Text> texts = {
-        {"strTutorial", body.strTutorial, false, {}},
-        {"strIngameBox", body.strIngameBox, false, {}},
-        {"strDeck", body.strDeck, false, {}},
-        {"strUserMyID", body.strUserMyID, true, {}},
-        {"strUserLevel", body.strUserLevel, true, {}},
-        {"strUserCurrentLevelExp", body.strUserCurrentLevelExp, true, {}},
-        {"strUserJellyBean", body.strUserJellyBean, true, {}},
-        {"strUserCoin", body.strUserCoin, true, {}},
-        {"strUserLanguage", body.strUserLanguage, false, {}},
-        {"strUserStartStage", body.strUserStartStage, false, {}},
-        {"strUserStartStageTurnLock", body.strUserStartStageTurnLock, false, {}},
-        {"strStartStageTurn", body.strStartStageTurn, false, {}},
-        {"strCStageMode", body.strCStageMode, true, {}},
-        {"strStartStageBestLevel", body.strStartStageBestLevel, false, {}},
-        {"strStartStageTurnIDX", body.strStartStageTurnIDX, false, {}},
-        {"strUserReward", body.strUserReward, false, {}},
-        {"strTotalReward", body.strTotalReward, false, {}},
-        {"strCharList", body.strCharList, true, {}},
-        {"strTabCharList", body.strTabCharList, true, {}},
-        {"strEvent", body.strEvent, false, {}},
-        {"strPurchaseLedger", body.strPurchaseLedger, false, {}},
-        {"strOwedReward", body.strOwedReward, false, {}},
-    };
+    std::vector<Text> texts;
+    UserDataClass::Columns([&](const char* name, auto column) {
+        if constexpr (std::is_same_v<decltype(column), UserDataClass::StoredText UserDataClass::*>) {
+            const bool required = std::ranges::find(kRequiredTexts, name) != std::end(kRequiredTexts);
+            texts.push_back({name, body.*column, required, {}});
+        }
+        return true;
+    });
     for (auto& t : texts) {
         if (!t.stored || t.stored->empty()) {
             if (t.required) return std::string("the body lacks ") + t.name;

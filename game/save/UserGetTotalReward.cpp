@@ -1,11 +1,11 @@
 #include "save/UserGetTotalReward.h"
 
-#include <nlohmann/json.hpp>
+#include "save/SaveRecord.h"
 
 SaveJson::Json UserGetTotalReward::ToJson() const {
-    return SaveJson::Json{{"Total", Total}};
+    return SaveRecord::ToJson(*this);
 }
 
 bool UserGetTotalReward::FromJson(const SaveJson::Json& j, UserGetTotalReward& out) {
-    return j.is_object() && SaveJson::Read(j, "Total", out.Total);
+    return SaveRecord::FromJson(j, out);
 }

@@ -1,11 +1,11 @@
 #include "save/UserGetUserReward.h"
 
-#include <nlohmann/json.hpp>
+#include "save/SaveRecord.h"
 
 SaveJson::Json UserGetUserReward::ToJson() const {
-    return SaveJson::Json{{"Level", Level}};
+    return SaveRecord::ToJson(*this);
 }
 
 bool UserGetUserReward::FromJson(const SaveJson::Json& j, UserGetUserReward& out) {
-    return j.is_object() && SaveJson::Read(j, "Level", out.Level);
+    return SaveRecord::FromJson(j, out);
 }

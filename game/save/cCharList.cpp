@@ -1,13 +1,11 @@
 #include "save/cCharList.h"
 
-#include <nlohmann/json.hpp>
+#include "save/SaveRecord.h"
 
 SaveJson::Json cCharList::ToJson() const {
-    SaveJson::Json j = SaveJson::Json::object();
-    j["ListChar"] = SaveJson::WriteList(ListChar);
-    return j;
+    return SaveRecord::ToJson(*this);
 }
 
 bool cCharList::FromJson(const SaveJson::Json& j, cCharList& out) {
-    return j.is_object() && SaveJson::ReadList(j, "ListChar", out.ListChar);
+    return SaveRecord::FromJson(j, out);
 }

@@ -1,13 +1,11 @@
 #include "save/cStageMode.h"
 
-#include <nlohmann/json.hpp>
+#include "save/SaveRecord.h"
 
 SaveJson::Json cStageMode::ToJson() const {
-    SaveJson::Json j = SaveJson::Json::object();
-    j["listStageMode"] = SaveJson::WriteList(listStageMode);
-    return j;
+    return SaveRecord::ToJson(*this);
 }
 
 bool cStageMode::FromJson(const SaveJson::Json& j, cStageMode& out) {
-    return j.is_object() && SaveJson::ReadList(j, "listStageMode", out.listStageMode);
+    return SaveRecord::FromJson(j, out);
 }

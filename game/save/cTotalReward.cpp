@@ -1,13 +1,11 @@
 #include "save/cTotalReward.h"
 
-#include <nlohmann/json.hpp>
+#include "save/SaveRecord.h"
 
 SaveJson::Json cTotalReward::ToJson() const {
-    SaveJson::Json j = SaveJson::Json::object();
-    j["listGetTotalReward"] = SaveJson::WriteList(listGetTotalReward);
-    return j;
+    return SaveRecord::ToJson(*this);
 }
 
 bool cTotalReward::FromJson(const SaveJson::Json& j, cTotalReward& out) {
-    return j.is_object() && SaveJson::ReadList(j, "listGetTotalReward", out.listGetTotalReward);
+    return SaveRecord::FromJson(j, out);
 }

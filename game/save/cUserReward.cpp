@@ -1,13 +1,11 @@
 #include "save/cUserReward.h"
 
-#include <nlohmann/json.hpp>
+#include "save/SaveRecord.h"
 
 SaveJson::Json cUserReward::ToJson() const {
-    SaveJson::Json j = SaveJson::Json::object();
-    j["listGetUserReward"] = SaveJson::WriteList(listGetUserReward);
-    return j;
+    return SaveRecord::ToJson(*this);
 }
 
 bool cUserReward::FromJson(const SaveJson::Json& j, cUserReward& out) {
-    return j.is_object() && SaveJson::ReadList(j, "listGetUserReward", out.listGetUserReward);
+    return SaveRecord::FromJson(j, out);
 }

@@ -8,6 +8,7 @@
 #include "blocks/PoolMgr.h"
 #include "characters/CharMgr.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
@@ -70,8 +71,8 @@ std::shared_ptr<eng::PhysicsMaterial2D> Bouncy() {
     return eng::Engine::Get().Local<BouncyHolder>().material;
 }
 
-GameObject* Wall(const char* name, Vector3 pos, Vector2 size, Vector2 offset) {
-    GameObject* w = Obj(name, nullptr, pos);
+GameObject* Wall(std::string_view name, Vector3 pos, Vector2 size, Vector2 offset) {
+    GameObject* w = Obj(std::string(name), nullptr, pos);
     auto* box = w->AddComponent<eng::BoxCollider2D>();
     box->set_size(size);
     box->set_offset(offset);
@@ -143,10 +144,10 @@ void BuildGame(bool tutorial) {
     Obj("CharacterParent");
 
     // The board's walls: a ball resting on the launch line stays clear of the bottom wall.
-    Wall("LeftWall", {-L::kHalfWidth, 0, 0}, {40, 1400}, {-20, 0})->AddComponent<LeftWallCtrl>();
-    Wall("RightWall", {L::kHalfWidth, 0, 0}, {40, 1400}, {20, 0})->AddComponent<RightWallCtrl>();
-    Wall("TopWall", {0, L::kTopWallY, 0}, {800, 40}, {0, 20})->AddComponent<TopWallCtrl>();
-    Wall("BottomWall", {0, L::kBottomWallY, 0}, {800, 40}, {0, -20})->AddComponent<WallCtrl>();
+    Wall(PlayNames::kLeftWall, {-L::kHalfWidth, 0, 0}, {40, 1400}, {-20, 0})->AddComponent<LeftWallCtrl>();
+    Wall(PlayNames::kRightWall, {L::kHalfWidth, 0, 0}, {40, 1400}, {20, 0})->AddComponent<RightWallCtrl>();
+    Wall(PlayNames::kTopWall, {0, L::kTopWallY, 0}, {800, 40}, {0, 20})->AddComponent<TopWallCtrl>();
+    Wall(PlayNames::kBottomWall, {0, L::kBottomWallY, 0}, {800, 40}, {0, -20})->AddComponent<WallCtrl>();
 
     // Skeletons of the board: background, witch and start animation.
     auto* ani = Obj("AniMgr")->AddComponent<AniMgr>();

@@ -20,6 +20,10 @@ void Tutorial::GiveControlsBack() {
     if (UIMgr* ui = g->UIMgr()) ui->TouchReturnBtn();
 }
 
+void Tutorial::HideSkillHand() {
+    Show(objSkillHand, false);
+}
+
 void Tutorial::TakeTouchAway() {
     GameMgr::Instance()->TouchNotPossible();
 }

@@ -1,26 +1,13 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "common/TutorialTarget.h"
 #include "engine/core/GameObject.h"
 
 // The game tutorial's steps, on the object "Tutorial" of the scene "Tutorial": each step shows or hides a
 // guide pop-up and closes or reopens the player's controls; the play core, the results panel and the
 // pop-ups' buttons fire the steps in order through GameMgr::isPlayTutorial.
-class Tutorial : public eng::Component {
+class Tutorial : public TutorialTarget {
   public:
-    enum class TutorialState {
-        intro = 1,
-        touch,
-        Map,
-        Ballthrow,
-        Skillready,
-        SkillPlay,
-        Skip,
-        SecondPlay,
-        GameOver,
-        LastPlay,
-        Finish,
-        end
-    };
+    using TutorialState = ::TutorialState;
 
     eng::Ref<eng::GameObject> objTutorialPopUp_1;
     eng::Ref<eng::GameObject> objTutorialPopUp_2;
@@ -35,8 +22,9 @@ class Tutorial : public eng::Component {
     TutorialState TutoState = TutorialState::intro;
 
     void Start() override;
-    // Performs the current step and moves on by one.
-    void SetPopUp();
+    TutorialState Step() const override { return TutoState; }
+    void SetPopUp() override;
+    void HideSkillHand() override;
 
   private:
     static void Show(eng::GameObject* go, bool on);

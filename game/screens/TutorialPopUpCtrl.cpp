@@ -12,13 +12,13 @@ void TutorialPopUpCtrl::SetText(eng::UILabel* label, const std::string& key) {
     GuideLook::SetText(label, key);
 }
 
-void TutorialPopUpCtrl::HandOn(Tutorial::TutorialState next) {
+void TutorialPopUpCtrl::HandOn(TutorialState next) {
     if (colliderButton && !colliderButton->enabled()) return;
     GuideLook::Ready(skelAni, colliderButton);
     StartCoroutine(HandOnLater(next));
 }
 
-eng::Routine TutorialPopUpCtrl::HandOnLater(Tutorial::TutorialState next) {
+eng::Routine TutorialPopUpCtrl::HandOnLater(TutorialState next) {
     co_await eng::WaitForSeconds{kHandOnSeconds};
     if (GameMgr* g = GameMgr::Instance()) g->isPlayTutorial(next);
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
+#include "common/TutorialState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
-#include "screens/Tutorial.h"
 
 // A guide pop-up of the game tutorial: the guide waits while it is shown, and its button hands on to the
 // next step 0.7 s after the guide got ready.
@@ -26,8 +26,8 @@ class TutorialPopUpCtrl : public eng::Component {
   protected:
     static void SetText(eng::UILabel* label, const std::string& key);
     // The button: the guide gets ready, then `next` is asked of the tutorial.
-    void HandOn(Tutorial::TutorialState next);
+    void HandOn(TutorialState next);
 
   private:
-    eng::Routine HandOnLater(Tutorial::TutorialState next);
+    eng::Routine HandOnLater(TutorialState next);
 };

@@ -5,5 +5,5 @@ void Tutorial_GameOver::initText() {
 }
 
 void Tutorial_GameOver::PushButton_GameOver() {
-    HandOn(Tutorial::TutorialState::LastPlay);
+    HandOn(TutorialState::LastPlay);
 }

@@ -6,5 +6,5 @@ void Tutorial_Map::initText() {
 }
 
 void Tutorial_Map::PushButton_Map() {
-    HandOn(Tutorial::TutorialState::Ballthrow);
+    HandOn(TutorialState::Ballthrow);
 }

@@ -6,5 +6,5 @@ void Tutorial_Skill::initText() {
 }
 
 void Tutorial_Skill::PushButton_Skill() {
-    HandOn(Tutorial::TutorialState::SkillPlay);
+    HandOn(TutorialState::SkillPlay);
 }

@@ -5,5 +5,5 @@ void Tutorial_Skip::initText() {
 }
 
 void Tutorial_Skip::PushButton_Skip() {
-    HandOn(Tutorial::TutorialState::SecondPlay);
+    HandOn(TutorialState::SecondPlay);
 }

@@ -5,5 +5,5 @@ void Tutorial_Touch::initText() {
 }
 
 void Tutorial_Touch::PushButton_Touch() {
-    HandOn(Tutorial::TutorialState::Map);
+    HandOn(TutorialState::Map);
 }

@@ -5,5 +5,5 @@ void Tutorial_intro::initText() {
 }
 
 void Tutorial_intro::PushButton_intro() {
-    HandOn(Tutorial::TutorialState::touch);
+    HandOn(TutorialState::touch);
 }

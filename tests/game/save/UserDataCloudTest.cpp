@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,32 @@ TEST_F(UserDataCloudTest, ACorruptBodyIsRejectedAndTheLocalStateStays) {
         EXPECT_EQ(UserData::CharList().ListChar[0].CharLevel, 1);
         EXPECT_FALSE(harness.HasLog("save start"));
     }
+}
+
+// A body may lack any of its texts but the eight a profile cannot do without.
+TEST_F(UserDataCloudTest, ABodyMayLackAnyTextButTheProfilesOwn) {
+    UserData::CreateUserData();
+    Settle();
+    const Json good = Json::parse(StoreBody(100000));
+    const std::set<std::string> required = {"strUserMyID",      "strUserLevel",  "strUserCurrentLevelExp",
+                                            "strUserJellyBean", "strUserCoin",   "strCStageMode",
+                                            "strCharList",      "strTabCharList"};
+    int texts = 0;
+    for (const auto& [key, value] : good.items()) {
+        if (key.rfind("str", 0) != 0) continue;
+        ++texts;
+        SCOPED_TRACE(key);
+        Json b = good;
+        b[key] = nullptr;
+        WriteSlot(SaveJson::Dump(b));
+        harness.ClearLog();
+        UserDataCloud::LoadFromCloud();
+        Settle();
+        EXPECT_EQ(harness.HasLog("OnSavedGame body rejected: the body lacks " + key + ";"),
+                  required.contains(key));
+        EXPECT_EQ(harness.HasLog("OnSavedGame body rejected: "), required.contains(key));
+    }
+    EXPECT_EQ(texts, 22);
 }
 
 // Each body against a profile of 555 coins at level 2: a refused one leaves the profile as it was and
