@@ -23,6 +23,7 @@
 #include "characters/PuddingBlockCtrl.h"
 #include "characters/PuddingMgr.h"
 #include "characters/TouchBlockSkill.h"
+#include "common/PlayNames.h"
 #include "data/DataMgr.h"
 #include "data/StageData.h"
 #include "engine/app/HeadlessDriver.h"
@@ -36,12 +37,12 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "play/AdsIngame.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
-#include "rewards/AdsIngame.h"
 #include "save/UserData.h"
 
 namespace {
@@ -121,7 +122,7 @@ GameMgr* PlayGame() {
     if (!eng::Engine::Exists()) return nullptr;
     const std::string& scene = eng::Engine::Get().activeScene().name();
     if (scene != "Play" && scene != "Tutorial") return nullptr;
-    eng::GameObject* obj = eng::GameObject::Find("GameMgr");
+    eng::GameObject* obj = eng::GameObject::Find(PlayNames::kGameMgr);
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
 }
 // Where a touch on the object lands on the screen, through the camera that takes its layer's touches.
@@ -141,7 +142,7 @@ bool ScreenPoint(eng::GameObject* go, eng::Vector2& out) {
 
 // Takes the continue offer a second into its countdown, as a player would; true while it is up.
 bool WatchTheOffer(GameMgr& g, State& s) {
-    auto* watch = eng::GameObject::Find("AdsIngame");
+    auto* watch = eng::GameObject::Find(PlayNames::kAdsIngame);
     auto* ads = watch ? watch->GetComponent<AdsIngame>() : nullptr;
     if (ads && ads->pushing() != s.pushSeen) {
         s.pushSeen = ads->pushing();
@@ -319,7 +320,7 @@ eng::GameObject* PromptTarget() {
         return g->UIMgr()->BrownieCancel.get();
     if (GameMgr* g = PlayGame())
         if (eng::GameObject* target = TouchSkillTarget(*g)) return target;
-    if (eng::GameObject* row = eng::GameObject::Find("PuddingTouchBlock"))
+    if (eng::GameObject* row = eng::GameObject::Find(PlayNames::kPuddingTouchBlock))
         if (auto* spots = row->GetComponent<PuddingMgr>())
             for (auto& spot : spots->objPuddingTouchBlock) {
                 if (!spot || !spot->activeInHierarchy()) continue;

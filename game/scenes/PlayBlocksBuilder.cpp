@@ -25,6 +25,7 @@
 #include "characters/BiscuitSkill.h"
 #include "characters/CandySkill.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "data/DataMgr.h"
 #include "data/InBlockData.h"
 #include "engine/anim/Animator.h"
@@ -38,8 +39,8 @@
 #include "engine/ui/UILabel.h"
 #include "play/PlayLayout.h"
 #include "play/PlaySave.h"
+#include "play/PrizeRewardCtrl.h"
 #include "play/UIMgr.h"
-#include "rewards/PrizeRewardCtrl.h"
 #include "scenes/BoxOpenBuilder.h"
 #include "scenes/PlayUiLayout.h"
 
@@ -116,7 +117,7 @@ void PlayBlocksBuilder::RegisterTemplates() {
         root.AddComponent<eng::Animator>()->set_controller("DoubleMark");
     });
     Register("Effect/DoubleWarning", [](GameObject& root) {
-        GameObject* anim = Child(root, "Animation");
+        GameObject* anim = Child(root, PlayNames::kDoubleWarningAnimation);
         Look(*anim, "double_warning", {520, 140}, kMarkOrder);
         Number(*Child(*anim, "Text"), 56, {1, 0.95f, 0.4f, 1})->set_text("WARNING!");
         anim->AddComponent<eng::SkeletonAnimation>()->set_skeletonDataAsset({"DoubleWarning"});
@@ -194,18 +195,19 @@ void PlayBlocksBuilder::EnsureTables() {
 
 void PlayBlocksBuilder::Setup(AniMgr& ani, GameObject* uiRoot) {
     EnsureTables();
-    for (const char* name : {"PoolBlock", "PoolParent", "Turn_One", "Prize_reward", "AllBlock"})
-        if (!GameObject::Find(name)) GameObject::Create(name);
+    for (std::string_view name : {PlayNames::kPoolBlock, PlayNames::kPoolParent, PlayNames::kTurnOne,
+                                  PlayNames::kPrizeReward, PlayNames::kAllBlock})
+        if (!GameObject::Find(name)) GameObject::Create(std::string(name));
     // The chameleons' moving-block makers.
-    if (!GameObject::Find("MakeBlock")) {
-        GameObject* makers = GameObject::Create("MakeBlock");
+    if (!GameObject::Find(PlayNames::kMakeBlock)) {
+        GameObject* makers = GameObject::Create(std::string(PlayNames::kMakeBlock));
         makers->AddComponent<Move_3_Chameleon>();
         makers->AddComponent<Move_4_Chameleon>();
         makers->AddComponent<Move_5_Chameleon>();
         makers->AddComponent<Move_6_Chameleon>();
     }
-    if (uiRoot && !uiRoot->transform()->Find("UI_Ball_Pos")) {
-        GameObject* target = GameObject::Create("UI_Ball_Pos", uiRoot);
+    if (uiRoot && !uiRoot->transform()->Find(PlayNames::kUIBallPos)) {
+        GameObject* target = GameObject::Create(std::string(PlayNames::kUIBallPos), uiRoot);
         target->set_layer(PlayLayout::kUILayer);
         target->transform()->set_localPosition({-300, -470, 0});
     }

@@ -7,6 +7,7 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldRolling.h"
 #include "common/MessageNames.h"
+#include "common/PlayNames.h"
 #include "data/CharKinds.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -17,12 +18,12 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
+#include "play/CharUnlockCtrl.h"
+#include "play/GameOverCtrl.h"
+#include "play/LevelUpCtrl.h"
+#include "play/ModeUnlockCtrl.h"
 #include "play/PlayLayout.h"
 #include "play/UIMgr.h"
-#include "rewards/CharUnlockCtrl.h"
-#include "rewards/GameOverCtrl.h"
-#include "rewards/LevelUpCtrl.h"
-#include "rewards/ModeUnlockCtrl.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
 
@@ -62,12 +63,12 @@ void BuildCharacterTemplate(GameObject& root) {
 namespace PlayEndParts {
 
 void RegisterTemplates() {
-    eng::Resources::RegisterTemplate("Character", BuildCharacterTemplate);
+    eng::Resources::RegisterTemplate(std::string(PlayNames::kCharacter), BuildCharacterTemplate);
 }
 
 void BuildDeckSlots(GameObject* uiRoot) {
-    GameObject* parent = GameObject::Find("CharacterParent");
-    if (!parent) parent = GameObject::Create("CharacterParent");
+    GameObject* parent = GameObject::Find(PlayNames::kCharacterParent);
+    if (!parent) parent = GameObject::Create(std::string(PlayNames::kCharacterParent));
     parent->transform()->SetParent(uiRoot->transform(), false);
     parent->transform()->set_localPosition(P::kDeck);
     parent->set_layer(PlayLayout::kUILayer);

@@ -124,24 +124,24 @@ void BuildGame(bool tutorial) {
     uiCamObj->AddComponent<eng::UICamera>()->eventReceiverMask = 1 << PlayLayout::kUILayer;
 
     // Managers.
-    Obj("GameMgr")->AddComponent<GameMgr>();
-    Obj("BlockMgr")->AddComponent<BlockMgr>();
-    auto* ballMgr = Obj("BallMgr")->AddComponent<BallMgr>();
+    Obj(PlayNames::kGameMgr)->AddComponent<GameMgr>();
+    Obj(PlayNames::kBlockMgr)->AddComponent<BlockMgr>();
+    auto* ballMgr = Obj(PlayNames::kBallMgr)->AddComponent<BallMgr>();
     ballMgr->objDot = eng::Prefab{"GuideDot"};
-    Obj("CharMgr")->AddComponent<CharMgr>();
-    Obj("PoolMgr")->AddComponent<PoolMgr>();
-    Obj("SoundMgr")->AddComponent<SoundMgr>();
-    Obj("CalcBlock")->AddComponent<CalcBlock>();
-    Obj("GameMode");
-    Obj("Scripts");
-    Obj("WallMgr")->AddComponent<WallMgr>();
+    Obj(PlayNames::kCharMgr)->AddComponent<CharMgr>();
+    Obj(PlayNames::kPoolMgr)->AddComponent<PoolMgr>();
+    Obj(PlayNames::kSoundMgr)->AddComponent<SoundMgr>();
+    Obj(PlayNames::kCalcBlock)->AddComponent<CalcBlock>();
+    Obj(PlayNames::kGameMode);
+    Obj(PlayNames::kScripts);
+    Obj(PlayNames::kWallMgr)->AddComponent<WallMgr>();
 
     // Containers.
-    Obj("Prize_reward");
-    Obj("AllBall");
-    Obj("AllBlock");
-    Obj("Freeze_All");
-    Obj("CharacterParent");
+    Obj(PlayNames::kPrizeReward);
+    Obj(PlayNames::kAllBall);
+    Obj(PlayNames::kAllBlock);
+    Obj(PlayNames::kFreezeAll);
+    Obj(PlayNames::kCharacterParent);
 
     // The board's walls: a ball resting on the launch line stays clear of the bottom wall.
     Wall(PlayNames::kLeftWall, {-L::kHalfWidth, 0, 0}, {40, 1400}, {-20, 0})->AddComponent<LeftWallCtrl>();
@@ -186,7 +186,7 @@ void BuildGame(bool tutorial) {
     eng::SpriteRenderer* bottomLook = Look(bottomLine, "white", {720, 3}, 4);
 
     // The interface.
-    auto* ui = Obj("UIMgr")->AddComponent<UIMgr>();
+    auto* ui = Obj(PlayNames::kUIMgr)->AddComponent<UIMgr>();
     PlayBlocksBuilder::SetupPrizePopUp(*ui, uiRoot);
     ui->GameMainCamera = cam;
     ui->objSkillActText = {"UI/SkillActText"};
@@ -204,20 +204,20 @@ void BuildGame(bool tutorial) {
     ui->skelDataArrow = {"BG"};
     ui->skelDataWafer = {"BG"};
 
-    GameObject* top2 = Obj("UI_Top2", uiRoot, P::kTurnBar);
+    GameObject* top2 = Obj(PlayNames::kUITop2, uiRoot, P::kTurnBar);
     Text("ScoreCaption", top2, {0, 20, 0}, Key{"Main_Turn"}, 24, 10, P::Hud());
     Label(Obj("ScoreLabel", top2, {0, -15, 0}), "0", 40, 10, P::Hud());
     Picture("GoldIcon", top2, {-250, 0, 0}, "coin", 36, 36, 5);
     ui->UIGetGoldLabel = Text("GoldLabel", top2, {-170, 0, 0}, "0", 32, 10, P::Hud({1, 0.85f, 0.3f, 1}));
-    GameObject* top3 = Obj("UI_Top3", uiRoot, P::kBestBar);
+    GameObject* top3 = Obj(PlayNames::kUITop3, uiRoot, P::kBestBar);
     Text("BestCaption", top3, {200, 40, 0}, Key{"Ingame_Best"}, 22, 10, P::Hud());
     ui->UIBestScore = Text("BestLabel", top3, {200, 10, 0}, "0", 28, 10, P::Hud());
     ui->HitLabel = Text("HitLabel", top3, {-200, 10, 0}, "", 30, 10, P::Hud({1, 0.6f, 0.6f, 1}));
 
-    GameObject* ballImage = Picture("UI_Ball_Image", uiRoot, P::kBallCount, "ball", 30, 30, 5);
+    GameObject* ballImage = Picture(PlayNames::kUIBallImage, uiRoot, P::kBallCount, "ball", 30, 30, 5);
     Text("BallLabel", ballImage, {70, 0, 0}, "1", 30, 10, P::Hud());
     GameObject* power2 = Obj("BallPowerLabel", uiRoot, P::kBallPower);
-    Text("PowerLabel", power2, {}, "1", 22, 10, P::Hud());
+    Text(PlayNames::kPowerLabel, power2, {}, "1", 22, 10, P::Hud());
     ui->objBallPowerLabel = power2;
 
     ui->objReturnButton =
