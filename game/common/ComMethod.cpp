@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UINames.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
@@ -181,7 +182,7 @@ eng::GameObject* ComMethod::CreateSkillActPopUp(const std::string& key) {
     }
     std::string text = LanguageMgr::Instance()->GetLanguage(key).value_or("");
     // Under the interface root, so that the interface camera draws it.
-    eng::GameObject* root = eng::GameObject::Find("UI Root");
+    eng::GameObject* root = eng::GameObject::Find(eng::UINames::kRoot);
     eng::GameObject* g = eng::Resources::Instantiate(ui->objSkillActText, root ? root->transform() : nullptr);
     if (!g) return nullptr;
     g->transform()->set_localPosition({0, -167, 0});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/SceneNames.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
@@ -100,7 +102,7 @@ bool Autoplay() {
 }
 
 template <class T>
-T* OnObject(const char* name) {
+T* OnObject(std::string_view name) {
     eng::GameObject* g = eng::GameObject::Find(name);
     return g ? g->GetComponent<T>() : nullptr;
 }
@@ -210,7 +212,7 @@ bool DriveBoxOpening() {
 // of this opening are spent.
 bool ScrollToClaimable(eng::GameObject& pop) {
     State& s = S();
-    eng::Transform* list = pop.transform()->Find("ScrollView");
+    eng::Transform* list = pop.transform()->Find(eng::UINames::kScrollView);
     auto* panel = list ? list->gameObject()->GetComponent<eng::UIPanel>() : nullptr;
     auto* scroll = list ? list->gameObject()->GetComponent<eng::UIScrollView>() : nullptr;
     eng::UICamera* uc = eng::UICamera::FindCameraForLayer(pop.layer());
@@ -417,7 +419,7 @@ void DriveCollection() {
             next(Press(FrontendAutoplay::FindControl("CloseInfoPopUp")));
             return;
         default:
-            Press(FrontendAutoplay::FindControl("CloseButton"));
+            Press(FrontendAutoplay::FindControl(SceneNames::kCloseButton));
             return;
     }
 }
@@ -434,7 +436,7 @@ void DriveGameEnd() {
 // The tutorial: each guide's button as it comes, the character while the hand points at it, and the results
 // as after any game.
 void DriveTutorial() {
-    Tutorial* t = OnObject<Tutorial>("Tutorial");
+    Tutorial* t = OnObject<Tutorial>(SceneNames::kTutorial);
     if (!t) return;
     State& s = S();
     s.tutorial = std::max(s.tutorial, static_cast<int>(t->TutoState));
@@ -455,7 +457,7 @@ const std::vector<std::string>& FrontendAutoplay::endHandlers() {
     return names;
 }
 
-eng::GameObject* FrontendAutoplay::FindControl(const std::string& method) {
+eng::GameObject* FrontendAutoplay::FindControl(std::string_view method) {
     for (eng::UIButton* b : eng::FindObjectsOfType<eng::UIButton>(false)) {
         if (!b->isActiveAndEnabled() || !b->isEnabled()) continue;
         bool bound = b->gameObject()->name() == method;

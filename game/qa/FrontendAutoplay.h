@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -30,6 +31,6 @@ class FrontendAutoplay {
     // names.
     static const std::vector<std::string>& endHandlers();
     // An active control that a finger can reach, bound to the handler or named so; nullptr when none.
-    static eng::GameObject* FindControl(const std::string& method);
+    static eng::GameObject* FindControl(std::string_view method);
     static void Reset();
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "play/PlayLayout.h"
@@ -24,8 +25,8 @@ eng::Color Hex(const char* hex) {
     return eng::Color::FromHex(hex);
 }
 
-eng::GameObject* Obj(const std::string& name, eng::GameObject* parent, eng::Vector3 pos) {
-    eng::GameObject* go = eng::GameObject::Create(name, parent);
+eng::GameObject* Obj(std::string_view name, eng::GameObject* parent, eng::Vector3 pos) {
+    eng::GameObject* go = eng::GameObject::Create(std::string(name), parent);
     go->transform()->set_localPosition(pos);
     if (parent) go->set_layer(parent->layer());
     return go;
@@ -39,7 +40,7 @@ eng::UISprite* Sprite(eng::GameObject* go, const std::string& sprite, int w, int
     return s;
 }
 
-eng::GameObject* Picture(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+eng::GameObject* Picture(std::string_view name, eng::GameObject* parent, eng::Vector3 pos,
                          const std::string& sprite, int w, int h, int depth) {
     eng::GameObject* g = Obj(name, parent, pos);
     Sprite(g, sprite, w, h, depth);
@@ -57,8 +58,8 @@ eng::UILabel* Label(eng::GameObject* go, const std::string& text, int size, int 
     return l;
 }
 
-eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
-                   const std::string& text, int size, int depth, const Ink& ink) {
+eng::UILabel* Text(std::string_view name, eng::GameObject* parent, eng::Vector3 pos, const std::string& text,
+                   int size, int depth, const Ink& ink) {
     return Label(Obj(name, parent, pos), text, size, depth, ink);
 }
 
@@ -72,8 +73,8 @@ std::string Words(const Key& key) {
     return key.number ? LanguageMgr::Fill(std::move(text), *key.number) : text;
 }
 
-eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos, const Key& key,
-                   int size, int depth, const Ink& ink) {
+eng::UILabel* Text(std::string_view name, eng::GameObject* parent, eng::Vector3 pos, const Key& key, int size,
+                   int depth, const Ink& ink) {
     eng::UILabel* l = Text(name, parent, pos, Words(key), size, depth, ink);
     const auto weight = ink.bold ? LanguageMgr::typeFont::typeFontBold : LanguageMgr::typeFont::typeFontNomal;
     LanguageMgr* lang = LanguageMgr::Instance();
@@ -127,8 +128,8 @@ void SetLayer(eng::GameObject* go, int layer) {
     });
 }
 
-eng::EventDelegate Call(eng::Component* target, std::string method, std::function<void()> body) {
-    return eng::EventDelegate(target, std::move(method), std::move(body));
+eng::EventDelegate Call(eng::Component* target, std::string_view method, std::function<void()> body) {
+    return eng::EventDelegate(target, std::string(method), std::move(body));
 }
 
 eng::UIButton* Clickable(eng::GameObject* go, eng::EventDelegate handler) {
@@ -149,23 +150,29 @@ void Styled(eng::UILabel* l, const ButtonLook& look) {
 }
 }  // namespace
 
-eng::GameObject* Button(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+eng::GameObject* Button(std::string_view name, eng::GameObject* parent, eng::Vector3 pos,
                         const ButtonLook& look, const std::string& caption, eng::EventDelegate handler) {
     eng::GameObject* b = Picture(name, parent, pos, look.sprite, look.width, look.height, look.depth);
     Clickable(b, std::move(handler));
     if (!caption.empty())
-        Styled(Text("Label", b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)), look);
+        Styled(Text(eng::UINames::kLabel, b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)),
+               look);
     return b;
 }
 
-eng::GameObject* Button(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+eng::GameObject* Button(std::string_view name, eng::GameObject* parent, eng::Vector3 pos,
                         const ButtonLook& look, const Key& caption, eng::EventDelegate handler) {
     eng::GameObject* b = Button(name, parent, pos, look, std::string(), std::move(handler));
-    Styled(Text("Label", b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)), look);
+    Styled(Text(eng::UINames::kLabel, b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)),
+           look);
     return b;
 }
 
-eng::GameObject* Blocker(const std::string& name, eng::GameObject* parent, int depth, int w, int h,
+eng::UILabel* Caption(eng::GameObject* button) {
+    return button->transform()->Find(eng::UINames::kLabel)->gameObject()->GetComponent<eng::UILabel>();
+}
+
+eng::GameObject* Blocker(std::string_view name, eng::GameObject* parent, int depth, int w, int h,
                          eng::Vector3 pos) {
     eng::GameObject* b = Picture(name, parent, pos, "fe_clear", w, h, depth);
     b->AddComponent<eng::BoxCollider>();
@@ -177,7 +184,7 @@ eng::GameObject* ScreenRoot(const char* background) {
     camGo->set_tag("MainCamera");
     camGo->AddComponent<eng::Camera>()->set_backgroundColor(Hex("#1A0F1F"));
     camGo->AddComponent<eng::UICamera>();
-    eng::GameObject* root = eng::GameObject::Create("UI Root");
+    eng::GameObject* root = eng::GameObject::Create(std::string(eng::UINames::kRoot));
     root->AddComponent<eng::UIRoot>();
     root->AddComponent<eng::UIPanel>();
     if (background) Picture("Background", root, {}, background, kScreenWidth, kScreenHeight, 0);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -62,15 +63,15 @@ struct ButtonLook {
 eng::Color Hex(const char* hex);
 
 // Objects and widgets.
-eng::GameObject* Obj(const std::string& name, eng::GameObject* parent = nullptr, eng::Vector3 pos = {});
+eng::GameObject* Obj(std::string_view name, eng::GameObject* parent = nullptr, eng::Vector3 pos = {});
 eng::UISprite* Sprite(eng::GameObject* go, const std::string& sprite, int w, int h, int depth);
 // A child object drawing one sprite.
-eng::GameObject* Picture(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+eng::GameObject* Picture(std::string_view name, eng::GameObject* parent, eng::Vector3 pos,
                          const std::string& sprite, int w, int h, int depth);
 eng::UILabel* Label(eng::GameObject* go, const std::string& text, int size, int depth, const Ink& ink = {});
 // A child object with a label.
-eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
-                   const std::string& text, int size, int depth, const Ink& ink = {});
+eng::UILabel* Text(std::string_view name, eng::GameObject* parent, eng::Vector3 pos, const std::string& text,
+                   int size, int depth, const Ink& ink = {});
 // A text of the language table: the key, and the number that takes its "{0}".
 struct Key {
     explicit Key(std::string key, std::optional<int> fill = std::nullopt)
@@ -83,8 +84,8 @@ struct Key {
 std::string Words(const Key& key);
 // A child object with a label showing the text of `key` in the player's language, in that language's
 // font (bold or normal as the ink). A scene is built again when the language changes.
-eng::UILabel* Text(const std::string& name, eng::GameObject* parent, eng::Vector3 pos, const Key& key,
-                   int size, int depth, const Ink& ink = {});
+eng::UILabel* Text(std::string_view name, eng::GameObject* parent, eng::Vector3 pos, const Key& key, int size,
+                   int depth, const Ink& ink = {});
 eng::UILabel* Outlined(eng::UILabel* l, eng::Color color, float distance = 2);
 // World-space pictures and skeletons (the board and what stands on it).
 eng::SpriteRenderer* Look(eng::GameObject* go, const std::string& sprite, eng::Vector2 size, int order = 0);
@@ -97,26 +98,28 @@ void SetLayer(eng::GameObject* go, int layer);
 
 // Handlers. `method` of `target`, skipped once the target is gone.
 template <class T, class B>
-eng::EventDelegate Call(T* target, std::string method, void (B::*fn)()) {
+eng::EventDelegate Call(T* target, std::string_view method, void (B::*fn)()) {
     static_assert(std::is_base_of_v<B, T>);
     eng::Ref<T> ref(target);
-    return eng::EventDelegate(target, std::move(method), [ref, fn] {
+    return eng::EventDelegate(target, std::string(method), [ref, fn] {
         if (T* t = ref.get()) (t->*fn)();
     });
 }
 // A handler with a body of its own, named `method` and bound to `target`.
-eng::EventDelegate Call(eng::Component* target, std::string method, std::function<void()> body);
+eng::EventDelegate Call(eng::Component* target, std::string_view method, std::function<void()> body);
 
 // Buttons. A touch area the size of the object's widget and a button running `handler`.
 eng::UIButton* Clickable(eng::GameObject* go, eng::EventDelegate handler);
 // A button with a sprite and an optional caption.
-eng::GameObject* Button(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+eng::GameObject* Button(std::string_view name, eng::GameObject* parent, eng::Vector3 pos,
                         const ButtonLook& look, const std::string& caption, eng::EventDelegate handler);
 // A button whose caption is the text of `caption`.
-eng::GameObject* Button(const std::string& name, eng::GameObject* parent, eng::Vector3 pos,
+eng::GameObject* Button(std::string_view name, eng::GameObject* parent, eng::Vector3 pos,
                         const ButtonLook& look, const Key& caption, eng::EventDelegate handler);
+// The caption label of a button made by `Button`.
+eng::UILabel* Caption(eng::GameObject* button);
 // An invisible touch catcher that keeps touches from what lies under it (the whole screen by default).
-eng::GameObject* Blocker(const std::string& name, eng::GameObject* parent, int depth, int w = kScreenWidth,
+eng::GameObject* Blocker(std::string_view name, eng::GameObject* parent, int depth, int w = kScreenWidth,
                          int h = kScreenHeight, eng::Vector3 pos = {});
 
 // The camera and interface root of a menu screen, with its background when given; returns the root.

@@ -7,6 +7,7 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -277,7 +278,7 @@ void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, bool goldR
         buy("JellyButton", "icon_jellybean", Call(preview, "BuyButton", &StorePreviewCtrl::BuyButton));
     preview->obj_GoldBtn =
         buy("GoldButton", "icon_coin", Call(preview, "BuyGoldButton", &StorePreviewCtrl::BuyGoldButton));
-    Button("CloseButton", body, {0, -300, 0}, L::kCloseLook, Key{"Main_Close"},
+    Button(SceneNames::kCloseButton, body, {0, -300, 0}, L::kCloseLook, Key{"Main_Close"},
            Call(preview, "ClosePreviewPopUp", &StorePreviewCtrl::ClosePreviewPopUp));
     preview->bakeryMgr = mgr;
     out = p;
@@ -285,7 +286,7 @@ void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, bool goldR
 
 // The box opener both previews' buy buttons fire.
 void BuildBoxPopUp(GameObject* root, BakeryMgr* mgr, CashGoldMgr* bar) {
-    if (!eng::FindObjectOfType<AniMgr>(true)) Obj("AniMgr")->AddComponent<AniMgr>();
+    if (!eng::FindObjectOfType<AniMgr>(true)) Obj(SceneNames::kAniMgr)->AddComponent<AniMgr>();
     GameObject* pop = Obj("StoreBoxPopUp", root);
     auto* opener = pop->AddComponent<StoreBoxPopUp>();
     pop->AddComponent<eng::Animator>()->set_controller("StoreBoxPopUp");

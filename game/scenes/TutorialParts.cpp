@@ -1,5 +1,6 @@
 #include "scenes/TutorialParts.h"
 
+#include "common/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "play/PlayLayout.h"
@@ -55,7 +56,7 @@ GameObject* Guide(const char* name, GameObject* uiRoot, int depth, const char* m
 }  // namespace
 
 void TutorialParts::Build(GameObject* uiRoot) {
-    auto* t = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+    auto* t = GameObject::Create(std::string(SceneNames::kTutorial))->AddComponent<Tutorial>();
     const int d = L::kGuideDepth;
     t->objTutorialPopUp_1 =
         Guide("TutorialPopUp_1", uiRoot, d, "PushButton_intro", &Tutorial_intro::PushButton_intro);
