@@ -1,5 +1,6 @@
 #include "characters/Character.h"
 
+#include "common/MessageNames.h"
 #include "common/SceneNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -103,7 +104,8 @@ void Character::SetUpSkill(const std::string& a_strSpriteName) {
         s->SkillUseData = ani->arrSkill_UseAniDataAsset[index];
     if (auto* button = GetComponent<eng::UIButton>()) {
         eng::Ref<Skill> target(s);
-        eng::EventDelegate::Add(button->onClick, eng::EventDelegate(s, "ActiveSkill", [target] {
+        eng::EventDelegate::Add(button->onClick,
+                                eng::EventDelegate(s, std::string(MessageNames::kActiveSkill), [target] {
                                     if (target) target->ActiveSkill();
                                 }));
     }

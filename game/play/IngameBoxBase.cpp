@@ -2,12 +2,13 @@
 
 #include "common/GuideLook.h"
 #include "common/LanguageMgr.h"
+#include "common/MainNames.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 
 void IngameBoxBase::OnEnable() {
     // On the main screen the game's touch layer is not there to hold.
-    if (!eng::GameObject::Find("MainMgr")) {
+    if (!eng::GameObject::Find(MainNames::kMainMgr)) {
         GameMgr* g = GameMgr::Instance();
         g->TouchNotPossible();
         if (eng::GameObject* block = g->ObjSkillBlock()) block->SetActive(true);

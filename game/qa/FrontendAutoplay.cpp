@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "common/CollectionNames.h"
+#include "common/LoginNames.h"
+#include "common/MainNames.h"
+#include "common/MessageNames.h"
 #include "common/SceneNames.h"
+#include "common/StoreNames.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -80,13 +85,13 @@ struct State {
 // the main screen's control that opens it. A screen that is not built is passed over.
 struct Visit {
     const char* scene;
-    const char* control;
+    std::string_view control;
 };
 // The options are a panel of the main screen; their visit ends in the credits.
-constexpr Visit kVisits[] = {{"Stage", "GoGameModeScene"},
-                             {"Collection", "GoCharacterScene"},
-                             {"Credit", "MainSetting"},
-                             {"Store", "GoBakeryScene"}};
+constexpr Visit kVisits[] = {{"Stage", MessageNames::kGoGameModeScene},
+                             {"Collection", MessageNames::kGoCharacterScene},
+                             {"Credit", MessageNames::kMainSetting},
+                             {"Store", MessageNames::kGoBakeryScene}};
 constexpr size_t kVisitCount = sizeof(kVisits) / sizeof(kVisits[0]);
 constexpr int kVisitTries = 20;
 // The current engine's road: a new engine starts it afresh.
@@ -179,20 +184,20 @@ void OnLoaded(const std::string& name) {
 }
 
 void DriveLogin() {
-    Login* login = OnObject<Login>("LoginScript");
+    Login* login = OnObject<Login>(LoginNames::kLoginScript);
     if (!login) return;
     switch (login->state()) {
         case Login::State::Ready:
-            Press(FrontendAutoplay::FindControl("GoMainScene"));
+            Press(FrontendAutoplay::FindControl(MessageNames::kGoMainScene));
             return;
         case Login::State::Story1:
-            Press(FrontendAutoplay::FindControl("PushStory_1"));
+            Press(FrontendAutoplay::FindControl(MessageNames::kPushStory1));
             return;
         case Login::State::Story2:
-            Press(FrontendAutoplay::FindControl("PushStory_2"));
+            Press(FrontendAutoplay::FindControl(MessageNames::kPushStory2));
             return;
         case Login::State::Story3:
-            Press(FrontendAutoplay::FindControl("PushStory_3"));
+            Press(FrontendAutoplay::FindControl(MessageNames::kPushStory3));
             return;
         default:
             return;
@@ -202,7 +207,8 @@ void DriveLogin() {
 // Whatever box opener is up: its level-up pop-up's OK, else the touch that reveals the next result.
 bool DriveBoxOpening() {
     const bool store = eng::SceneManager::GetActiveScene().name() == "Store";
-    for (const char* m : {store ? "OkButton" : "InGameOkButton", "SetBoxAnimation"})
+    for (std::string_view m :
+         {store ? MessageNames::kOkButton : MessageNames::kInGameOkButton, MessageNames::kSetBoxAnimation})
         if (Press(FrontendAutoplay::FindControl(m))) return true;
     return false;
 }
@@ -245,20 +251,20 @@ bool ScrollToClaimable(eng::GameObject& pop) {
 bool DriveRewards(Main& main) {
     State& s = S();
     if (DriveBoxOpening()) return true;
-    for (const char* m : {"GetGold", "GetCash"})
+    for (std::string_view m : {MessageNames::kGetGold, MessageNames::kGetCash})
         if (Press(FrontendAutoplay::FindControl(m))) return true;
     if (RewardScrollItem::HandOutRunning()) return true;
-    for (auto [pop, close] : {std::pair{main.UserRewardPopUp.get(), "CloseUserRewardPopUp"},
-                              std::pair{main.TotalRewardPopUp.get(), "CloseTotalPopUp"}}) {
+    for (auto [pop, close] : {std::pair{main.UserRewardPopUp.get(), MessageNames::kCloseUserRewardPopUp},
+                              std::pair{main.TotalRewardPopUp.get(), MessageNames::kCloseTotalPopUp}}) {
         if (!pop || !pop->activeInHierarchy()) continue;
-        if (Press(FrontendAutoplay::FindControl("ChangeGet"))) return true;
+        if (Press(FrontendAutoplay::FindControl(MessageNames::kChangeGet))) return true;
         if (ScrollToClaimable(*pop)) return true;
         if (Press(FrontendAutoplay::FindControl(close))) return true;
         return true;
     }
-    const std::pair<eng::GameObject*, const char*> alarms[] = {
-        {main.UserLevelAlram.get(), "ActiveUserRewardPopUp"},
-        {main.TotalLevelAlram.get(), "ActiveTotalRewardPopUp"}};
+    const std::pair<eng::GameObject*, std::string_view> alarms[] = {
+        {main.UserLevelAlram.get(), MessageNames::kActiveUserRewardPopUp},
+        {main.TotalLevelAlram.get(), MessageNames::kActiveTotalRewardPopUp}};
     for (int i = 0; i < 2; ++i) {
         auto [alarm, open] = alarms[i];
         if (s.listOpens[i] < 2 && alarm && alarm->activeInHierarchy() &&
@@ -272,7 +278,7 @@ bool DriveRewards(Main& main) {
 }
 
 // A toggle that a finger can reach, by its object's name.
-eng::GameObject* FindToggle(const std::string& name) {
+eng::GameObject* FindToggle(std::string_view name) {
     for (eng::UIToggle* t : eng::FindObjectsOfType<eng::UIToggle>(false)) {
         eng::GameObject* go = t->gameObject();
         eng::Vector2 at;
@@ -287,11 +293,13 @@ eng::GameObject* FindToggle(const std::string& name) {
 // whose control does not come is passed over; past the last, the panel is closed.
 void DriveOptions() {
     State& s = S();
-    static const char* const steps[] = {"PushTutorial", "BtnIntro", "BtnStory_1", "BtnStory_2",
-                                        "BtnStory_3",   "Tab1",     "PushCredit"};
+    static constexpr std::string_view steps[] = {MessageNames::kPushTutorial, MessageNames::kBtnIntro,
+                                                 MessageNames::kBtnStory1,    MessageNames::kBtnStory2,
+                                                 MessageNames::kBtnStory3,    "Tab1",
+                                                 MessageNames::kPushCredit};
     constexpr size_t kSteps = sizeof(steps) / sizeof(steps[0]);
     if (s.optionStep >= kSteps) {
-        Press(FrontendAutoplay::FindControl("CloseOption"));
+        Press(FrontendAutoplay::FindControl(MessageNames::kCloseOption));
         return;
     }
     eng::GameObject* control = FrontendAutoplay::FindControl(steps[s.optionStep]);
@@ -303,9 +311,9 @@ void DriveOptions() {
 }
 
 void DriveMain() {
-    Main* main = OnObject<Main>("MainMgr");
+    Main* main = OnObject<Main>(MainNames::kMainMgr);
     if (!main || main->leaving()) return;
-    if (eng::GameObject* pop = FrontendAutoplay::FindControl("TouchPopUp")) {
+    if (eng::GameObject* pop = FrontendAutoplay::FindControl(MessageNames::kTouchPopUp)) {
         Press(pop);
         return;
     }
@@ -326,11 +334,11 @@ void DriveMain() {
         ++s.visit;
         s.visitTries = 0;
     }
-    if (eng::GameObject* b = FrontendAutoplay::FindControl("GoPlayScene")) {
+    if (eng::GameObject* b = FrontendAutoplay::FindControl(MessageNames::kGoPlayScene)) {
         Press(b);
         return;
     }
-    Press(FrontendAutoplay::FindControl("GoPlayScene_None"));
+    Press(FrontendAutoplay::FindControl(MessageNames::kGoPlaySceneNone));
 }
 
 // The store visit: the advert, the first bundle, the first jellybean house, the first exchange, then home.
@@ -338,14 +346,16 @@ void DriveMain() {
 void DriveStore() {
     State& s = S();
     // What a grant shows is acknowledged first.
-    for (const char* ok : {"GetJellyBean", "GetCharacter"})
+    for (std::string_view ok : {MessageNames::kGetJellyBean, MessageNames::kGetCharacter})
         if (Press(FrontendAutoplay::FindControl(ok))) return;
     if (DriveBoxOpening()) return;
-    if (eng::GameObject* block = eng::GameObject::Find("AdsTouchBlock"); block && block->activeInHierarchy())
+    if (eng::GameObject* block = eng::GameObject::Find(StoreNames::kAdsTouchBlock);
+        block && block->activeInHierarchy())
         return;
-    static const char* const steps[] = {"ShowRewardedAd", "BuyProduct_1",      "ClickCash_1",
-                                        "BuyButton",      "ClosePreviewPopUp", "ClickCoin1",
-                                        "StoreOk",        "StoreCancel",       "GoMainScene"};
+    static constexpr std::string_view steps[] = {
+        MessageNames::kShowRewardedAd,    "BuyProduct_1", "ClickCash_1",          MessageNames::kBuyButton,
+        MessageNames::kClosePreviewPopUp, "ClickCoin1",   MessageNames::kStoreOk, MessageNames::kStoreCancel,
+        MessageNames::kGoMainScene};
     constexpr size_t kSteps = sizeof(steps) / sizeof(steps[0]);
     if (s.storeStep >= kSteps) return;
     if (Press(FrontendAutoplay::FindControl(steps[s.storeStep])) || ++s.storeTries > 6) {
@@ -363,7 +373,7 @@ void DriveStage() {
         for (StageScrollItem* row : eng::FindObjectsOfType<StageScrollItem>(false))
             if (row->strStageName == UserData::StartStage() && Press(row->gameObject())) return;
     }
-    Press(FrontendAutoplay::FindControl("BackMainScene"));
+    Press(FrontendAutoplay::FindControl(MessageNames::kBackMainScene));
 }
 
 // Where a finger would touch: an active object with a touch area that nothing covers.
@@ -379,7 +389,7 @@ void DriveCollection() {
     CollectionMgr* mgr = OnObject<CollectionMgr>(CollectionMgr::kObjectName);
     if (!mgr) return;
     if (mgr->objTutoTouchBlock && mgr->objTutoTouchBlock->activeSelf()) {
-        Press(FrontendAutoplay::FindControl("ButtonClick"));
+        Press(FrontendAutoplay::FindControl(MessageNames::kButtonClick));
         return;
     }
     if (mgr->objTouchBlock && mgr->objTouchBlock->activeSelf()) return;
@@ -405,18 +415,19 @@ void DriveCollection() {
         }
         case 1: {
             const auto slots = mgr->getCharObject();
-            eng::Transform* empty =
-                slots.empty() || !slots[0] ? nullptr : slots[0]->transform()->Find("EmptyTouchBG");
+            eng::Transform* empty = slots.empty() || !slots[0]
+                                        ? nullptr
+                                        : slots[0]->transform()->Find(CollectionNames::kEmptyTouchBG);
             const bool pressed = empty && Reachable(empty->gameObject()) && Press(empty->gameObject());
             if (pressed) ++s.edits;
             next(pressed);
             return;
         }
         case 2:
-            next(Press(FrontendAutoplay::FindControl("ShowInfoPopUp")));
+            next(Press(FrontendAutoplay::FindControl(MessageNames::kShowInfoPopUp)));
             return;
         case 3:
-            next(Press(FrontendAutoplay::FindControl("CloseInfoPopUp")));
+            next(Press(FrontendAutoplay::FindControl(MessageNames::kCloseInfoPopUp)));
             return;
         default:
             Press(FrontendAutoplay::FindControl(SceneNames::kCloseButton));
@@ -426,7 +437,7 @@ void DriveCollection() {
 
 void DriveGameEnd() {
     // An info box first: the game holds until it is closed.
-    if (Press(FrontendAutoplay::FindControl("ButtonClick"))) return;
+    if (Press(FrontendAutoplay::FindControl(MessageNames::kButtonClick))) return;
     // A prize box's reveals, one touch each, and its level-up pop-ups.
     if (DriveBoxOpening()) return;
     for (const std::string& m : FrontendAutoplay::endHandlers())
@@ -440,11 +451,13 @@ void DriveTutorial() {
     if (!t) return;
     State& s = S();
     s.tutorial = std::max(s.tutorial, static_cast<int>(t->TutoState));
-    for (const char* m : {"PushButton_intro", "PushButton_Touch", "PushButton_Map", "PushButton_Skill",
-                          "PushButton_Skip", "PushButton_GameOver", "PushButton_TutorialEnd"})
+    for (std::string_view m :
+         {MessageNames::kPushButtonIntro, MessageNames::kPushButtonTouch, MessageNames::kPushButtonMap,
+          MessageNames::kPushButtonSkill, MessageNames::kPushButtonSkip, MessageNames::kPushButtonGameOver,
+          MessageNames::kPushButtonTutorialEnd})
         if (Press(FrontendAutoplay::FindControl(m))) return;
     if (t->objSkillHand && t->objSkillHand->activeSelf() &&
-        Press(FrontendAutoplay::FindControl("ActiveSkill")))
+        Press(FrontendAutoplay::FindControl(MessageNames::kActiveSkill)))
         return;
     DriveGameEnd();
 }
@@ -452,8 +465,9 @@ void DriveTutorial() {
 
 const std::vector<std::string>& FrontendAutoplay::endHandlers() {
     // Pop-ups of the results chain first, then home.
-    static const std::vector<std::string> names = {"OkButton",        "OKButton",    "Touch",
-                                                   "CharUnlockPopUp", "GoMainScene", "HomeButton"};
+    static const std::vector<std::string> names = {
+        std::string(MessageNames::kOkButton),    "OKButton",  "Touch", "CharUnlockPopUp",
+        std::string(MessageNames::kGoMainScene), "HomeButton"};
     return names;
 }
 
@@ -520,7 +534,7 @@ void FrontendAutoplay::Tick() {
     else if (scene == "Stage")
         DriveStage();
     else if (scene == "Credit")
-        Press(FrontendAutoplay::FindControl("GoMainScene"));
+        Press(FrontendAutoplay::FindControl(MessageNames::kGoMainScene));
     else if (scene == "Collection")
         DriveCollection();
 }

@@ -4,6 +4,8 @@
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
 #include "common/LanguageMgr.h"
+#include "common/LevelBarNames.h"
+#include "common/MessageNames.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -34,7 +36,7 @@ void SetText(eng::GameObject* go, const std::string& text) {
     if (eng::UILabel* l = LabelOf(go)) l->set_text(text);
 }
 
-eng::GameObject* Child(eng::Component* c, const char* path) {
+eng::GameObject* Child(eng::Component* c, std::string_view path) {
     if (!c) return nullptr;
     eng::Transform* t = c->transform()->Find(path);
     return t ? t->gameObject() : nullptr;
@@ -194,8 +196,9 @@ void BoxOpenBase::TouchSetting() {
     auto* button = objTouchBG ? objTouchBG->GetComponent<eng::UIButton>() : nullptr;
     if (!button) return;
     eng::EventDelegate::Clear(button->onClick);
-    eng::EventDelegate::Add(button->onClick,
-                            eng::EventDelegate(this, "SetBoxAnimation", [this] { SetBoxAnimation(); }));
+    eng::EventDelegate::Add(
+        button->onClick,
+        eng::EventDelegate(this, std::string(MessageNames::kSetBoxAnimation), [this] { SetBoxAnimation(); }));
     if (PrizeOpener()) return;
     eng::EventDelegate::Add(button->onClick,
                             eng::EventDelegate(this, "CandyAnimation", [this] { CandyAnimation(); }));
@@ -298,9 +301,10 @@ void BoxOpenBase::ShowGetCharReward() {
     const GradeLook look = LookOf(row ? row->grade : std::string());
     if (objCharLevel) {
         Show(objCharLevel->gameObject(), true);
-        if (eng::GameObject* img = Child(objCharLevel.get(), "CharLevelImage"))
+        if (eng::GameObject* img = Child(objCharLevel.get(), LevelBarNames::kCharLevelImage))
             if (auto* s = img->GetComponent<eng::UISprite>()) s->set_spriteName(look.bar);
-        if (eng::UILabel* l = LabelOf(Child(objCharLevel.get(), "CharLevelLabel"))) l->set_color(look.color);
+        if (eng::UILabel* l = LabelOf(Child(objCharLevel.get(), LevelBarNames::kCharLevelLabel)))
+            l->set_color(look.color);
     }
     SoundMgr::Instance()->PlaySfxSound(look.sound);
     if (labelCharName && row) {
@@ -325,7 +329,7 @@ void BoxOpenBase::ShowGetCharReward() {
 // A need of 0 (a level past the table) shows a full bar.
 void BoxOpenBase::ShowLevel(int32_t level, int32_t exp, int32_t need) {
     if (objCharLevel) {
-        SetText(Child(objCharLevel.get(), "CharLevelLabel"), std::to_string(level));
+        SetText(Child(objCharLevel.get(), LevelBarNames::kCharLevelLabel), std::to_string(level));
         objCharLevel->set_value(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1.f);
     }
     if (NumberRolling) NumberRolling->InitValue(0, exp);
@@ -339,7 +343,7 @@ void BoxOpenBase::ShowLevel(int32_t level, int32_t exp, int32_t need) {
 
 void BoxOpenBase::ShowTop(int32_t level) {
     if (objCharLevel) {
-        SetText(Child(objCharLevel.get(), "CharLevelLabel"), std::to_string(level));
+        SetText(Child(objCharLevel.get(), LevelBarNames::kCharLevelLabel), std::to_string(level));
         objCharLevel->set_value(1.f);
     }
     Show(obj_slash.get(), false);

@@ -4,6 +4,7 @@
 
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
+#include "common/MessageNames.h"
 #include "common/PlayGSSwitch.h"
 #include "common/SoundMgr.h"
 #include "data/DataMgr.h"
@@ -259,7 +260,8 @@ void InAppPurchaser::ShowGrant(const std::string& productId, const Grant& grant)
     eng::GameObject* popUp = jelly ? jelly->objGetPopUp.get() : nullptr;
     auto* got = popUp ? popUp->GetComponent<StoreGetPopUpCtrl>() : nullptr;
     if (!got) return;
-    got->SetButton(eng::EventDelegate(this, "GetCharacter", [this] { GetCharacter(); }));
+    got->SetButton(
+        eng::EventDelegate(this, std::string(MessageNames::kGetCharacter), [this] { GetCharacter(); }));
     got->SetMessageLabel("PopUp_purchase");
     popUp->SetActive(true);
 }

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "common/LanguageMgr.h"
+#include "common/MainNames.h"
+#include "common/MessageNames.h"
+#include "common/RewardListNames.h"
 #include "common/SoundMgr.h"
+#include "common/StageNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -53,32 +57,32 @@ void Show(eng::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-eng::GameObject* Child(eng::GameObject* go, const std::string& path) {
+eng::GameObject* Child(eng::GameObject* go, std::string_view path) {
     if (!go) return nullptr;
     eng::Transform* t = go->transform()->Find(path);
     return t ? t->gameObject() : nullptr;
 }
 
-eng::UILabel* LabelAt(eng::GameObject* go, const std::string& path) {
+eng::UILabel* LabelAt(eng::GameObject* go, std::string_view path) {
     eng::GameObject* c = Child(go, path);
     return c ? c->GetComponent<eng::UILabel>() : nullptr;
 }
 
 void PaintItem(eng::GameObject* item, const std::string& atlas, eng::Color color) {
-    if (eng::GameObject* img = Child(item, "Image"))
+    if (eng::GameObject* img = Child(item, RewardListNames::kItemImage))
         if (auto* s = img->GetComponent<eng::UISprite>()) s->set_atlas(atlas);
-    for (const char* l : {"X_Label", "Count"})
+    for (std::string_view l : {RewardListNames::kItemTimes, RewardListNames::kItemCount})
         if (eng::UILabel* label = LabelAt(item, l)) label->set_color(color);
 }
 
 RewardHost* FindHost(bool& stage) {
     stage = false;
-    if (eng::GameObject* g = eng::GameObject::Find("StageMgr"))
+    if (eng::GameObject* g = eng::GameObject::Find(StageNames::kStageMgr))
         if (auto* h = g->GetComponent<RewardHost>()) {
             stage = true;
             return h;
         }
-    if (eng::GameObject* g = eng::GameObject::Find("MainMgr")) return g->GetComponent<RewardHost>();
+    if (eng::GameObject* g = eng::GameObject::Find(MainNames::kMainMgr)) return g->GetComponent<RewardHost>();
     return nullptr;
 }
 
@@ -133,12 +137,13 @@ std::vector<RewardScrollItem::stReward> RewardScrollItem::MakeItems(
         if (f.value <= 0) continue;
         eng::GameObject* obj = eng::Resources::Instantiate(*f.prefab, parent ? parent->transform() : nullptr);
         if (obj) {
-            if (eng::GameObject* img = Child(obj, "Image"))
+            if (eng::GameObject* img = Child(obj, RewardListNames::kItemImage))
                 if (auto* s = img->GetComponent<eng::UISprite>()) {
                     if (atlas) s->set_atlas(*atlas);
                     if (f.sprite) s->set_spriteName(f.sprite);
                 }
-            if (eng::UILabel* count = LabelAt(obj, "Count")) count->set_text(std::to_string(f.value));
+            if (eng::UILabel* count = LabelAt(obj, RewardListNames::kItemCount))
+                count->set_text(std::to_string(f.value));
             obj->transform()->set_localScale({1, 1, 1});
             obj->transform()->set_localPosition({0, 0, 0});
         }
@@ -352,16 +357,16 @@ void RewardScrollItem::GetItem() {
     if (gold) {
         nRewardGold = item.nItemCount;
         SetTextItem(nRewardGold, "Gold_Received");
-        PutOverlayHandler("GetGold", &RewardScrollItem::GetGold);
+        PutOverlayHandler(MessageNames::kGetGold, &RewardScrollItem::GetGold);
     } else {
         nRewardCash = item.nItemCount;
         SetTextItem(nRewardCash, "JellyBean_Received");
-        PutOverlayHandler("GetCash", &RewardScrollItem::GetCash);
+        PutOverlayHandler(MessageNames::kGetCash, &RewardScrollItem::GetCash);
     }
 }
 
-void RewardScrollItem::PutOverlayHandler(const char* method, void (RewardScrollItem::*fn)()) {
-    eventBtn = eng::EventDelegate(this, method, [this, fn] { (this->*fn)(); });
+void RewardScrollItem::PutOverlayHandler(std::string_view method, void (RewardScrollItem::*fn)()) {
+    eventBtn = eng::EventDelegate(this, std::string(method), [this, fn] { (this->*fn)(); });
     if (!RewardButton) return;
     eng::EventDelegate::Clear(RewardButton->onClick);
     eng::EventDelegate::Add(RewardButton->onClick, *eventBtn);

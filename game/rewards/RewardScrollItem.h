@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -106,7 +107,7 @@ class RewardScrollItem : public eng::Component {
   private:
     void EndHandOut();
     void SetTextItem(int32_t& amount, const std::string& key);
-    void PutOverlayHandler(const char* method, void (RewardScrollItem::*fn)());
+    void PutOverlayHandler(std::string_view method, void (RewardScrollItem::*fn)());
     bool stage_ = false;
     eng::Ref<RewardHost> host_;
 };

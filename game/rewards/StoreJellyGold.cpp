@@ -1,6 +1,7 @@
 #include "rewards/StoreJellyGold.h"
 
 #include "common/CashGoldRolling.h"
+#include "common/MessageNames.h"
 #include "common/SoundMgr.h"
 #include "rewards/StoreGetPopUpCtrl.h"
 
@@ -13,7 +14,8 @@ void StoreJellyGold::PlayJellyBean(int64_t count) {
     LnJellyCount = count;
     if (!objGetPopUp) return;
     if (auto* popUp = objGetPopUp->GetComponent<StoreGetPopUpCtrl>()) {
-        popUp->SetButton(eng::EventDelegate(this, "GetJellyBean", [this] { GetJellyBean(); }));
+        popUp->SetButton(
+            eng::EventDelegate(this, std::string(MessageNames::kGetJellyBean), [this] { GetJellyBean(); }));
         popUp->SetMessageLabel("JellyBean_Received", count);
     }
     objGetPopUp->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
+#include "common/StoreNames.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,7 @@ void SetNum(eng::GameObject* panel, const char* child, int32_t value) {
 void SetPrice(eng::GameObject* button, int64_t price) {
     if (!button) return;
     button->SetActive(true);
-    if (eng::Transform* t = button->transform()->Find("PriceLabel"))
+    if (eng::Transform* t = button->transform()->Find(StoreNames::kPriceLabel))
         if (auto* l = t->gameObject()->GetComponent<eng::UILabel>())
             l->set_text(ComMethod::GetThousandCommaText(price));
 }

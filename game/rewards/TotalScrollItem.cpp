@@ -1,5 +1,6 @@
 #include "rewards/TotalScrollItem.h"
 
+#include "common/RewardListNames.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
 #include "rewards/TotalRewardMgr.h"
@@ -41,7 +42,7 @@ void TotalScrollItem::MoveNextReward() {
          dm->DataTotalReward->rootData.TotalRewardClass.ListTotalRewardData) {
         if (IsClaimed(row.total)) continue;
         eng::Debug::Log("ItemReward.Value.total = " + std::to_string(row.total));
-        if (eng::GameObject* pop = eng::GameObject::Find("TotalRewardPopUp"))
+        if (eng::GameObject* pop = eng::GameObject::Find(RewardListNames::kTotalRewardPopUp))
             if (auto* mgr = pop->GetComponent<TotalRewardMgr>()) mgr->initNextReward(row);
         return;
     }

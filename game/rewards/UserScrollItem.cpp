@@ -1,5 +1,6 @@
 #include "rewards/UserScrollItem.h"
 
+#include "common/RewardListNames.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
 #include "rewards/UserRewardMgr.h"
@@ -40,7 +41,7 @@ void UserScrollItem::MoveNextReward() {
     for (const UserRewardDataClass& row : dm->DataUserReward->rootData.UserRewardClass.ListUserRewardData) {
         if (row.user_level == 1 || IsClaimed(row.user_level)) continue;
         eng::Debug::Log("ItemReward.Value.user_level = " + std::to_string(row.user_level));
-        if (eng::GameObject* pop = eng::GameObject::Find("UserRewardPopUp"))
+        if (eng::GameObject* pop = eng::GameObject::Find(RewardListNames::kUserRewardPopUp))
             if (auto* mgr = pop->GetComponent<UserRewardMgr>()) mgr->initNextReward(row);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "common/AniMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/LevelBarNames.h"
+#include "common/MessageNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -87,11 +89,11 @@ void BuildLevelUp(GameObject* popUp, BoxOpenBase* opener, int depth, bool storeO
         auto* store = dynamic_cast<StoreBoxPopUp*>(opener);
         ctrl->storePopUp = store;
         Button("OkButton", pop, L::kLevelUpOk, L::kOk, Key{"Main_Ok"},
-               Call(ctrl, "OkButton", &CharLevelUpCtrl::OkButton));
+               Call(ctrl, MessageNames::kOkButton, &CharLevelUpCtrl::OkButton));
     } else {
         ctrl->prizePopUp = opener;
         Button("InGameOkButton", pop, L::kLevelUpOk, L::kOk, Key{"Main_Ok"},
-               Call(ctrl, "InGameOkButton", &CharLevelUpCtrl::InGameOkButton));
+               Call(ctrl, MessageNames::kInGameOkButton, &CharLevelUpCtrl::InGameOkButton));
     }
     opener->charlevelUpPopUp = ctrl;
     pop->SetActive(false);
@@ -120,9 +122,10 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
     progress->backgroundWidget = Sprite(bar, "fe_level_bar_bg", L::kBarWidth, L::kBarHeight, 4);
     progress->foregroundWidget =
         Sprite(Obj("Foreground", bar), "ch_level_bar", L::kBarWidth, L::kBarHeight, 5);
-    Picture("CharLevelImage", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "ch_level_bar", 56, 56, 6);
+    Picture(LevelBarNames::kCharLevelImage, bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "ch_level_bar", 56, 56, 6);
     Picture("LevelCircle", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "fe_level_circle", 42, 42, 7);
-    Text("CharLevelLabel", bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "1", 26, 8, {L::kWhite, true, 50});
+    Text(LevelBarNames::kCharLevelLabel, bar, {-L::kBarWidth / 2.f - 10, 0, 0}, "1", 26, 8,
+         {L::kWhite, true, 50});
     opener->objCharLevel = progress;
     // Outlined: the numbers and the mark stand over every grade's fill as well as the dark ground.
     opener->objLabelCurrentExp =
@@ -154,7 +157,7 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
     opener->NumberRolling = rolling;
 
     GameObject* touch = Blocker("TouchBG", popUp, 8);
-    Clickable(touch, Call(opener, "SetBoxAnimation", [] {}));
+    Clickable(touch, Call(opener, MessageNames::kSetBoxAnimation, [] {}));
     Text("Hint", touch, L::kTouchHint, Key{"Reward_Touch"}, 28, 9, {L::kInk, true, 300});
     opener->objTouchBG = touch;
     touch->SetActive(false);

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "common/AniMgr.h"
+#include "common/CollectionNames.h"
+#include "common/LevelBarNames.h"
+#include "common/MessageNames.h"
 #include "common/SceneNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
@@ -82,17 +85,18 @@ GameObject* LevelBar(const char* name, GameObject* parent, Vector3 at, int depth
     auto* pb = bar->AddComponent<eng::UIProgressBar>();
     pb->backgroundWidget = bar->GetComponent<eng::UISprite>();
     pb->foregroundWidget = Sprite(Obj("Foreground", bar), "coll_bar_fill", 116, 22, depth);
-    Picture("CharLevelImage", bar, {-60, 0, 0}, "ch_level_bar", 34, 34, depth + 1);
-    // The level number on a white disc; the deck form names it "CharLevelLine".
-    Picture(withLine ? "CharLevelLine" : "LevelCircle", bar, {-60, 0, 0}, "fe_level_circle", 26, 26,
-            depth + 2);
+    Picture(LevelBarNames::kCharLevelImage, bar, {-60, 0, 0}, "ch_level_bar", 34, 34, depth + 1);
+    // The level number on a white disc, named apart in the deck form.
+    Picture(withLine ? LevelBarNames::kCharLevelLine : "LevelCircle", bar, {-60, 0, 0}, "fe_level_circle", 26,
+            26, depth + 2);
     const Ink small{L::kWhite, true, 40, 8};
-    Text("CharLevelLabel", bar, {-60, 0, 0}, "1", 20, depth + 3, {L::kInk, true, 30, 8});
-    Text("CurrentCharLabel", bar, {-8, 0, 0}, "0", 16, depth + 3, small);
-    Text("LabelSlash", bar, {14, 0, 0}, "/", 16, depth + 3, {L::kWhite, true, 12, 8});
-    Text("AllCharLabel", bar, {36, 0, 0}, "0", 16, depth + 3, small);
+    Text(LevelBarNames::kCharLevelLabel, bar, {-60, 0, 0}, "1", 20, depth + 3, {L::kInk, true, 30, 8});
+    Text(LevelBarNames::kCurrentCharLabel, bar, {-8, 0, 0}, "0", 16, depth + 3, small);
+    Text(LevelBarNames::kLabelSlash, bar, {14, 0, 0}, "/", 16, depth + 3, {L::kWhite, true, 12, 8});
+    Text(LevelBarNames::kAllCharLabel, bar, {36, 0, 0}, "0", 16, depth + 3, small);
     GameObject* max =
-        Text("MaxLabel", bar, {14, 0, 0}, "MAX", 16, depth + 3, {L::kInk, true, 60, 8})->gameObject();
+        Text(LevelBarNames::kMaxLabel, bar, {14, 0, 0}, "MAX", 16, depth + 3, {L::kInk, true, 60, 8})
+            ->gameObject();
     max->SetActive(false);
     return bar;
 }
@@ -127,7 +131,7 @@ eng::Animator* TouchEffect(const char* name, GameObject& root, int depth) {
 
 // A lock mark with its caption and its one label.
 GameObject* Mark(const char* name, GameObject& root, const char* icon, const char* caption,
-                 const char* label) {
+                 std::string_view label) {
     GameObject* m = Picture(name, &root, {0, -62, 0}, "coll_mark", 130, 34, 20);
     if (icon) Picture("Icon", m, {-44, 0, 0}, icon, 26, 26, 21);
     if (caption) Text("Caption", m, {-36, 0, 0}, caption, 18, 21, {L::kYellow, true, 40, 6});
@@ -156,7 +160,7 @@ void BuildCharItem(GameObject& root) {
                                 L::kItemButtonsDepth);
     GameObject* tabInfo = Picture("TabInfoButton", &root, {52, 66, 0}, "collection_info_normal", 36, 36,
                                   L::kItemButtonsDepth + 1);
-    Clickable(tabInfo, Call(item, "ShowInfoPopUp", &CollectionCharItem::ShowInfoPopUp));
+    Clickable(tabInfo, Call(item, MessageNames::kShowInfoPopUp, &CollectionCharItem::ShowInfoPopUp));
     item->sprTabInfoBGSymbol = tabInfo->GetComponent<eng::UISprite>();
     GameObject* leave =
         Picture("LeaveButton", &root, {0, -112, 0}, "all_button", 120, 40, L::kItemButtonsDepth);
@@ -177,14 +181,14 @@ void BuildCharItem(GameObject& root) {
     item->InfoBG = Sprite(Obj("InfoBG", &root, {52, 66, 0}), "collection_select_box_normal", 44, 44, 14);
     GameObject* info = Picture("InfoButton", &root, {52, 66, 0}, "collection_info_normal", 36, 36, 15);
     info->AddComponent<eng::UIDragScrollView>();
-    Clickable(info, Call(item, "ShowInfoPopUp", &CollectionCharItem::ShowInfoPopUp));
+    Clickable(info, Call(item, MessageNames::kShowInfoPopUp, &CollectionCharItem::ShowInfoPopUp));
     item->InfoBGSymbol = info->GetComponent<eng::UISprite>();
     item->objLock = Picture("Lock", &root, {0, 16, 0}, "coll_lock", 54, 54, 19);
     item->objLock->SetActive(false);
-    item->objAchieve = Mark("Achieve", root, nullptr, "LV", "LevelLabel");
-    item->objCashLabel = Mark("Cash", root, "icon_jellybean", nullptr, "CashPriceLabel");
-    item->objDollarLabel = Mark("Dollar", root, nullptr, nullptr, "DollarPriceLabel");
-    item->objEvent = Mark("Event", root, nullptr, nullptr, "EventLabel");
+    item->objAchieve = Mark("Achieve", root, nullptr, "LV", CollectionNames::kLevelLabel);
+    item->objCashLabel = Mark("Cash", root, "icon_jellybean", nullptr, CollectionNames::kCashPriceLabel);
+    item->objDollarLabel = Mark("Dollar", root, nullptr, nullptr, CollectionNames::kDollarPriceLabel);
+    item->objEvent = Mark("Event", root, nullptr, nullptr, CollectionNames::kEventLabel);
     item->initItem();
 }
 
@@ -196,8 +200,8 @@ void BuildSlot(GameObject* deck, int d, int k, CollectionTab* tab, CollectionTab
     cd->nPos = k;
     cd->ObjDeckSprite =
         Picture(SceneNames::kDeck, slot, {}, "fe_slot_empty", L::kItemW, L::kItemH, L::kSlotFrameDepth);
-    GameObject* touch =
-        Picture("EmptyTouchBG", slot, {}, "fe_clear", L::kItemW, L::kItemH, L::kEmptyTouchDepth);
+    GameObject* touch = Picture(CollectionNames::kEmptyTouchBG, slot, {}, "fe_clear", L::kItemW, L::kItemH,
+                                L::kEmptyTouchDepth);
     touch->AddComponent<eng::BoxCollider>();
     auto* toggle = touch->AddComponent<eng::UIToggle>();
     toggle->group = L::kItemGroup;
@@ -304,7 +308,7 @@ void BuildTutorial(GameObject* root, CollectionMgr* mgr) {
     GuidePopUp levels = BuildGuidePopUp("TutoCollection_3", root, L::kTutoDepth, 2);
     auto wire = [](const GuidePopUp& g, Tuto_Collection_Base* c) {
         g.WireChoco(*c);
-        g.Bind(Call(c, "ButtonClick", &Tuto_Collection_Base::ButtonClick));
+        g.Bind(Call(c, MessageNames::kButtonClick, &Tuto_Collection_Base::ButtonClick));
     };
     auto* first = deck.root->AddComponent<Tuto_Collection_sellect_1>();
     wire(deck, first);

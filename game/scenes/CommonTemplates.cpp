@@ -5,6 +5,7 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/PopUp.h"
+#include "common/StoreNames.h"
 #include "data/CharKinds.h"
 #include "engine/anim/Animator.h"
 #include "engine/res/Resources.h"
@@ -68,7 +69,7 @@ GameObject* BuildCurrencyBar(GameObject* parent, eng::Vector3 localPosition) {
     kit::Picture("Icon", gold, {-130, 0}, "icon_coin", 52, 52, 21);
     mgr->GoldLabel = kit::Text("GoldLabel", gold, {30, 0}, "0", 34, 22, L::kGoldInk);
 
-    GameObject* store = kit::Picture("StoreButton", bar, {290, 0}, "button_plus", 60, 60, 23);
+    GameObject* store = kit::Picture(StoreNames::kStoreButton, bar, {290, 0}, "button_plus", 60, 60, 23);
     kit::Clickable(store, kit::Call(mgr, "GoStore", &CashGoldMgr::GoStore));
     return bar;
 }

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "common/AniMgr.h"
+#include "common/InfoPopUpNames.h"
+#include "common/LevelBarNames.h"
+#include "common/MessageNames.h"
 #include "common/SceneNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/res/Resources.h"
@@ -58,14 +61,14 @@ constexpr GradeWord kGrades[] = {{"Gor", "ingame_lvbox_gorgeous", "GORGEOUS", "�
                                  {"Tas", "ingame_lvbox_tasty", "TASTY", "테이스티"}};
 
 // A skill box: its grade box with the level number and its text. The next level's box keeps its own look.
-GameObject* SkillBox(const char* name, GameObject* frame, Vector3 at, int w, int h, bool wide,
+GameObject* SkillBox(std::string_view name, GameObject* frame, Vector3 at, int w, int h, bool wide,
                      bool next = false) {
     GameObject* box = Picture(name, frame, at, next ? "coll_next_box" : "ch_popup_nxtlv_nomal", w, h, 3);
-    GameObject* grade = Picture("Grade", box, wide ? Vector3{-190, 0, 0} : Vector3{0, 48, 0},
+    GameObject* grade = Picture(InfoPopUpNames::kGrade, box, wide ? Vector3{-190, 0, 0} : Vector3{0, 48, 0},
                                 next ? "coll_next_grade" : "ingame_lvbox_tasty", 86, 58, 4);
-    eng::UILabel* num = Text("LvNumText", grade, {}, "1", 30, 5, {L::kWhite, true, 80, 8});
+    eng::UILabel* num = Text(InfoPopUpNames::kLvNumText, grade, {}, "1", 30, 5, {L::kWhite, true, 80, 8});
     Outlined(num, Hex("#8059A5"));
-    Text("SkillText", box, wide ? Vector3{50, 0, 0} : Vector3{0, -24, 0}, "", 22, 4,
+    Text(InfoPopUpNames::kSkillText, box, wide ? Vector3{50, 0, 0} : Vector3{0, -24, 0}, "", 22, 4,
          {L::kInk, false, wide ? 360 : 210, 60});
     return box;
 }
@@ -111,24 +114,26 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     auto* pb = bar->AddComponent<eng::UIProgressBar>();
     pb->backgroundWidget = bar->GetComponent<eng::UISprite>();
     pb->foregroundWidget = Sprite(Obj("Foreground", bar), "coll_bar_fill", 300, 34, 4);
-    Picture("CharLevelImage", bar, {-160, 0, 0}, "ch_level_bar", 56, 56, 5);
+    Picture(LevelBarNames::kCharLevelImage, bar, {-160, 0, 0}, "ch_level_bar", 56, 56, 5);
     Picture("LevelCircle", bar, {-160, 0, 0}, "fe_level_circle", 42, 42, 6);
-    Text("CharLevelLabel", bar, {-160, 0, 0}, "1", 30, 7, {L::kInk, true, 50});
-    Text("CurrentCharLabel", bar, {-30, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
-    Text("LabelSlush", bar, {10, 0, 0}, "/", 24, 6, {L::kWhite, true, 20});
-    Text("AllCharLabel", bar, {50, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
+    Text(LevelBarNames::kCharLevelLabel, bar, {-160, 0, 0}, "1", 30, 7, {L::kInk, true, 50});
+    Text(LevelBarNames::kCurrentCharLabel, bar, {-30, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
+    Text(LevelBarNames::kLabelSlush, bar, {10, 0, 0}, "/", 24, 6, {L::kWhite, true, 20});
+    Text(LevelBarNames::kAllCharLabel, bar, {50, 0, 0}, "0", 24, 6, {L::kWhite, true, 80});
     // Dark on the full bar's orange.
-    Text("MaxLabel", bar, {10, 0, 0}, "MAX", 26, 6, {L::kInk, true, 120})->gameObject()->SetActive(false);
+    Text(LevelBarNames::kMaxLabel, bar, {10, 0, 0}, "MAX", 26, 6, {L::kInk, true, 120})
+        ->gameObject()
+        ->SetActive(false);
     base->ObjLevelbar = bar;
 
     GameObject* one = Obj("OneLevelSkill", &root, L::kFrames);
-    SkillBox("CurrentSkill", one, {}, 560, 170, true);
+    GameObject* oneBox = SkillBox(InfoPopUpNames::kCurrentSkill, one, {}, 560, 170, true);
     base->ObjOneLevelSkill = one;
-    base->ObjOneLevelSkillText = one->transform()->Find("CurrentSkill/SkillText")->gameObject();
+    base->ObjOneLevelSkillText = oneBox->transform()->Find(InfoPopUpNames::kSkillText)->gameObject();
     one->SetActive(false);
     GameObject* two = Obj("LevelUpSkill", &root, L::kFrames);
-    SkillBox("CurrentSkill", two, {-160, 0, 0}, 240, 190, false);
-    SkillBox("NextSkill", two, {160, 0, 0}, 240, 190, false, true);
+    SkillBox(InfoPopUpNames::kCurrentSkill, two, {-160, 0, 0}, 240, 190, false);
+    SkillBox(InfoPopUpNames::kNextSkill, two, {160, 0, 0}, 240, 190, false, true);
     GameObject* arrows = Obj("Arrow", two);
     Picture("Arrow1", arrows, {-10, 0, 0}, "coll_skill_arrow", 26, 34, 5);
     Picture("Arrow2", arrows, {14, 0, 0}, "coll_skill_arrow", 26, 34, 5);
@@ -137,7 +142,7 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
 
     if (closeHides) return;
     Button(SceneNames::kCloseButton, &root, L::kClose, L::kCloseLook, "X",
-           Call(base, "CloseInfoPopUp", &InfoPopUpBase::CloseInfoPopUp));
+           Call(base, MessageNames::kCloseInfoPopUp, &InfoPopUpBase::CloseInfoPopUp));
 }
 
 // The store button with its word pictures by grade and language.
@@ -194,14 +199,14 @@ void BuildLock(GameObject& root) {
 void BuildUnlockParts(GameObject& root, InfoPopUpUnlock* pop, eng::EventDelegate priceHandler) {
     GameObject* explain = Obj("Explain", &root, L::kExplain);
     GameObject* plain = Obj("UnlockScrollView", explain);
-    Picture("CharacterExplain", plain, {}, "coll_story_bg", 540, 250, 2);
+    Picture(InfoPopUpNames::kCharacterExplain, plain, {}, "coll_story_bg", 540, 250, 2);
     Text(eng::UINames::kLabel, Obj(eng::UINames::kGrid, Obj("UnLockCharExplainScrollView", plain)), {}, "",
          24, 4, {L::kInk, false, 480, 190});
     pop->SprUnlockScrollBar = Sprite(Obj("ScrollBar", plain, {262, 0, 0}), "coll_scroll_bar", 8, 220, 3);
     plain->SetActive(false);
     pop->ObjUnlockScrollView = plain;
     GameObject* purchase = Obj("UnlockScrollViewPurchase", explain);
-    Picture("CharacterExplain", purchase, {}, "coll_story_bg", 540, 250, 2);
+    Picture(InfoPopUpNames::kCharacterExplain, purchase, {}, "coll_story_bg", 540, 250, 2);
     TextArea("CharExplainScrollView", purchase, {0, 55, 0}, 130, false);
     TextArea("GetConditionScrollView", purchase, {0, -70, 0}, 110, false);
     pop->SprUnlockScrollBarPurchase =
@@ -251,7 +256,7 @@ GameObject* BuildStorePackagePopUp(GameObject* parent, BakeryMgr* bakery) {
     BuildBase(*root, pop, true);
     Button(SceneNames::kCloseButton, root, L::kClose, L::kCloseLook, "X",
            Call(pop, "CloseStoreButton", &InfoPopUp_Store_Unlock::CloseStoreButton));
-    BuildUnlockParts(*root, pop, Call(pop, "BuyButton", &InfoPopUp_Store_Unlock::BuyButton));
+    BuildUnlockParts(*root, pop, Call(pop, MessageNames::kBuyButton, &InfoPopUp_Store_Unlock::BuyButton));
     root->SetActive(false);
     return root;
 }

@@ -1,5 +1,7 @@
 #include "scenes/LoginScene.h"
 
+#include "common/LoginNames.h"
+#include "common/MessageNames.h"
 #include "data/DataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -69,7 +71,7 @@ void LoginScene::BuildLogin() {
     // The tables' keeper lives on across scenes; a language change destroys it and this scene makes it anew.
     if (!eng::FindObjectOfType<DataMgr>(true)) DataMgr::CreateWithReaders();
 
-    GameObject* script = GameObject::Create("LoginScript");
+    GameObject* script = Obj(LoginNames::kLoginScript);
     Login* login = script->AddComponent<Login>();
 
     GameObject* root = ScreenRoot("fe_login_bg");
@@ -78,7 +80,7 @@ void LoginScene::BuildLogin() {
 
     // Touching anywhere on the title leads on.
     GameObject* touchArea = Picture("TouchArea", root, {}, "fe_clear", kScreenWidth, kScreenHeight, 2);
-    Clickable(touchArea, Call(login, "GoMainScene", &Login::GoMainScene));
+    Clickable(touchArea, Call(login, MessageNames::kGoMainScene, &Login::GoMainScene));
 
     GameObject* title = Obj("Title", root, L::kTitle);
     Picture("Plate", title, {0, 0, 0}, "fe_title_plate", 600, 240, 5);
@@ -109,11 +111,11 @@ void LoginScene::BuildLogin() {
     GameObject* block = Blocker("TouchBlock", root, L::kTouchBlockDepth);
 
     GameObject* story1 = Story(root, "Story1", "fe_story1_bg", "fe_story_party", "fe_story_moon",
-                               Call(login, "PushStory_1", &Login::PushStory_1));
+                               Call(login, MessageNames::kPushStory1, &Login::PushStory_1));
     GameObject* story2 = Story(root, "Story2", "fe_story2_bg", "fe_story_cakes", nullptr,
-                               Call(login, "PushStory_2", &Login::PushStory_2));
+                               Call(login, MessageNames::kPushStory2, &Login::PushStory_2));
     GameObject* story3 = Story(root, "Story3", "fe_story3_bg", "fe_story_witch", "fe_story_moon",
-                               Call(login, "PushStory_3", &Login::PushStory_3));
+                               Call(login, MessageNames::kPushStory3, &Login::PushStory_3));
 
     GameObject* fadeIn = Picture("FadeIn", root, {}, "fe_fade", kScreenWidth, kScreenHeight, L::kFadeDepth);
     fadeIn->SetActive(false);

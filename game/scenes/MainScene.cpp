@@ -4,7 +4,11 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/LevelBarNames.h"
+#include "common/MainNames.h"
+#include "common/MessageNames.h"
 #include "common/SceneNames.h"
+#include "common/StoreNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -121,7 +125,7 @@ void BuildLevelBlock(GameObject* root, Main* main) {
 
     GameObject* reward = Picture("UserRewardButton", block, {240, 0, 0}, "user_rewards_1", 84, 76, 5);
     main->SprUserLevelRewardBox = reward->GetComponent<eng::UISprite>();
-    Clickable(reward, Call(main, "ActiveUserRewardPopUp", &Main::ActiveUserRewardPopUp));
+    Clickable(reward, Call(main, MessageNames::kActiveUserRewardPopUp, &Main::ActiveUserRewardPopUp));
     main->UserLevelAlram = Picture("Alarm", reward, {36, 32, 0}, "fe_alarm", 30, 30, 6);
     main->UserLevelAlram->SetActive(false);
 }
@@ -135,7 +139,7 @@ void BuildTotalBlock(GameObject* root, Main* main) {
     Text("GoalCaption", block, {40, 22, 0}, Key{"Main_NextGoal"}, 22, 5, {L::kInk, true, 180});
     main->GoalScroeLabel = Text("Goal", block, {40, -16, 0}, "0", 34, 5, {L::kViolet, true, 180});
     GameObject* reward = Picture("TotalRewardButton", block, {240, 0, 0}, "user_rewards_1", 84, 76, 5);
-    Clickable(reward, Call(main, "ActiveTotalRewardPopUp", &Main::ActiveTotalRewardPopUp));
+    Clickable(reward, Call(main, MessageNames::kActiveTotalRewardPopUp, &Main::ActiveTotalRewardPopUp));
     main->TotalLevelAlram = Picture("Alarm", reward, {36, 32, 0}, "fe_alarm", 30, 30, 6);
     main->TotalLevelAlram->SetActive(false);
 }
@@ -148,7 +152,7 @@ void BuildModeBlock(GameObject* root, Main* main) {
     skel->set_loop(true);
     skel->set_sortingOrder(5);
     Sprite(bottle, "fe_clear", 170, 200, 4);
-    Clickable(bottle, Call(main, "GoGameModeScene", &Main::GoGameModeScene));
+    Clickable(bottle, Call(main, MessageNames::kGoGameModeScene, &Main::GoGameModeScene));
     main->objModeBottle = bottle;
 
     GameObject* plate = Picture("StagePlate", block, {110, 0, 0}, "fe_mode_plate", 320, 160, 3);
@@ -220,7 +224,7 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
         deck->SetActive(d == 1);
     }
     Button("CollectionButton", view, {0, -140, 0}, L::kCollection, Key{"Main_Collection"},
-           Call(mc, "GoCharacterScene", &MainChar::GoCharacterScene));
+           Call(mc, MessageNames::kGoCharacterScene, &MainChar::GoCharacterScene));
 }
 
 void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
@@ -271,7 +275,7 @@ void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
     tuto->uiDesText_1 = guide.texts[0];
     tuto->uiDesText_2 = guide.texts[1];
     tuto->objStartTurnTouchBlock = block;
-    guide.Bind(Call(tuto, "ButtonClick", &MainTurnTutorial::ButtonClick));
+    guide.Bind(Call(tuto, MessageNames::kButtonClick, &MainTurnTutorial::ButtonClick));
     st->objTutoTurn = guide.root;
     st->objStartTurnPopUp = pop;
     pop->SetActive(false);
@@ -305,20 +309,20 @@ void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st) {
     GameObject* lock = Picture("LockButton", block, {15, 0, 0}, "unlock", 56, 56, 5);
     st->MainLockButton = Clickable(lock, Call(st, "PressLockButton", &MainStartTurn::PressLockButton));
 
-    GameObject* store = Picture("StoreButton", block, {125, 0, 0}, "fe_small_button", 140, 80, 4);
-    Clickable(store, Call(main, "GoBakeryScene", &Main::GoBakeryScene));
+    GameObject* store = Picture(StoreNames::kStoreButton, block, {125, 0, 0}, "fe_small_button", 140, 80, 4);
+    Clickable(store, Call(main, MessageNames::kGoBakeryScene, &Main::GoBakeryScene));
     TwoLanguages(store, "STORE", "상점", 32, 5, &main->objStore_en, &main->objStore_ko);
 
     GameObject* option = Button("OptionButton", block, {270, 0, 0}, L::kOption, "",
-                                Call(main, "MainSetting", &Main::MainSetting));
+                                Call(main, MessageNames::kMainSetting, &Main::MainSetting));
     Picture("Gear", option, {}, "fe_gear", 60, 60, 5);
 
-    main->objStartTurnStart =
-        StartButton(root, "StartTurnStartButton", "fe_start_turn_button",
-                    Call(main, "GoPlayScene", &Main::GoPlayScene), main->skelGameStart_StartTurn, true);
+    main->objStartTurnStart = StartButton(root, "StartTurnStartButton", "fe_start_turn_button",
+                                          Call(main, MessageNames::kGoPlayScene, &Main::GoPlayScene),
+                                          main->skelGameStart_StartTurn, true);
     // The start button's language pictures.
     main->objStart = StartButton(root, "StartButton", "fe_start_button",
-                                 Call(main, "GoPlayScene_None", &Main::GoPlayScene_None),
+                                 Call(main, MessageNames::kGoPlaySceneNone, &Main::GoPlayScene_None),
                                  main->skelGameStart_None, false, &main->objStart_en, &main->objStart_ko);
 }
 
@@ -399,13 +403,13 @@ void BuildTabCharItem(GameObject& fig) {
     GameObject* bar = Obj("Levelbar", &fig, {10, -66, 0});
     Bar(bar, "fe_level_bar_bg", "ch_level_bar", 110, 20, 8);
     item->objLevelbar = bar;
-    Picture("CharLevelImage", bar, {-62, 0, 0}, "ch_level_bar", 36, 36, 10);
+    Picture(LevelBarNames::kCharLevelImage, bar, {-62, 0, 0}, "ch_level_bar", 36, 36, 10);
     Picture("LevelCircle", bar, {-62, 0, 0}, "fe_level_circle", 28, 28, 11);
-    Text("CharLevelLabel", bar, {-62, 0, 0}, "1", 20, 12, {L::kInk, true, 30});
-    Text("CurrentCharLabel", bar, {-10, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
+    Text(LevelBarNames::kCharLevelLabel, bar, {-62, 0, 0}, "1", 20, 12, {L::kInk, true, 30});
+    Text(LevelBarNames::kCurrentCharLabel, bar, {-10, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
     item->objSlash = Obj("Slash", bar, {10, 0, 0});
     Label(item->objSlash, "/", 16, 12, {L::kWhite, true, 12});
-    Text("AllCharLabel", bar, {30, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
+    Text(LevelBarNames::kAllCharLabel, bar, {30, 0, 0}, "0", 16, 12, {L::kWhite, true, 40});
     item->objMax = Obj("Max", bar, {10, 0, 0});
     Outlined(Label(item->objMax, "MAX", 16, 12, {L::kWhite, true, 60}), L::kInk);
     item->objMax->SetActive(false);
@@ -416,7 +420,7 @@ void BuildDeckUnlockPopUp(GameObject& pop) {
     pop.AddComponent<eng::UIPanel>()->set_depth(L::kUnlockDepth);
     auto* ctrl = pop.AddComponent<DeckUnlockCtrl>();
     GameObject* dim = Picture("Dim", &pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0);
-    Clickable(dim, Call(ctrl, "TouchPopUp", &DeckUnlockCtrl::TouchPopUp));
+    Clickable(dim, Call(ctrl, MessageNames::kTouchPopUp, &DeckUnlockCtrl::TouchPopUp));
     Picture("Body", &pop, {0, 40, 0}, "fe_unlock_popup", 560, 380, 1);
     Picture("Star", &pop, {0, 180, 0}, "fe_unlock_star", 100, 100, 2);
     ctrl->MessageLabel = Text("MessageLabel", &pop, {0, 60, 0}, "", 36, 2, {L::kInk, true, 500});
@@ -434,9 +438,9 @@ void MainScene::BuildMain() {
     LanguageMgr::StoreDefaultLanguage();
     // The deck's figures take each character's skeleton from here.
     AssignCharSkeletons(*GameObject::Create(std::string(SceneNames::kAniMgr))->AddComponent<AniMgr>());
-    GameObject* mgr = GameObject::Create("MainMgr");
+    GameObject* mgr = Obj(MainNames::kMainMgr);
     Main* main = mgr->AddComponent<Main>();
-    GameObject* turnObj = GameObject::Create("MainStartTurn");
+    GameObject* turnObj = Obj(MainNames::kMainStartTurn);
     MainStartTurn* st = turnObj->AddComponent<MainStartTurn>();
     main->mainStartTurn = st;
     GameObject* mainCharObj = GameObject::Create("MainChar");
@@ -479,7 +483,7 @@ void MainScene::BuildCredit() {
         y -= L::kCreditLineStep;
     }
     Button("BackButton", root, L::kCreditBack, L::kCreditBackLook, "BACK",
-           Call(credit, "GoMainScene", &Credit::GoMainScene));
+           Call(credit, MessageNames::kGoMainScene, &Credit::GoMainScene));
 }
 
 void MainScene::RegisterTemplates() {

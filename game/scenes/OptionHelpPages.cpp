@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/LanguageMgr.h"
+#include "common/MessageNames.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "scenes/GuidePopUp.h"
@@ -111,9 +113,9 @@ void BuildStory(GameObject* tab, TabTutoCtrl* help, int depth) {
                               {"fe_story_cakes",
                                {nullptr, "Bounce the balls, break her sugar blocks and save the bakery.",
                                 "볼을 튕겨 설탕 블록을 부수고 빵집을 지켜 주세요."}}},
-                             {Call(c, "BtnStory_1", &OptionTutoStory::BtnStory_1),
-                              Call(c, "BtnStory_2", &OptionTutoStory::BtnStory_2),
-                              Call(c, "BtnStory_3", &OptionTutoStory::BtnStory_3)});
+                             {Call(c, MessageNames::kBtnStory1, &OptionTutoStory::BtnStory_1),
+                              Call(c, MessageNames::kBtnStory2, &OptionTutoStory::BtnStory_2),
+                              Call(c, MessageNames::kBtnStory3, &OptionTutoStory::BtnStory_3)});
     c->objStory_1 = pages[0];
     c->objStory_2 = pages[1];
     c->objStory_3 = pages[2];
@@ -206,7 +208,7 @@ void BuildStartTurn(GameObject* tab, TabTutoCtrl* help, int depth) {
     c->uiDesText_1 = guide.texts[0];
     c->uiDesText_2 = guide.texts[1];
     c->objStartTurnTouchBlock = help->objTouchBlock;
-    guide.Bind(Call(c, "ButtonClick", &OptionTutoStartTurn::ButtonClick));
+    guide.Bind(Call(c, MessageNames::kButtonClick, &OptionTutoStartTurn::ButtonClick));
     help->objTurnStart_1 = guide.root;
 }
 
@@ -214,8 +216,8 @@ void BuildStartTurn(GameObject* tab, TabTutoCtrl* help, int depth) {
 
 void BuildHelpTab(GameObject* tab, TabTutoCtrl* help, int depth) {
     using T = void (TabTutoCtrl::*)();
-    const std::array<std::pair<const char*, T>, 5> topics = {
-        std::pair<const char*, T>{"BtnIntro", &TabTutoCtrl::BtnIntro},
+    const std::array<std::pair<std::string_view, T>, 5> topics = {
+        std::pair<std::string_view, T>{MessageNames::kBtnIntro, &TabTutoCtrl::BtnIntro},
         {"BtnControl", &TabTutoCtrl::BtnControl},
         {"BtnBlock", &TabTutoCtrl::BtnBlock},
         {"BtnCollection", &TabTutoCtrl::BtnCollection},

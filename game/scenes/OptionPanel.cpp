@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/LanguageButtonCtrl.h"
+#include "common/MessageNames.h"
 #include "common/MusicButtonCtrl.h"
 #include "common/SceneNames.h"
 #include "common/SoundButtonCtrl.h"
@@ -102,18 +104,18 @@ void BuildSettingsTab(GameObject* tab, OptionCtrl* option) {
         Text(eng::UINames::kLabel, pick, {}, "", 26, d + 1, {eng::Color::white(), true, 150});
 
     using H = void (OptionCtrl::*)();
-    const std::array<std::pair<const char*, H>, 5> entries = {
-        std::pair<const char*, H>{"PushRecommendation", &OptionCtrl::PushRecommendation},
+    const std::array<std::pair<std::string_view, H>, 5> entries = {
+        std::pair<std::string_view, H>{"PushRecommendation", &OptionCtrl::PushRecommendation},
         {"PushFacebook", &OptionCtrl::PushFacebook},
         {"PushEventCode", &OptionCtrl::PushEventCode},
-        {"PushTutorial", &OptionCtrl::PushTutorial},
-        {"PushCredit", &OptionCtrl::PushCredit}};
+        {MessageNames::kPushTutorial, &OptionCtrl::PushTutorial},
+        {MessageNames::kPushCredit, &OptionCtrl::PushCredit}};
     std::array<eng::Ref<eng::UILabel>*, 5> labels = {&menu->LabelRecommend, &menu->LabelFacebook,
                                                      &menu->LabelEventCode, &menu->LabelTutorial,
                                                      &menu->LabelCredits};
     for (size_t i = 0; i < entries.size(); ++i) {
         const float y = L::kMenuTop - L::kMenuStep * static_cast<float>(i);
-        *labels[i] = MenuEntry(tab, std::string("Menu_") + entries[i].first, y,
+        *labels[i] = MenuEntry(tab, std::string("Menu_").append(entries[i].first), y,
                                Call(option, entries[i].first, entries[i].second));
     }
 }
@@ -195,7 +197,7 @@ GameObject* BuildOptionPanel(GameObject* root, int depth, CashGoldMgr* cashBar) 
     option->objOptionTitleEn = Text("Title_En", header, {}, "Options", 40, 3, title)->gameObject();
     option->objOptionTitleKo = Text("Title_Ko", header, {}, "설정", 40, 3, title)->gameObject();
     Button(SceneNames::kCloseButton, panel, L::kClose, L::kCloseLook, "X",
-           Call(option, "CloseOption", &OptionCtrl::CloseOption));
+           Call(option, MessageNames::kCloseOption, &OptionCtrl::CloseOption));
 
     // The tabs' contents stand relative to the body's middle.
     const Vector3 inBody{0, -L::kBody.y, 0};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/MessageNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/CameraBlur.h"
@@ -69,7 +70,7 @@ void Build(GameObject* uiRoot, GameObject* boardCamera, UIMgr& ui) {
     watchAd->adsCtrl = offer;
     watchAd->ObjectCamera = offer->ObjectCamera;
     kit::Button("WatchButton", panel, P::kAdsWatchButton, P::kAdsWatchLook, kit::Key{"Ingame_WatchAdvert"},
-                kit::Call(watchAd, "ShowRewardedAd", &AdsIngame::ShowRewardedAd));
+                kit::Call(watchAd, MessageNames::kShowRewardedAd, &AdsIngame::ShowRewardedAd));
 
     panel->SetActive(false);
     ui.ObjAdsPopUp = panel;

@@ -6,6 +6,7 @@
 #include "characters/CharMgr.h"
 #include "common/AniMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/MessageNames.h"
 #include "common/SceneNames.h"
 #include "data/CharKinds.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -173,7 +174,7 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
         Button("RestartButton", body, {-150, -330, 0}, P::PanelButton(7), Key{"Result_Restart"},
                Call(ctrl, "GameOverRestart", &GameOverCtrl::GameOverRestart));
     Button("HomeButton", body, {150, -330, 0}, P::PanelButton(7), Key{"Result_Home"},
-           Call(ctrl, "GoMainScene", &GameOverCtrl::GoMainScene));
+           Call(ctrl, MessageNames::kGoMainScene, &GameOverCtrl::GoMainScene));
     Button("CaptureButton", body, {0, -220, 0}, P::PanelButton(7), Key{"Result_Shot"},
            Call(ctrl, "CaptureButton", &GameOverCtrl::CaptureButton));
     ctrl->TouchBlock = Blocker("TouchBlock", panel, 20);
@@ -187,7 +188,7 @@ void BuildResultsPanel(GameObject* uiRoot, GameObject* panel) {
     lv->LabelDescribe = Label(Obj("Describe", levelUp, {0, 80, 0}), "", 30, 31, P::PanelInk());
     lv->LabelUserLevel = Label(Obj("Level", levelUp, {0, 10, 0}), "", 64, 31, P::PanelInk());
     Button("OkButton", levelUp, {0, -110, 0}, P::PanelButton(32), Key{"Main_Ok"},
-           Call(lv, "OkButton", &LevelUpCtrl::OkButton));
+           Call(lv, MessageNames::kOkButton, &LevelUpCtrl::OkButton));
 
     GameObject* charUnlock = Obj("CharUnlockPopUp", panel);
     Sprite(charUnlock, "result_popup", 520, 360, 35);

@@ -1,5 +1,6 @@
 #include "scenes/PlayPanels.h"
 
+#include "common/MessageNames.h"
 #include "common/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
@@ -60,7 +61,7 @@ IngameBoxBase* InfoBox(const char* name, GameObject* uiRoot) {
     box->uiTitleText = g.texts[0];
     box->uiDesText = g.texts[1];
     g.WireChoco(*box);
-    g.Bind(Call(box, "ButtonClick", &IngameBoxBase::ButtonClick));
+    g.Bind(Call(box, MessageNames::kButtonClick, &IngameBoxBase::ButtonClick));
     return box;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/RewardListBuilder.h"
 
+#include "common/MessageNames.h"
+#include "common/RewardListNames.h"
 #include "common/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -55,11 +57,12 @@ const eng::Color kPink = Hex("#E0447A");
 }  // namespace L
 
 void Item(GameObject& item, const char* sprite) {
-    Picture("Image", &item, {0, 10, 0}, sprite, 70, 60, 6);
+    Picture(RewardListNames::kItemImage, &item, {0, 10, 0}, sprite, 70, 60, 6);
     // The sign ends where the count begins, however many digits the count has.
-    Text("X_Label", &item, L::kTimes, "x", 22, 7, {L::kInk, true, 20})
+    Text(RewardListNames::kItemTimes, &item, L::kTimes, "x", 22, 7, {L::kInk, true, 20})
         ->set_pivot(eng::UIWidget::Pivot::Right);
-    Text("Count", &item, L::kCount, "0", 24, 7, {L::kInk, true, 90})->set_pivot(eng::UIWidget::Pivot::Left);
+    Text(RewardListNames::kItemCount, &item, L::kCount, "0", 24, 7, {L::kInk, true, 90})
+        ->set_pivot(eng::UIWidget::Pivot::Left);
 }
 
 // Anchors for one item or three, and for two, as children of `parent` around x.
@@ -86,7 +89,7 @@ void Row(GameObject& row, RewardScrollItem* item) {
     item->objLock = Picture("Lock", &row, {250, 30, 0}, "locked", 40, 40, 8);
     Anchors(&row, item, L::kItemsX);
     GameObject* touch = Blocker("GetTouch", &row, 9, L::kRowWidth, L::kRowHeight);
-    Clickable(touch, Call(item, "ChangeGet", &RewardScrollItem::ChangeGet));
+    Clickable(touch, Call(item, MessageNames::kChangeGet, &RewardScrollItem::ChangeGet));
     touch->AddComponent<eng::UIDragScrollView>();
     item->objGetTouch = touch;
     for (auto* g : {item->objRewardBG.get(), item->objRewardGetBG.get(), item->objRewardlockBG.get(),
@@ -119,7 +122,7 @@ GameObject* Scroll(GameObject* pop, int depth, eng::Ref<GameObject>& out) {
 
 // A list's pop-up under `holder` with its manager, which gets the roof, the title and the row template.
 template <class Mgr>
-Mgr* Frame(GameObject* holder, const char* name, int depth, const char* rowTemplate) {
+Mgr* Frame(GameObject* holder, std::string_view name, int depth, const char* rowTemplate) {
     GameObject* pop = Obj(name, holder);
     pop->AddComponent<eng::UIPanel>()->set_depth(depth);
     Picture("Dim", pop, {}, "fe_dim", kScreenWidth, kScreenHeight, 0)->AddComponent<eng::BoxCollider>();
@@ -169,8 +172,8 @@ void RewardListBuilder::BuildPrizePopUp(GameObject* root, RewardHost* host, int 
 }
 
 GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* host, bool stage, int depth) {
-    auto* mgr =
-        Frame<TotalRewardMgr>(Obj("TotalRewardHolder", root), "TotalRewardPopUp", depth, L::kTotalRow);
+    auto* mgr = Frame<TotalRewardMgr>(Obj("TotalRewardHolder", root), RewardListNames::kTotalRewardPopUp,
+                                      depth, L::kTotalRow);
     GameObject* pop = mgr->gameObject();
     (stage ? mgr->StageMgr : mgr->mainMgr) = host;
     Text("ScoreCaption", pop, L::kScoreCaption, Key{"Reward_TotalScore"}, 30, 3, {L::kInk, true, 400});
@@ -178,13 +181,14 @@ GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* hos
     Scroll(pop, depth, mgr->objScrollView);
     PreviewBlock<TotalNextReward>(pop, mgr);
     Button(SceneNames::kCloseButton, pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
-           Call(mgr, "CloseTotalPopUp", &TotalRewardMgr::CloseTotalPopUp));
+           Call(mgr, MessageNames::kCloseTotalPopUp, &TotalRewardMgr::CloseTotalPopUp));
     pop->SetActive(false);
     return pop;
 }
 
 void RewardListBuilder::BuildMain(GameObject* root, Main* main, int depth) {
-    auto* mgr = Frame<UserRewardMgr>(Obj("UserRewardHolder", root), "UserRewardPopUp", depth, L::kUserRow);
+    auto* mgr = Frame<UserRewardMgr>(Obj("UserRewardHolder", root), RewardListNames::kUserRewardPopUp, depth,
+                                     L::kUserRow);
     GameObject* pop = mgr->gameObject();
     mgr->mainMgr = main;
     GameObject* block = Obj("UserLevel", pop, L::kLevelBlock);
@@ -211,8 +215,9 @@ void RewardListBuilder::BuildMain(GameObject* root, Main* main, int depth) {
     PreviewBlock<UserNextReward>(pop, mgr);
     GameObject* close = Button(SceneNames::kCloseButton, pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
                                Call(mgr, "CloseUserPopUp", &UserRewardMgr::CloseUserPopUp));
-    eng::EventDelegate::Add(close->GetComponent<eng::UIButton>()->onClick,
-                            Call(mgr, "CloseUserRewardPopUp", &UserRewardMgr::CloseUserRewardPopUp));
+    eng::EventDelegate::Add(
+        close->GetComponent<eng::UIButton>()->onClick,
+        Call(mgr, MessageNames::kCloseUserRewardPopUp, &UserRewardMgr::CloseUserRewardPopUp));
     pop->SetActive(false);
     main->UserRewardPopUp = pop;
     main->TotalRewardPopUp = BuildTotalPopUp(root, main, false, depth);

@@ -3,6 +3,8 @@
 
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/MessageNames.h"
+#include "common/StageNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -73,7 +75,7 @@ void BuildTotalCard(GameObject* root, Stage* stage) {
 
     GameObject* reward = Picture("TotalRewardButton", card, {245, 28, 0}, "total_rewards_1", 84, 76, 5);
     stage->SprTotalRewardBox = reward->GetComponent<eng::UISprite>();
-    Clickable(reward, Call(stage, "ActiveTotalRewardPopUp", &Stage::ActiveTotalRewardPopUp));
+    Clickable(reward, Call(stage, MessageNames::kActiveTotalRewardPopUp, &Stage::ActiveTotalRewardPopUp));
     stage->objTotalAlram = Picture("Alarm", reward, {36, 32, 0}, "fe_alarm", 30, 30, 6);
     stage->objTotalAlram->SetActive(false);
     Button("RankButton", card, {245, -48, 0}, L::kRankLook, Key{"Main_Rank"},
@@ -91,7 +93,7 @@ void BuildList(GameObject* root, Stage* stage) {
     stage->StageScrollView = scroll;
 
     // The pieces first, so that the rows draw over them.
-    GameObject* pieces = Obj("Grid_2", sv, {0, L::kFirstPiece, 0});
+    GameObject* pieces = Obj(StageNames::kPieceGrid, sv, {0, L::kFirstPiece, 0});
     auto* pg = pieces->AddComponent<eng::UIGrid>();
     pg->arrangement = eng::UIGrid::Arrangement::Vertical;
     pg->cellWidth = L::kListW;
@@ -209,7 +211,7 @@ void BuildStage() {
     BuildTotalCard(root, stage);
     BuildList(root, stage);
     Button("BackButton", root, L::kBack, L::kBackLook, Key{"Main_Back"},
-           Call(stage, "BackMainScene", &Stage::BackMainScene));
+           Call(stage, MessageNames::kBackMainScene, &Stage::BackMainScene));
     BuildRewardParts(root, stage);
 }
 

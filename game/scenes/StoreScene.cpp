@@ -7,7 +7,9 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
+#include "common/MessageNames.h"
 #include "common/SceneNames.h"
+#include "common/StoreNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -159,7 +161,7 @@ void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsSto
                                L::kSlotH, L::kRowsDepth);
     auto* advert = free->AddComponent<AdsStore>();
     advert->bakeryMgr = mgr;
-    Clickable(free, Call(advert, "ShowRewardedAd", &AdsStore::ShowRewardedAd));
+    Clickable(free, Call(advert, MessageNames::kShowRewardedAd, &AdsStore::ShowRewardedAd));
     Text("Top", free, {0, 20, 0}, "+10", 26, L::kRowsDepth + 1, L::kSmall);
     Text("Bottom", free, {0, -22, 0}, Key{"Store_Free"}, 26, L::kRowsDepth + 1, L::kPrice);
     advertOut = advert;
@@ -270,16 +272,16 @@ void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, bool goldR
     auto buy = [&](const char* n, const char* icon, eng::EventDelegate handler) {
         GameObject* b = Button(n, body, {0, -200, 0}, L::kOkLook, "", std::move(handler));
         Picture("Icon", b, {-60, 0, 0}, icon, 40, 40, 4);
-        Text("PriceLabel", b, {20, 0, 0}, "0", 30, 4, {eng::Color::white(), true, 120, 8});
+        Text(StoreNames::kPriceLabel, b, {20, 0, 0}, "0", 30, 4, {eng::Color::white(), true, 120, 8});
         b->SetActive(false);
         return b;
     };
-    preview->obj_jellyBtn =
-        buy("JellyButton", "icon_jellybean", Call(preview, "BuyButton", &StorePreviewCtrl::BuyButton));
+    preview->obj_jellyBtn = buy("JellyButton", "icon_jellybean",
+                                Call(preview, MessageNames::kBuyButton, &StorePreviewCtrl::BuyButton));
     preview->obj_GoldBtn =
         buy("GoldButton", "icon_coin", Call(preview, "BuyGoldButton", &StorePreviewCtrl::BuyGoldButton));
     Button(SceneNames::kCloseButton, body, {0, -300, 0}, L::kCloseLook, Key{"Main_Close"},
-           Call(preview, "ClosePreviewPopUp", &StorePreviewCtrl::ClosePreviewPopUp));
+           Call(preview, MessageNames::kClosePreviewPopUp, &StorePreviewCtrl::ClosePreviewPopUp));
     preview->bakeryMgr = mgr;
     out = p;
 }
@@ -305,13 +307,14 @@ void BuildExchange(GameObject* root, BakeryMgr* mgr) {
     ex->Mgrbakery = mgr;
     ex->goldLabel = Text("Question", p, {0, 80, 0}, "", 32, 3, L::kMessage);
     const Vector3 yes{-120, -90, 0}, no{120, -90, 0};
-    ex->objYes_En =
-        Button("Yes_En", p, yes, L::kOkLook, "Yes", Call(ex, "StoreOk", &StoreCoinPopUp::StoreOk));
-    ex->objYes_Ko = Button("Yes_Ko", p, yes, L::kOkLook, "예", Call(ex, "StoreOk", &StoreCoinPopUp::StoreOk));
-    ex->objNo_En =
-        Button("No_En", p, no, L::kCloseLook, "No", Call(ex, "StoreCancel", &StoreCoinPopUp::StoreCancel));
+    ex->objYes_En = Button("Yes_En", p, yes, L::kOkLook, "Yes",
+                           Call(ex, MessageNames::kStoreOk, &StoreCoinPopUp::StoreOk));
+    ex->objYes_Ko = Button("Yes_Ko", p, yes, L::kOkLook, "예",
+                           Call(ex, MessageNames::kStoreOk, &StoreCoinPopUp::StoreOk));
+    ex->objNo_En = Button("No_En", p, no, L::kCloseLook, "No",
+                          Call(ex, MessageNames::kStoreCancel, &StoreCoinPopUp::StoreCancel));
     ex->objNo_Ko = Button("No_Ko", p, no, L::kCloseLook, "아니오",
-                          Call(ex, "StoreCancel", &StoreCoinPopUp::StoreCancel));
+                          Call(ex, MessageNames::kStoreCancel, &StoreCoinPopUp::StoreCancel));
     mgr->coinYesNoPopUp = ex;
 }
 
@@ -321,8 +324,8 @@ void BuildRewards(GameObject* root, CashGoldRolling* rolling) {
     auto* ctrl = got->AddComponent<StoreGetPopUpCtrl>();
     ctrl->mgLabel = Text("Message", got, {0, 60, 0}, "", 32, 3, L::kMessage);
     // The opener sets the OK button's one action each time.
-    GameObject* ok =
-        Button("OkButton", got, {0, -90, 0}, L::kOkLook, Key{"Main_Ok"}, Call(ctrl, "OkButton", [] {}));
+    GameObject* ok = Button("OkButton", got, {0, -90, 0}, L::kOkLook, Key{"Main_Ok"},
+                            Call(ctrl, MessageNames::kOkButton, [] {}));
     ctrl->btn = ok->GetComponent<eng::UIButton>();
 
     GameObject* fly = Obj(StoreJellyGold::kObjectName, root);
@@ -378,14 +381,15 @@ void BuildStore() {
     auto* rolling = barObj->AddComponent<CashGoldRolling>();
     rolling->m_Label = {nullptr, nullptr, bar->CashLabel, bar->GoldLabel};
     // In the store itself the bar's store button does nothing more.
-    if (eng::Transform* plus = barObj->transform()->Find("StoreButton")) plus->gameObject()->SetActive(false);
+    if (eng::Transform* plus = barObj->transform()->Find(StoreNames::kStoreButton))
+        plus->gameObject()->SetActive(false);
 
     mgr->objTitleEn =
         Text("Title_En", root, L::kTitle, "Bakery", 48, 4, {L::kPink, true, 400, 12})->gameObject();
     mgr->objTitleKo =
         Text("Title_Ko", root, L::kTitle, "베이커리", 48, 4, {L::kPink, true, 400, 12})->gameObject();
     Button("BackButton", root, L::kBack, L::kBackLook, Key{"Main_Back"},
-           Call(mgr, "GoMainScene", &BakeryMgr::GoMainScene));
+           Call(mgr, MessageNames::kGoMainScene, &BakeryMgr::GoMainScene));
 
     AdsStore* advert = nullptr;
     GameObject* plain = Obj("StoreScrollView", root);
@@ -404,7 +408,7 @@ void BuildStore() {
     BuildRewards(root, rolling);
     BuildBoxPopUp(root, mgr, bar);
     mgr->objLimitCharPopUp = InfoPopUpTemplates::BuildStorePackagePopUp(root, mgr);
-    mgr->AdsTouchBlock = Blocker("AdsTouchBlock", root, L::kBlockDepth);
+    mgr->AdsTouchBlock = Blocker(StoreNames::kAdsTouchBlock, root, L::kBlockDepth);
     mgr->AdsTouchBlock->AddComponent<eng::UIPanel>()->set_depth(L::kBlockDepth);
     mgr->AdsTouchBlock->SetActive(false);
 }

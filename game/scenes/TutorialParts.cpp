@@ -1,5 +1,6 @@
 #include "scenes/TutorialParts.h"
 
+#include "common/MessageNames.h"
 #include "common/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -36,7 +37,7 @@ constexpr float kHandBob = 24, kHandBobSeconds = 0.45f;
 // One guide pop-up of the family: its component wired to the parts, its texts to its labels and its button
 // bound to `method`.
 template <class C>
-GameObject* Guide(const char* name, GameObject* uiRoot, int depth, const char* method, void (C::*fn)()) {
+GameObject* Guide(const char* name, GameObject* uiRoot, int depth, std::string_view method, void (C::*fn)()) {
     constexpr bool two = requires(C c) {
         c.uiText_2;
     };
@@ -58,19 +59,21 @@ GameObject* Guide(const char* name, GameObject* uiRoot, int depth, const char* m
 void TutorialParts::Build(GameObject* uiRoot) {
     auto* t = GameObject::Create(std::string(SceneNames::kTutorial))->AddComponent<Tutorial>();
     const int d = L::kGuideDepth;
-    t->objTutorialPopUp_1 =
-        Guide("TutorialPopUp_1", uiRoot, d, "PushButton_intro", &Tutorial_intro::PushButton_intro);
-    t->objTutorialPopUp_2 =
-        Guide("TutorialPopUp_2", uiRoot, d, "PushButton_Touch", &Tutorial_Touch::PushButton_Touch);
-    t->objTuto_Map = Guide("Tuto_Map", uiRoot, d, "PushButton_Map", &Tutorial_Map::PushButton_Map);
-    t->objTutorialPopUp_3 =
-        Guide("TutorialPopUp_3", uiRoot, d, "PushButton_Skill", &Tutorial_Skill::PushButton_Skill);
+    t->objTutorialPopUp_1 = Guide("TutorialPopUp_1", uiRoot, d, MessageNames::kPushButtonIntro,
+                                  &Tutorial_intro::PushButton_intro);
+    t->objTutorialPopUp_2 = Guide("TutorialPopUp_2", uiRoot, d, MessageNames::kPushButtonTouch,
+                                  &Tutorial_Touch::PushButton_Touch);
+    t->objTuto_Map =
+        Guide("Tuto_Map", uiRoot, d, MessageNames::kPushButtonMap, &Tutorial_Map::PushButton_Map);
+    t->objTutorialPopUp_3 = Guide("TutorialPopUp_3", uiRoot, d, MessageNames::kPushButtonSkill,
+                                  &Tutorial_Skill::PushButton_Skill);
     t->objTutorialPopUp_4 =
-        Guide("TutorialPopUp_4", uiRoot, d, "PushButton_Skip", &Tutorial_Skip::PushButton_Skip);
-    t->objTutorialPopUp_5 =
-        Guide("TutorialPopUp_5", uiRoot, d, "PushButton_GameOver", &Tutorial_GameOver::PushButton_GameOver);
-    t->objTutorialPopUp_6 = Guide("TutorialPopUp_6", uiRoot, L::kLastGuideDepth, "PushButton_TutorialEnd",
-                                  &TutorialJellyBean::PushButton_TutorialEnd);
+        Guide("TutorialPopUp_4", uiRoot, d, MessageNames::kPushButtonSkip, &Tutorial_Skip::PushButton_Skip);
+    t->objTutorialPopUp_5 = Guide("TutorialPopUp_5", uiRoot, d, MessageNames::kPushButtonGameOver,
+                                  &Tutorial_GameOver::PushButton_GameOver);
+    t->objTutorialPopUp_6 =
+        Guide("TutorialPopUp_6", uiRoot, L::kLastGuideDepth, MessageNames::kPushButtonTutorialEnd,
+              &TutorialJellyBean::PushButton_TutorialEnd);
     GameObject* picture =
         kit::Picture("Map", t->objTuto_Map, L::kMap, "tuto_map_frame", L::kMapW + 20, L::kMapH + 20, 2);
     kit::Picture("Picture", picture, {}, "map_tutorial1", L::kMapW, L::kMapH, 3);

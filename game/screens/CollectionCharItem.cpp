@@ -1,7 +1,9 @@
 #include "screens/CollectionCharItem.h"
 
 #include "common/AniMgr.h"
+#include "common/CollectionNames.h"
 #include "common/LanguageMgr.h"
+#include "common/LevelBarNames.h"
 #include "common/SoundMgr.h"
 #include "data/CharInfoData.h"
 #include "data/CharNeedLVData.h"
@@ -24,7 +26,7 @@ T* Child(eng::GameObject* parent, std::string_view name) {
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
-eng::GameObject* ChildObj(eng::GameObject* parent, const char* name) {
+eng::GameObject* ChildObj(eng::GameObject* parent, std::string_view name) {
     if (!parent) return nullptr;
     eng::Transform* t = parent->transform()->Find(name);
     return t ? t->gameObject() : nullptr;
@@ -39,7 +41,7 @@ eng::Color Rgb(int r, int g, int b) {
 }
 
 CollectionMgr* Manager() {
-    eng::GameObject* g = eng::GameObject::Find("CollectionMgr");
+    eng::GameObject* g = eng::GameObject::Find(CollectionMgr::kObjectName);
     return g ? g->GetComponent<CollectionMgr>() : nullptr;
 }
 
@@ -160,8 +162,10 @@ void CollectionCharItem::SetTabDepth() {
         if (auto* s = aniTabTouchSpr->GetComponent<eng::UISprite>()) s->set_depth(d.touch);
     if (!objTabLevelBar) return;
     if (auto* s = objTabLevelBar->GetComponent<eng::UISprite>()) s->set_depth(d.bar);
-    if (auto* s = Child<eng::UISprite>(objTabLevelBar, "CharLevelImage")) s->set_depth(d.barImage);
-    if (auto* s = Child<eng::UISprite>(objTabLevelBar, "CharLevelLine")) s->set_depth(d.barLine);
+    if (auto* s = Child<eng::UISprite>(objTabLevelBar, LevelBarNames::kCharLevelImage))
+        s->set_depth(d.barImage);
+    if (auto* s = Child<eng::UISprite>(objTabLevelBar, LevelBarNames::kCharLevelLine))
+        s->set_depth(d.barLine);
     for (eng::UILabel* l : objTabLevelBar->GetComponentsInChildren<eng::UILabel>(true))
         l->set_depth(d.labels);
     // The figure keeps to its slot's row.
@@ -198,11 +202,12 @@ void CollectionCharItem::SetGradeObject(eng::UISprite* frame, eng::GameObject* l
 void CollectionCharItem::SetGradeLevelbar(eng::GameObject* levelBar, eng::Color color,
                                           const std::string& picture) {
     if (!levelBar || !userChar_ || !userChar_->CharData) return;
-    if (auto* level = Child<eng::UILabel>(levelBar, "CharLevelLabel")) {
+    if (auto* level = Child<eng::UILabel>(levelBar, LevelBarNames::kCharLevelLabel)) {
         level->set_color(color);
         level->set_text(std::to_string(userChar_->CharLevel));
     }
-    if (auto* image = Child<eng::UISprite>(levelBar, "CharLevelImage"); image && !picture.empty())
+    if (auto* image = Child<eng::UISprite>(levelBar, LevelBarNames::kCharLevelImage);
+        image && !picture.empty())
         image->set_spriteName(picture);
     if (auto* bar = levelBar->GetComponent<eng::UIProgressBar>()) {
         const int32_t need =
@@ -216,16 +221,16 @@ void CollectionCharItem::SetLevelLabel(eng::GameObject* levelBar) {
     if (!levelBar || !userChar_ || !userChar_->CharData) return;
     DataMgr* dm = DataMgr::Instance();
     const CharInfoDataClass& info = *userChar_->CharData;
-    auto* all = Child<eng::UILabel>(levelBar, "AllCharLabel");
-    auto* current = Child<eng::UILabel>(levelBar, "CurrentCharLabel");
+    auto* all = Child<eng::UILabel>(levelBar, LevelBarNames::kAllCharLabel);
+    auto* current = Child<eng::UILabel>(levelBar, LevelBarNames::kCurrentCharLabel);
     if (all && dm->DataCharNeedLV && dm->DataCharNeedLV->dicData.ContainsKey(userChar_->CharLevel))
         all->set_text(std::to_string(dm->GetCharNeedLV(info.CharName_Reference, userChar_->CharLevel)));
     if (current) current->set_text(std::to_string(userChar_->CharCurrentExp));
     const bool atMax = dm->DataCharInfo && userChar_->CharLevel == dm->DataCharInfo->GetCharMaxLevel(&info);
     if (all) Show(all->gameObject(), !atMax);
     if (current) Show(current->gameObject(), !atMax);
-    Show(ChildObj(levelBar, "LabelSlash"), !atMax);
-    Show(ChildObj(levelBar, "MaxLabel"), atMax);
+    Show(ChildObj(levelBar, LevelBarNames::kLabelSlash), !atMax);
+    Show(ChildObj(levelBar, LevelBarNames::kMaxLabel), atMax);
     if (atMax)
         if (auto* bar = levelBar->GetComponent<eng::UIProgressBar>()) bar->set_value(1);
 }
@@ -235,11 +240,11 @@ void CollectionCharItem::SetUIUnlockCondition(const CharInfoDataClass& row, cons
     const std::string& condition = SavedRows::Text(row.Unlock_condition);
     if (condition == "Lock") {
         Show(objAchieve, true);
-        if (auto* l = Child<eng::UILabel>(objAchieve, "LevelLabel"))
+        if (auto* l = Child<eng::UILabel>(objAchieve, CollectionNames::kLevelLabel))
             l->set_text(std::to_string(row.UserRewards));
     } else if (condition == "Friends" || condition == "Facebook") {
         Show(objEvent, true);
-        if (auto* l = Child<eng::UILabel>(objEvent, "EventLabel"))
+        if (auto* l = Child<eng::UILabel>(objEvent, CollectionNames::kEventLabel))
             LanguageMgr::Instance()->GetLanguage("Store_Status_Label_Event", l,
                                                  LanguageMgr::typeFont::typeFontNomal);
     } else if (condition == "Cash") {
@@ -255,12 +260,13 @@ void CollectionCharItem::SetLockUI(const std::string& atlas) {
 
 void CollectionCharItem::setLockCashUI(int32_t price) {
     Show(objCashLabel, true);
-    if (auto* l = Child<eng::UILabel>(objCashLabel, "CashPriceLabel")) l->set_text(std::to_string(price));
+    if (auto* l = Child<eng::UILabel>(objCashLabel, CollectionNames::kCashPriceLabel))
+        l->set_text(std::to_string(price));
 }
 
 void CollectionCharItem::setLock_Dollar_UI(float price) {
     Show(objDollarLabel, true);
-    if (auto* l = Child<eng::UILabel>(objDollarLabel, "DollarPriceLabel"))
+    if (auto* l = Child<eng::UILabel>(objDollarLabel, CollectionNames::kDollarPriceLabel))
         l->set_text("$" + M::MUtilString::ShortestNumber(price));
 }
 

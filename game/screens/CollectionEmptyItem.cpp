@@ -13,6 +13,6 @@ void CollectionEmptyItem::TouchToggle() {
         objArrow->SetActive(true);
         if (auto* skel = objArrow->GetComponent<eng::SkeletonAnimation>()) skel->Initialize(true);
     }
-    eng::GameObject* g = eng::GameObject::Find("CollectionMgr");
+    eng::GameObject* g = eng::GameObject::Find(CollectionMgr::kObjectName);
     if (auto* mgr = g ? g->GetComponent<CollectionMgr>() : nullptr) mgr->ChangeCharacter(gameObject());
 }

@@ -1,5 +1,6 @@
 #include "screens/CollectionMgr.h"
 
+#include "common/CollectionNames.h"
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
 #include "common/SoundMgr.h"
@@ -218,8 +219,9 @@ void CollectionMgr::EmptyDeckAnimation(bool on) {
             arrows[i]->SetActive(false);
             continue;
         }
-        eng::Transform* empty =
-            i < slots.size() && slots[i] ? slots[i]->transform()->Find("EmptyTouchBG") : nullptr;
+        eng::Transform* empty = i < slots.size() && slots[i]
+                                    ? slots[i]->transform()->Find(CollectionNames::kEmptyTouchBG)
+                                    : nullptr;
         if (!empty || !empty->gameObject()->activeInHierarchy()) continue;
         arrows[i]->SetActive(true);
         if (auto* skel = arrows[i]->GetComponent<eng::SkeletonAnimation>()) skel->Initialize(true);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CollectionNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -17,7 +18,7 @@ class InfoPopUpMgr;
 // the information pop-up and the close button.
 class CollectionMgr : public eng::Component {
   public:
-    static constexpr const char* kObjectName = "CollectionMgr";
+    static constexpr const char* kObjectName = CollectionNames::kCollectionMgr.data();
     // The kinds of a tapped item.
     static constexpr const char* strDeck = "Deck";
     static constexpr const char* strDeckEmpty = "DeckEmpty";

@@ -6,7 +6,7 @@
 
 void CollectionTabButton::SelectTab() {
     if (!uitoggle || !uitoggle->value()) return;
-    eng::GameObject* g = eng::GameObject::Find("CollectionMgr");
+    eng::GameObject* g = eng::GameObject::Find(CollectionMgr::kObjectName);
     CollectionMgr* mgr = g ? g->GetComponent<CollectionMgr>() : nullptr;
     if (mgr) {
         mgr->StopShakeAction();

@@ -1,7 +1,9 @@
 #include "screens/InfoPopUpBase.h"
 
 #include "common/AniMgr.h"
+#include "common/InfoPopUpNames.h"
 #include "common/LanguageMgr.h"
+#include "common/LevelBarNames.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
@@ -32,25 +34,33 @@ void Show(eng::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
+// A level frame's skill box (this level's or the next one's), and the grade box in it.
+eng::GameObject* SkillBoxOf(eng::GameObject* frame, bool next) {
+    return ChildObj(frame, next ? InfoPopUpNames::kNextSkill : InfoPopUpNames::kCurrentSkill);
+}
+eng::GameObject* GradeBoxOf(eng::GameObject* frame, bool next) {
+    return ChildObj(SkillBoxOf(frame, next), InfoPopUpNames::kGrade);
+}
+
 }  // namespace
 
 eng::UISprite* InfoPopUpBase::GetCurrent_GradeSpr(eng::GameObject* frame) {
-    return Child<eng::UISprite>(frame, "CurrentSkill/Grade");
+    return Child<eng::UISprite>(SkillBoxOf(frame, false), InfoPopUpNames::kGrade);
 }
 eng::UILabel* InfoPopUpBase::GetCurrent_SkillText(eng::GameObject* frame) {
-    return Child<eng::UILabel>(frame, "CurrentSkill/SkillText");
+    return Child<eng::UILabel>(SkillBoxOf(frame, false), InfoPopUpNames::kSkillText);
 }
 eng::UILabel* InfoPopUpBase::GetCurrent_LevelNumberText(eng::GameObject* frame) {
-    return Child<eng::UILabel>(frame, "CurrentSkill/Grade/LvNumText");
+    return Child<eng::UILabel>(GradeBoxOf(frame, false), InfoPopUpNames::kLvNumText);
 }
 eng::UISprite* InfoPopUpBase::GetNext_GradeSpr(eng::GameObject* frame) {
-    return Child<eng::UISprite>(frame, "NextSkill/Grade");
+    return Child<eng::UISprite>(SkillBoxOf(frame, true), InfoPopUpNames::kGrade);
 }
 eng::UILabel* InfoPopUpBase::GetNext_SkillText(eng::GameObject* frame) {
-    return Child<eng::UILabel>(frame, "NextSkill/SkillText");
+    return Child<eng::UILabel>(SkillBoxOf(frame, true), InfoPopUpNames::kSkillText);
 }
 eng::UILabel* InfoPopUpBase::GetNext_LevelNumberText(eng::GameObject* frame) {
-    return Child<eng::UILabel>(frame, "NextSkill/Grade/LvNumText");
+    return Child<eng::UILabel>(GradeBoxOf(frame, true), InfoPopUpNames::kLvNumText);
 }
 
 void InfoPopUpBase::initInfoPopUp(const UserChar& a_UserChar) {
@@ -141,31 +151,34 @@ void InfoPopUpBase::SetUI() {
         LanguageMgr::Instance()->GetLanguage(row.CharName_Reference, CharName.get(),
                                              LanguageMgr::typeFont::typeFontNomal);
     // The level bar.
-    if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), "CharLevelLabel")) {
+    if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), LevelBarNames::kCharLevelLabel)) {
         l->set_color(colorText);
         l->set_text(std::to_string(c.CharLevel));
     }
-    if (auto* s = Child<eng::UISprite>(ObjLevelbar.get(), "CharLevelImage")) s->set_spriteName(strLevelBar);
+    if (auto* s = Child<eng::UISprite>(ObjLevelbar.get(), LevelBarNames::kCharLevelImage))
+        s->set_spriteName(strLevelBar);
     auto* bar = ObjLevelbar ? ObjLevelbar->GetComponent<eng::UIProgressBar>() : nullptr;
     const int32_t need = DataMgr::Instance()->GetCharNeedLV(row.CharName_Reference, c.CharLevel);
     // No experience needed at this level: an empty bar (full at the top level, below).
     if (bar) bar->set_value(need > 0 ? float(c.CharCurrentExp) / float(need) : 0.f);
     const bool top = c.isMaxLevel();
-    for (const char* n : {"CurrentCharLabel", "LabelSlush", "AllCharLabel"})
+    for (std::string_view n :
+         {LevelBarNames::kCurrentCharLabel, LevelBarNames::kLabelSlush, LevelBarNames::kAllCharLabel})
         Show(ChildObj(ObjLevelbar.get(), n), !top);
-    Show(ChildObj(ObjLevelbar.get(), "MaxLabel"), top);
+    Show(ChildObj(ObjLevelbar.get(), LevelBarNames::kMaxLabel), top);
     if (top) {
         if (bar) bar->set_value(1);
     } else {
-        if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), "CurrentCharLabel"))
+        if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), LevelBarNames::kCurrentCharLabel))
             l->set_text(std::to_string(c.CharCurrentExp));
-        if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), "AllCharLabel"))
+        if (auto* l = Child<eng::UILabel>(ObjLevelbar.get(), LevelBarNames::kAllCharLabel))
             l->set_text(std::to_string(need));
     }
     // The skill frame's look.
     if (!isLevelling() || top) {
         eng::GameObject* frame = UseFrame(false);
-        if (auto* s = Child<eng::UISprite>(frame, "CurrentSkill")) s->set_spriteName(strCurrentLevelBG);
+        if (auto* s = Child<eng::UISprite>(frame, InfoPopUpNames::kCurrentSkill))
+            s->set_spriteName(strCurrentLevelBG);
         if (isLevelling())
             if (auto* l = GetCurrent_LevelNumberText(frame)) {
                 l->set_effectColor(LevelOutline());
@@ -173,7 +186,8 @@ void InfoPopUpBase::SetUI() {
             }
     } else {
         eng::GameObject* frame = UseFrame(true);
-        if (auto* s = Child<eng::UISprite>(frame, "CurrentSkill")) s->set_spriteName(strCurrentLevelBG);
+        if (auto* s = Child<eng::UISprite>(frame, InfoPopUpNames::kCurrentSkill))
+            s->set_spriteName(strCurrentLevelBG);
         if (auto* s = Child<eng::UISprite>(frame, "Arrow/Arrow2")) s->set_color(colorText);
         if (auto* s = Child<eng::UISprite>(frame, "Arrow/Arrow1")) {
             eng::Color faded = colorText;

@@ -1,17 +1,18 @@
 #include "screens/InfoPopUpUnlock.h"
 
 #include "common/ComMethod.h"
+#include "common/InfoPopUpNames.h"
 #include "common/LanguageMgr.h"
 #include "data/DataMgr.h"
 #include "data/InappData.h"
 #include "save/SavedRows.h"
 
 namespace {
-eng::UILabel* LabelAt(eng::GameObject* parent, const char* path) {
+eng::UILabel* LabelAt(eng::GameObject* parent, std::string_view path) {
     eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;
     return t ? t->gameObject()->GetComponent<eng::UILabel>() : nullptr;
 }
-eng::UISprite* SpriteAt(eng::GameObject* parent, const char* path) {
+eng::UISprite* SpriteAt(eng::GameObject* parent, std::string_view path) {
     eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;
     return t ? t->gameObject()->GetComponent<eng::UISprite>() : nullptr;
 }
@@ -75,7 +76,7 @@ void InfoPopUpUnlock::SetCharExplain() {
         for (eng::UISprite* bar :
              {SprUnlockScrollBarPurchase.get(), SprUnlockScrollBarPurchaseCondition.get()})
             if (bar) bar->set_color(colorScrollBarColor);
-        if (auto* s = SpriteAt(view, "CharacterExplain")) s->set_color(colorBGColor);
+        if (auto* s = SpriteAt(view, InfoPopUpNames::kCharacterExplain)) s->set_color(colorBGColor);
         if (auto* l = LabelAt(view, "CharExplainScrollView/Label"))
             lang->GetLanguage(row.Story_Reference, l, normal);
         if (auto* l = LabelAt(view, "GetConditionScrollView/Label"))
@@ -85,7 +86,7 @@ void InfoPopUpUnlock::SetCharExplain() {
     eng::GameObject* view = ObjUnlockScrollView.get();
     if (view) view->SetActive(true);
     if (SprUnlockScrollBar) SprUnlockScrollBar->set_color(colorScrollBarColor);
-    if (auto* s = SpriteAt(view, "CharacterExplain")) s->set_color(colorBGColor);
+    if (auto* s = SpriteAt(view, InfoPopUpNames::kCharacterExplain)) s->set_color(colorBGColor);
     if (auto* l = LabelAt(view, "UnLockCharExplainScrollView/Grid/Label"))
         lang->GetLanguage(row.Story_Reference, l, normal);
 }

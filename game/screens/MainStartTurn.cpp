@@ -4,6 +4,7 @@
 
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
+#include "common/MainNames.h"
 #include "common/NumberMgr.h"
 #include "common/PopUpMethod.h"
 #include "data/DataMgr.h"
@@ -42,7 +43,7 @@ void MainStartTurn::initLockUI() {
 }
 
 void MainStartTurn::initGoldUI() {
-    if (eng::GameObject* mgr = eng::GameObject::Find("MainMgr"))
+    if (eng::GameObject* mgr = eng::GameObject::Find(MainNames::kMainMgr))
         if (Main* main = mgr->GetComponent<Main>()) main->initGold(ComMethod::GetTurnGold());
 }
 

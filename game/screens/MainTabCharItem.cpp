@@ -1,6 +1,7 @@
 #include "screens/MainTabCharItem.h"
 
 #include "common/AniMgr.h"
+#include "common/LevelBarNames.h"
 #include "common/SceneNames.h"
 #include "data/CharInfoData.h"
 #include "data/CharNeedLVData.h"
@@ -9,7 +10,7 @@
 
 namespace {
 template <class T>
-T* ChildComp(eng::GameObject* parent, const char* name) {
+T* ChildComp(eng::GameObject* parent, std::string_view name) {
     if (!parent) return nullptr;
     eng::Transform* t = parent->transform()->Find(name);
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
@@ -61,11 +62,12 @@ void MainTabCharItem::SetGradeObject(std::string& barSprite, eng::Color& levelCo
 }
 
 void MainTabCharItem::SetGradeLevelbar(const std::string& barSprite, eng::Color levelColor) {
-    if (auto* level = ChildComp<eng::UILabel>(objLevelbar, "CharLevelLabel")) {
+    if (auto* level = ChildComp<eng::UILabel>(objLevelbar, LevelBarNames::kCharLevelLabel)) {
         level->set_color(levelColor);
         level->set_text(std::to_string(userChar_->CharLevel));
     }
-    if (auto* image = ChildComp<eng::UISprite>(objLevelbar, "CharLevelImage"); image && !barSprite.empty())
+    if (auto* image = ChildComp<eng::UISprite>(objLevelbar, LevelBarNames::kCharLevelImage);
+        image && !barSprite.empty())
         image->set_spriteName(barSprite);
     if (auto* bar = objLevelbar ? objLevelbar->GetComponent<eng::UIProgressBar>() : nullptr) {
         const int32_t need =
@@ -79,8 +81,8 @@ void MainTabCharItem::SetLevelLabel() {
     if (!userChar_) return;
     DataMgr* dm = DataMgr::Instance();
     const CharInfoDataClass& info = *userChar_->CharData;
-    auto* all = ChildComp<eng::UILabel>(objLevelbar, "AllCharLabel");
-    auto* current = ChildComp<eng::UILabel>(objLevelbar, "CurrentCharLabel");
+    auto* all = ChildComp<eng::UILabel>(objLevelbar, LevelBarNames::kAllCharLabel);
+    auto* current = ChildComp<eng::UILabel>(objLevelbar, LevelBarNames::kCurrentCharLabel);
     if (all && dm->DataCharNeedLV && dm->DataCharNeedLV->dicData.ContainsKey(userChar_->CharLevel))
         all->set_text(std::to_string(dm->GetCharNeedLV(info.CharName_Reference, userChar_->CharLevel)));
     if (current) current->set_text(std::to_string(userChar_->CharCurrentExp));

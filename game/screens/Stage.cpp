@@ -6,6 +6,7 @@
 #include "common/LanguageMgr.h"
 #include "common/PlayGSMgr.h"
 #include "common/SoundMgr.h"
+#include "common/StageNames.h"
 #include "data/DataMgr.h"
 #include "data/StageData.h"
 #include "data/TotalRewardData.h"
@@ -95,7 +96,7 @@ void Stage::initTotal() {
 void Stage::CreateScrollView() {
     if (!StageScrollView) return;
     eng::Transform* view = StageScrollView->transform();
-    if (eng::Transform* pieces = view->Find("Grid_2")) {
+    if (eng::Transform* pieces = view->Find(StageNames::kPieceGrid)) {
         Relayout(pieces);
         DataMgr* dm = DataMgr::Instance();
         const size_t modes =

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "common/StageNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -15,7 +16,7 @@ class CashGoldRolling;
 // the mode to play. Also what the reward rows of the total-score pop-up look for in this scene.
 class Stage : public RewardHost {
   public:
-    static constexpr const char* kObjectName = "StageMgr";
+    static constexpr const char* kObjectName = StageNames::kStageMgr.data();
     static constexpr const char* kItemTemplate = "Stage/StageScrollItem";
     static constexpr const char* kPieceTemplate = "Stage/StagePiece";
 

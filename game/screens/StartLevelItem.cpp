@@ -3,6 +3,7 @@
 #include "common/CashGoldMgr.h"
 #include "common/ComMethod.h"
 #include "common/LanguageMgr.h"
+#include "common/MainNames.h"
 #include "common/PopUp.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
@@ -21,10 +22,10 @@ void StartLevelItem::SetOffer(int32_t idx, int32_t turn, int32_t gold) {
 void StartLevelItem::ReduceGold() {
     if (!toggle || !toggle->value()) return;
     const int64_t left = UserData::Coin() - nGold;
-    if (eng::GameObject* mgr = eng::GameObject::Find("MainMgr"))
+    if (eng::GameObject* mgr = eng::GameObject::Find(MainNames::kMainMgr))
         if (Main* main = mgr->GetComponent<Main>())
             if (main->LabelGold) main->LabelGold->set_text(ComMethod::GetThousandCommaText(left));
-    eng::GameObject* turnObj = eng::GameObject::Find("MainStartTurn");
+    eng::GameObject* turnObj = eng::GameObject::Find(MainNames::kMainStartTurn);
     MainStartTurn* turn = turnObj ? turnObj->GetComponent<MainStartTurn>() : nullptr;
     if (!turn) return;
     if (turn->objGoldCash)
@@ -33,7 +34,7 @@ void StartLevelItem::ReduceGold() {
 }
 
 void StartLevelItem::ActiveMessagePopUp() {
-    eng::GameObject* turnObj = eng::GameObject::Find("MainStartTurn");
+    eng::GameObject* turnObj = eng::GameObject::Find(MainNames::kMainStartTurn);
     MainStartTurn* turn = turnObj ? turnObj->GetComponent<MainStartTurn>() : nullptr;
     eng::GameObject* toast = eng::Resources::Instantiate(
         "UIMessagePopUp", turn && turn->PopUpPanel ? turn->PopUpPanel->transform() : nullptr);
