@@ -14,6 +14,7 @@
 #include "blocks/ParentBlockCtrl.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -117,7 +118,7 @@ ParentBlockCtrl* BlockMgr::PopParent() {
         obj->AddComponent<ParentBlockCtrl>()->set_BlockType(BT::eParentObj);
     }
     ParentBlockCtrl* row = obj->GetComponent<ParentBlockCtrl>();
-    eng::GameObject* all = eng::GameObject::Find("AllBlock");
+    eng::GameObject* all = eng::GameObject::Find(PlayNames::kAllBlock);
     obj->transform()->SetParent(all ? all->transform() : nullptr, true);
     obj->SetActive(true);
     BlockParent.push_back(row);

@@ -5,6 +5,7 @@
 #include "blocks/MoveBaseChameleon.h"
 #include "blocks/MoveBlockBaseCtrl.h"
 #include "blocks/ParentBlockCtrl.h"
+#include "common/PlayNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -183,7 +184,7 @@ void ChameleonCtrl::LongBlock(int run) {
 
 void ChameleonCtrl::MoveBlock(int run) {
     int n = eng::Random::Range(3, run + 1);
-    if (!objMakeBlock) objMakeBlock = eng::GameObject::Find("MakeBlock");
+    if (!objMakeBlock) objMakeBlock = eng::GameObject::Find(PlayNames::kMakeBlock);
     if (!objMakeBlock) return;
     MoveBaseChameleon* maker = nullptr;
     for (MoveBaseChameleon* m : objMakeBlock->GetComponents<MoveBaseChameleon>())

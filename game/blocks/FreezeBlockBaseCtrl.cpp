@@ -32,7 +32,7 @@ bool FreezeBlockBaseCtrl::CalcSpritePos(float x, float y) const {
 void FreezeBlockBaseCtrl::StartHpZeorAction() {
     MarkBreak();
     ExplosionTextCtrl::Spawn(gameObject(), "Ingame_TextEffect_Freeze");
-    eng::GameObject* holder = eng::GameObject::Find("Freeze_All");
+    eng::GameObject* holder = eng::GameObject::Find(PlayNames::kFreezeAll);
     eng::GameObject* bottom = eng::GameObject::Find(PlayNames::kBottomWall);
     eng::GameObject* top = eng::GameObject::Find(PlayNames::kTopWall);
     const float bottomY = bottom ? bottom->transform()->position().y : 0;

@@ -5,6 +5,7 @@
 #include "blocks/BlockBaseCtrl.h"
 #include "blocks/BlockKinds.h"
 #include "blocks/MetalShieldCtrl.h"
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
@@ -12,18 +13,18 @@
 using BT = PoolMgr::BlockType;
 
 namespace {
-eng::GameObject* RootObject(const char* name) {
+eng::GameObject* RootObject(std::string_view name) {
     eng::GameObject* obj = eng::GameObject::Find(name);
-    if (!obj) obj = eng::GameObject::Create(name);
+    if (!obj) obj = eng::GameObject::Create(std::string(name));
     return obj;
 }
 }  // namespace
 
 void PoolMgr::InitPool() {
     listObjBlock.clear();
-    poolBlock = RootObject("PoolBlock")->transform();
+    poolBlock = RootObject(PlayNames::kPoolBlock)->transform();
     listParentObject.clear();
-    poolParentObject = RootObject("PoolParent")->transform();
+    poolParentObject = RootObject(PlayNames::kPoolParent)->transform();
     const std::pair<BT, int> advance[] = {
         {BT::eBlock, nBlockSize},   {BT::eLong5Block, nLong5_BlockSize}, {BT::eLong6Block, nLong6_BlockSize},
         {BT::eRotation, nRotation}, {BT::ePlusBlock, nPlusBlockSize},    {BT::eParentObj, nParentSize}};

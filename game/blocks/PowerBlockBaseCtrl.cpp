@@ -3,6 +3,7 @@
 #include "blocks/PowerBlockSkill.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "play/GameMgr.h"
 
 void PowerBlockBaseCtrl::ClearListPower() {
@@ -23,7 +24,7 @@ void PowerBlockBaseCtrl::initBlock() {
 }
 
 void PowerBlockBaseCtrl::AddBlockSkill() {
-    eng::GameObject* turnOne = eng::GameObject::Find("Turn_One");
+    eng::GameObject* turnOne = eng::GameObject::Find(PlayNames::kTurnOne);
     eng::GameObject* obj = eng::GameObject::Create("PowerBlockSkillObject", turnOne);
     obj->AddComponent<PowerBlockSkill>();
     ListPower.push_back(obj);

@@ -4,6 +4,7 @@
 #include "blocks/ChameleonCtrl.h"
 #include "blocks/ExplosionTextCtrl.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "play/GameMgr.h"
 
 void PrizeBlockBaseCtrl::DoinitPop(eng::Transform*, PoolMgr::BlockType, int cell) {
@@ -13,7 +14,7 @@ void PrizeBlockBaseCtrl::DoinitPop(eng::Transform*, PoolMgr::BlockType, int cell
 }
 
 eng::GameObject* PrizeBlockBaseCtrl::NewPrizeObject(const char* name) {
-    return eng::GameObject::Create(name, eng::GameObject::Find("Prize_reward"));
+    return eng::GameObject::Create(name, eng::GameObject::Find(PlayNames::kPrizeReward));
 }
 
 void PrizeBlockBaseCtrl::DoEndLine() {

@@ -7,6 +7,7 @@
 #include "characters/CharClasses.h"
 #include "characters/CottonCandySkill.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
@@ -174,7 +175,7 @@ void CharMgr::DoPassiveSkill() {
 }
 
 std::vector<Character*> CharMgr::GetCharacter() const {
-    eng::GameObject* parent = eng::GameObject::Find("CharacterParent");
+    eng::GameObject* parent = eng::GameObject::Find(PlayNames::kCharacterParent);
     if (!parent) return {};
     return parent->GetComponentsInChildren<Character>(false);
 }

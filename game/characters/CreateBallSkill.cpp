@@ -2,6 +2,7 @@
 
 #include "characters/ChocoBallCtrl.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/UILabel.h"
 #include "play/BallCtrl.h"
@@ -19,7 +20,7 @@ int32_t CreateBallSkill::PowerShare(float a_SkillLevelData) const {
 }
 
 void CreateBallSkill::CreateBall(const std::optional<std::string>& a_spr) {
-    BallParent = eng::GameObject::Find("AllBall");
+    BallParent = eng::GameObject::Find(PlayNames::kAllBall);
     int32_t level = 1;
     nRemain = 0;
     initCreateBall(SkillLevelData);

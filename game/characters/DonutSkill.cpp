@@ -4,6 +4,7 @@
 
 #include "characters/GameModeDonut.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/UILabel.h"
 #include "play/BallCtrl.h"
@@ -39,7 +40,7 @@ eng::GameObject* DonutSkill::CreateDonutBall() {
                                                       : eng::Vector3{0, g->fBallPosY, 0};
     eng::GameObject* donut = ComMethod::CreatePrefabPosition(kBallPath, {launch.x, kBallY, launch.z});
     if (!donut) return nullptr;
-    if (eng::GameObject* all = eng::GameObject::Find("AllBall"))
+    if (eng::GameObject* all = eng::GameObject::Find(PlayNames::kAllBall))
         donut->transform()->SetParent(all->transform());
     const int count = g->BallMgr() ? static_cast<int>(g->BallMgr()->ListBall().size()) : 0;
     if (auto* c = donut->GetComponent<BallCtrl>())

@@ -6,6 +6,7 @@
 #include "blocks/ParentBlockCtrl.h"
 #include "blocks/PoolMgr.h"
 #include "characters/BrownieSkill.h"
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/render/TextMesh.h"
 #include "engine/res/Resources.h"
@@ -213,7 +214,7 @@ void GameModeBrownie::BrownieBlock() {
     }
     _BlockMgr->BlockParent.emplace_back(row);
     const eng::Vector3 cell0 = _BlockMgr->VecNewBlockPos[0];
-    eng::GameObject* all = eng::GameObject::Find("AllBlock");
+    eng::GameObject* all = eng::GameObject::Find(PlayNames::kAllBlock);
     row->transform()->SetParent(all ? all->transform() : nullptr, true);
     row->transform()->set_position({-1000, cell0.y, cell0.z});
     row->gameObject()->SetActive(true);
@@ -226,7 +227,7 @@ void GameModeBrownie::ReStart() {
     ClosePreview();
     DeletePreBlock();
     GameModeNormal* normal = nullptr;
-    if (eng::GameObject* obj = eng::GameObject::Find("GameMode"))
+    if (eng::GameObject* obj = eng::GameObject::Find(PlayNames::kGameMode))
         normal = obj->GetComponent<GameModeNormal>();
     ChangeNormalMode();
     if (normal) normal->ReStartGame();
@@ -242,7 +243,7 @@ void GameModeBrownie::DeletePreBlock() {
 
 void GameModeBrownie::ChangeNormalMode() {
     GameMgr& g = gm();
-    eng::GameObject* obj = eng::GameObject::Find("GameMode");
+    eng::GameObject* obj = eng::GameObject::Find(PlayNames::kGameMode);
     auto* normal = obj ? obj->GetComponent<GameModeNormal>() : nullptr;
     if (normal) {
         g.GMNormal = normal;

@@ -64,7 +64,7 @@ void GameModeMacaron::DoFire() {
     ++nFireCount;
     if (!ball) return;
     ball->SetActive(true);
-    if (eng::GameObject* all = eng::GameObject::Find("AllBall"))
+    if (eng::GameObject* all = eng::GameObject::Find(PlayNames::kAllBall))
         ball->transform()->SetParent(all->transform(), true);
     auto* c = ball->GetComponent<BallCtrl>();
     if (_UIMgr && c) _UIMgr->SetLabelBallPower(std::to_string(c->BallPower));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PlayNames.h"
 #include "data/InappData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -31,7 +32,7 @@ class ComMethod : public eng::Component {
             if (T* t = existing->GetComponent<T>()) return t;
             return existing->AddComponent<T>();
         }
-        eng::GameObject* scripts = eng::GameObject::Find("Scripts");
+        eng::GameObject* scripts = eng::GameObject::Find(PlayNames::kScripts);
         eng::GameObject* g = eng::GameObject::Create(name, scripts ? scripts->transform() : nullptr);
         return g->AddComponent<T>();
     }

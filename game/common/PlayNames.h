@@ -9,6 +9,30 @@ inline constexpr std::string_view kRightWall = "RightWall";
 inline constexpr std::string_view kTopWall = "TopWall";
 inline constexpr std::string_view kBottomWall = "BottomWall";
 
+// The scene's managers.
+inline constexpr std::string_view kGameMgr = "GameMgr";
+inline constexpr std::string_view kBlockMgr = "BlockMgr";
+inline constexpr std::string_view kBallMgr = "BallMgr";
+inline constexpr std::string_view kCharMgr = "CharMgr";
+inline constexpr std::string_view kPoolMgr = "PoolMgr";
+inline constexpr std::string_view kUIMgr = "UIMgr";
+inline constexpr std::string_view kSoundMgr = "SoundMgr";
+inline constexpr std::string_view kCalcBlock = "CalcBlock";
+inline constexpr std::string_view kGameMode = "GameMode";
+inline constexpr std::string_view kWallMgr = "WallMgr";
+inline constexpr std::string_view kScripts = "Scripts";
+
+// Holders the board's balls, blocks, characters and prizes are put under.
+inline constexpr std::string_view kAllBall = "AllBall";
+inline constexpr std::string_view kAllBlock = "AllBlock";
+inline constexpr std::string_view kFreezeAll = "Freeze_All";
+inline constexpr std::string_view kPrizeReward = "Prize_reward";
+inline constexpr std::string_view kCharacterParent = "CharacterParent";
+inline constexpr std::string_view kPoolBlock = "PoolBlock";
+inline constexpr std::string_view kPoolParent = "PoolParent";
+inline constexpr std::string_view kTurnOne = "Turn_One";
+inline constexpr std::string_view kMakeBlock = "MakeBlock";
+
 // Whether `name` is one of the four walls' names.
 constexpr bool IsWall(std::string_view name) {
     return name == kLeftWall || name == kRightWall || name == kTopWall || name == kBottomWall;

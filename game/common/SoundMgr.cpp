@@ -1,5 +1,6 @@
 #include "common/SoundMgr.h"
 
+#include "common/PlayNames.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Singleton.h"
 #include "save/UserData.h"
@@ -74,7 +75,7 @@ const std::array<const char*, 24> SoundMgr::CharSound{
     "SkillVoice_MasterKey",     "SkillVoice_Eggtarte",    "SkillVoice_CoinQueen",   "SkillVoice_CottonCandy"};
 
 SoundMgr* SoundMgr::Instance() {
-    return eng::SingletonInstance<SoundMgr>("SoundMgr", true);
+    return eng::SingletonInstance<SoundMgr>(PlayNames::kSoundMgr.data(), true);
 }
 
 bool SoundMgr::Muted() {

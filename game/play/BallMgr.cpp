@@ -53,7 +53,7 @@ eng::GameObject* BallMgr::MakeBall(eng::Vector3 position) {
     eng::GameObject* ball = ComMethod::CreatePrefab("Ball", position);
     if (!ball) return nullptr;
     CreateBall(ball, 1);
-    if (eng::GameObject* all = FindObj("AllBall")) ball->transform()->SetParent(all->transform());
+    if (eng::GameObject* all = FindObj(PlayNames::kAllBall)) ball->transform()->SetParent(all->transform());
     ball->set_name(std::to_string(listBall_.size()));
     ball->transform()->set_localRotationZ(0);
     return ball;
@@ -307,7 +307,8 @@ eng::Routine BallMgr::FireRoutine() {
             if (ball) {
                 GameMgr* g = GameMgr::Instance();
                 ball->SetActive(true);
-                if (eng::GameObject* all = FindObj("AllBall")) ball->transform()->SetParent(all->transform());
+                if (eng::GameObject* all = FindObj(PlayNames::kAllBall))
+                    ball->transform()->SetParent(all->transform());
                 auto* c = ball->GetComponent<BallCtrl>();
                 if (g->UIMgr() && c) g->UIMgr()->SetLabelBallPower(std::to_string(c->BallPower));
                 ball->transform()->set_localRotationZ(qtFireRotate);

@@ -10,6 +10,7 @@
 #include "characters/CharMgr.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "common/TutorialTarget.h"
 #include "data/DataMgr.h"
@@ -34,14 +35,14 @@
 
 namespace {
 template <class T>
-T* FindManager(const char* name) {
+T* FindManager(std::string_view name) {
     eng::GameObject* obj = eng::GameObject::Find(name);
     return obj ? obj->GetComponent<T>() : nullptr;
 }
 }  // namespace
 
 GameMgr* GameMgr::Instance() {
-    return eng::SingletonInstance<GameMgr>("GameMgr", false);
+    return eng::SingletonInstance<GameMgr>(PlayNames::kGameMgr.data(), false);
 }
 
 void GameMgr::set_DataMgr(::DataMgr* m) {
@@ -87,16 +88,16 @@ void GameMgr::Awake() {
     eng::Time::set_targetFrameRate(60);
     PlayTables::LoadStageTable(
         eng::SceneManager::GetActiveScene().name() == "Tutorial" ? "Tuto" : PlaySave::StartStage());
-    set_BlockMgr(FindManager<::BlockMgr>("BlockMgr"));
-    set_BallMgr(FindManager<::BallMgr>("BallMgr"));
-    set_CharMgr(FindManager<::CharMgr>("CharMgr"));
-    set_PoolMgr(FindManager<::PoolMgr>("PoolMgr"));
-    set_UIMgr(FindManager<::UIMgr>("UIMgr"));
+    set_BlockMgr(FindManager<::BlockMgr>(PlayNames::kBlockMgr));
+    set_BallMgr(FindManager<::BallMgr>(PlayNames::kBallMgr));
+    set_CharMgr(FindManager<::CharMgr>(PlayNames::kCharMgr));
+    set_PoolMgr(FindManager<::PoolMgr>(PlayNames::kPoolMgr));
+    set_UIMgr(FindManager<::UIMgr>(PlayNames::kUIMgr));
     set_AniMgr(FindManager<::AniMgr>("AniMgr"));
-    set_SoundMgr(FindManager<::SoundMgr>("SoundMgr"));
-    set_CalcBlock(FindManager<::CalcBlock>("CalcBlock"));
+    set_SoundMgr(FindManager<::SoundMgr>(PlayNames::kSoundMgr));
+    set_CalcBlock(FindManager<::CalcBlock>(PlayNames::kCalcBlock));
     set_DataMgr(::DataMgr::Instance());
-    set_GameMode(FindManager<GameModeBase>("GameMode"));
+    set_GameMode(FindManager<GameModeBase>(PlayNames::kGameMode));
     if (PoolMgr()) PoolMgr()->InitPool();
     if (CharMgr()) CharMgr()->SettingChar();
     if (CalcBlock()) CalcBlock()->init();
@@ -187,7 +188,7 @@ void GameMgr::UseTurnGold() {
 }
 
 void GameMgr::DestroyRewardBox() {
-    if (eng::GameObject* holder = eng::GameObject::Find("Prize_reward"))
+    if (eng::GameObject* holder = eng::GameObject::Find(PlayNames::kPrizeReward))
         for (PrizeBox_Base* box : holder->GetComponentsInChildren<PrizeBox_Base>(true))
             if (box->gameObject() != holder) eng::Destroy(box->gameObject());
     for (auto* list : {&listPrizeSilver, &listPrizeGold, &listPrizeRainbow}) {
@@ -232,7 +233,7 @@ void GameMgr::initFirstBall_Create_setPos() {
     if (!ball) return;
     set_ObjFirstDownBall(ball);
     BallMgr()->CreateBall(ball, 1);
-    if (eng::GameObject* all = eng::GameObject::Find("AllBall"))
+    if (eng::GameObject* all = eng::GameObject::Find(PlayNames::kAllBall))
         ball->transform()->SetParent(all->transform());
     ball->set_name(std::to_string(BallMgr()->ListBall().size()));
 }
@@ -245,7 +246,7 @@ void GameMgr::initBall(eng::Vector3 position) {
 }
 
 void GameMgr::SetNomalMode() {
-    eng::GameObject* holder = eng::GameObject::Find("GameMode");
+    eng::GameObject* holder = eng::GameObject::Find(PlayNames::kGameMode);
     if (!holder) return;
     for (GameModeNormal* old : holder->GetComponents<GameModeNormal>())
         eng::Destroy(old);

@@ -100,7 +100,7 @@ void GameModeBase::HandBackSameTurn() {
 
 void GameModeBase::RemoveMode() {
     GameMgr& g = gm();
-    if (this == g.GMNormal.get() || gameObject()->name() == "GameMode") return;
+    if (this == g.GMNormal.get() || gameObject()->name() == PlayNames::kGameMode) return;
     // Its routines and per-frame steps stop now; the object itself goes at the end of the frame.
     StopAllCoroutines();
     set_enabled(false);
@@ -112,7 +112,7 @@ void GameModeBase::EndSkillInUse() {
     if (g.BallMgr()) g.BallMgr()->StopFireBall();
     GameModeBase* current = g.GameMode();
     const bool skillMode = current && current != g.GMNormal.get() &&
-                           current->gameObject()->name() != "GameMode" &&
+                           current->gameObject()->name() != PlayNames::kGameMode &&
                            !dynamic_cast<GameModeBrownie*>(current);
     if (skillMode) current->ClearMode();
     if (::CharMgr* chars = g.CharMgr())
@@ -189,7 +189,7 @@ void GameModeBase::initCameleon() {
 
 void GameModeBase::initSetting() {
     GameMgr& g = gm();
-    if (eng::GameObject* walls = eng::GameObject::Find("WallMgr"))
+    if (eng::GameObject* walls = eng::GameObject::Find(PlayNames::kWallMgr))
         if (auto* wm = walls->GetComponent<WallMgr>()) wm->init();
     std::fill(g.bSugarCombo.begin(), g.bSugarCombo.end(), false);
     g.GameLevel += 1;
@@ -228,7 +228,7 @@ void GameModeBase::CreateAddBall(eng::Vector3 position) {
 }
 
 void GameModeBase::DeleteFreezeHoney() {
-    eng::GameObject* holder = eng::GameObject::Find("Freeze_All");
+    eng::GameObject* holder = eng::GameObject::Find(PlayNames::kFreezeAll);
     if (!holder) return;
     for (FreezeHoneyCtrl* honey : holder->GetComponentsInChildren<FreezeHoneyCtrl>())
         honey->ReduceAlpha();

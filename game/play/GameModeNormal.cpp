@@ -3,6 +3,7 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/FreezeHoneyCtrl.h"
 #include "characters/CharMgr.h"
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "play/BallMgr.h"
 #include "play/UIMgr.h"
@@ -21,7 +22,7 @@ void GameModeNormal::ReStartGame() {
             if (first) eng::Destroy(first.get());
         }
     }
-    if (eng::GameObject* holder = eng::GameObject::Find("Freeze_All"))
+    if (eng::GameObject* holder = eng::GameObject::Find(PlayNames::kFreezeAll))
         for (FreezeHoneyCtrl* honey : holder->GetComponentsInChildren<FreezeHoneyCtrl>(true))
             eng::Destroy(honey->gameObject());
     if (::CharMgr* chars = g.CharMgr())

@@ -11,7 +11,8 @@
 
 WallMgr* WallMgr::Find(eng::Ref<WallMgr>& kept) {
     if (!kept)
-        if (eng::GameObject* obj = eng::GameObject::Find("WallMgr")) kept = obj->GetComponent<WallMgr>();
+        if (eng::GameObject* obj = eng::GameObject::Find(PlayNames::kWallMgr))
+            kept = obj->GetComponent<WallMgr>();
     return kept.get();
 }
 

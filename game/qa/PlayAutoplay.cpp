@@ -23,6 +23,7 @@
 #include "characters/PuddingBlockCtrl.h"
 #include "characters/PuddingMgr.h"
 #include "characters/TouchBlockSkill.h"
+#include "common/PlayNames.h"
 #include "data/DataMgr.h"
 #include "data/StageData.h"
 #include "engine/app/HeadlessDriver.h"
@@ -121,7 +122,7 @@ GameMgr* PlayGame() {
     if (!eng::Engine::Exists()) return nullptr;
     const std::string& scene = eng::Engine::Get().activeScene().name();
     if (scene != "Play" && scene != "Tutorial") return nullptr;
-    eng::GameObject* obj = eng::GameObject::Find("GameMgr");
+    eng::GameObject* obj = eng::GameObject::Find(PlayNames::kGameMgr);
     return obj ? obj->GetComponent<GameMgr>() : nullptr;
 }
 // Where a touch on the object lands on the screen, through the camera that takes its layer's touches.

@@ -1,5 +1,6 @@
 #include "rewards/PrizeMainRewardCtrl.h"
 
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "play/GameMgr.h"
@@ -20,7 +21,7 @@ bool PrizeMainRewardCtrl::OnAnimationEvent(const std::string& name) {
 
 void PrizeMainRewardCtrl::OpenBigBox() {
     // Never made here: a game manager outside the game scene would be an empty one.
-    eng::GameObject* obj = eng::GameObject::Find("GameMgr");
+    eng::GameObject* obj = eng::GameObject::Find(PlayNames::kGameMgr);
     GameMgr* g = obj ? obj->GetComponent<GameMgr>() : nullptr;
     eng::Debug::Log("GameMgr.Instance.listPrizeRainbow.Count = " +
                     std::to_string(g ? g->listPrizeRainbow.size() : 0));

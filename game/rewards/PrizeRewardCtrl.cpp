@@ -1,6 +1,7 @@
 #include "rewards/PrizeRewardCtrl.h"
 
 #include "characters/CharMgr.h"
+#include "common/PlayNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +59,7 @@ void PrizeRewardCtrl::OpenBigBox() {
         return;
     }
     // Every box is open.
-    if (eng::GameObject* holder = eng::GameObject::Find("Prize_reward"))
+    if (eng::GameObject* holder = eng::GameObject::Find(PlayNames::kPrizeReward))
         for (eng::Transform* child : holder->transform()->children())
             eng::Destroy(child->gameObject());
     prizebox = nullptr;

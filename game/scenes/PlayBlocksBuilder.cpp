@@ -25,6 +25,7 @@
 #include "characters/BiscuitSkill.h"
 #include "characters/CandySkill.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "data/DataMgr.h"
 #include "data/InBlockData.h"
 #include "engine/anim/Animator.h"
@@ -194,11 +195,12 @@ void PlayBlocksBuilder::EnsureTables() {
 
 void PlayBlocksBuilder::Setup(AniMgr& ani, GameObject* uiRoot) {
     EnsureTables();
-    for (const char* name : {"PoolBlock", "PoolParent", "Turn_One", "Prize_reward", "AllBlock"})
-        if (!GameObject::Find(name)) GameObject::Create(name);
+    for (std::string_view name : {PlayNames::kPoolBlock, PlayNames::kPoolParent, PlayNames::kTurnOne,
+                                  PlayNames::kPrizeReward, PlayNames::kAllBlock})
+        if (!GameObject::Find(name)) GameObject::Create(std::string(name));
     // The chameleons' moving-block makers.
-    if (!GameObject::Find("MakeBlock")) {
-        GameObject* makers = GameObject::Create("MakeBlock");
+    if (!GameObject::Find(PlayNames::kMakeBlock)) {
+        GameObject* makers = GameObject::Create(std::string(PlayNames::kMakeBlock));
         makers->AddComponent<Move_3_Chameleon>();
         makers->AddComponent<Move_4_Chameleon>();
         makers->AddComponent<Move_5_Chameleon>();

@@ -7,6 +7,7 @@
 #include "common/AniMgr.h"
 #include "common/CashGoldRolling.h"
 #include "common/MessageNames.h"
+#include "common/PlayNames.h"
 #include "common/SceneNames.h"
 #include "data/CharKinds.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -69,8 +70,8 @@ void RegisterTemplates() {
 }
 
 void BuildDeckSlots(GameObject* uiRoot) {
-    GameObject* parent = GameObject::Find("CharacterParent");
-    if (!parent) parent = GameObject::Create("CharacterParent");
+    GameObject* parent = GameObject::Find(PlayNames::kCharacterParent);
+    if (!parent) parent = GameObject::Create(std::string(PlayNames::kCharacterParent));
     parent->transform()->SetParent(uiRoot->transform(), false);
     parent->transform()->set_localPosition(P::kDeck);
     parent->set_layer(PlayLayout::kUILayer);

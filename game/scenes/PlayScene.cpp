@@ -124,24 +124,24 @@ void BuildGame(bool tutorial) {
     uiCamObj->AddComponent<eng::UICamera>()->eventReceiverMask = 1 << PlayLayout::kUILayer;
 
     // Managers.
-    Obj("GameMgr")->AddComponent<GameMgr>();
-    Obj("BlockMgr")->AddComponent<BlockMgr>();
-    auto* ballMgr = Obj("BallMgr")->AddComponent<BallMgr>();
+    Obj(PlayNames::kGameMgr)->AddComponent<GameMgr>();
+    Obj(PlayNames::kBlockMgr)->AddComponent<BlockMgr>();
+    auto* ballMgr = Obj(PlayNames::kBallMgr)->AddComponent<BallMgr>();
     ballMgr->objDot = eng::Prefab{"GuideDot"};
-    Obj("CharMgr")->AddComponent<CharMgr>();
-    Obj("PoolMgr")->AddComponent<PoolMgr>();
-    Obj("SoundMgr")->AddComponent<SoundMgr>();
-    Obj("CalcBlock")->AddComponent<CalcBlock>();
-    Obj("GameMode");
-    Obj("Scripts");
-    Obj("WallMgr")->AddComponent<WallMgr>();
+    Obj(PlayNames::kCharMgr)->AddComponent<CharMgr>();
+    Obj(PlayNames::kPoolMgr)->AddComponent<PoolMgr>();
+    Obj(PlayNames::kSoundMgr)->AddComponent<SoundMgr>();
+    Obj(PlayNames::kCalcBlock)->AddComponent<CalcBlock>();
+    Obj(PlayNames::kGameMode);
+    Obj(PlayNames::kScripts);
+    Obj(PlayNames::kWallMgr)->AddComponent<WallMgr>();
 
     // Containers.
-    Obj("Prize_reward");
-    Obj("AllBall");
-    Obj("AllBlock");
-    Obj("Freeze_All");
-    Obj("CharacterParent");
+    Obj(PlayNames::kPrizeReward);
+    Obj(PlayNames::kAllBall);
+    Obj(PlayNames::kAllBlock);
+    Obj(PlayNames::kFreezeAll);
+    Obj(PlayNames::kCharacterParent);
 
     // The board's walls: a ball resting on the launch line stays clear of the bottom wall.
     Wall(PlayNames::kLeftWall, {-L::kHalfWidth, 0, 0}, {40, 1400}, {-20, 0})->AddComponent<LeftWallCtrl>();
@@ -186,7 +186,7 @@ void BuildGame(bool tutorial) {
     eng::SpriteRenderer* bottomLook = Look(bottomLine, "white", {720, 3}, 4);
 
     // The interface.
-    auto* ui = Obj("UIMgr")->AddComponent<UIMgr>();
+    auto* ui = Obj(PlayNames::kUIMgr)->AddComponent<UIMgr>();
     PlayBlocksBuilder::SetupPrizePopUp(*ui, uiRoot);
     ui->GameMainCamera = cam;
     ui->objSkillActText = {"UI/SkillActText"};
