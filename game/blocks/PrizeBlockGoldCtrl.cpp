@@ -1,7 +1,7 @@
 #include "blocks/PrizeBlockGoldCtrl.h"
 
 #include "play/GameMgr.h"
-#include "rewards/PrizeBox_Gold.h"
+#include "play/PrizeBox_Gold.h"
 
 void PrizeBlockGoldCtrl::DoinitPop(eng::Transform* parent, PoolMgr::BlockType kind, int cell) {
     BoxName = strBoxGold;

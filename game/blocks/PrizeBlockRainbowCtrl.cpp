@@ -1,7 +1,7 @@
 #include "blocks/PrizeBlockRainbowCtrl.h"
 
 #include "play/GameMgr.h"
-#include "rewards/PrizeBox_Rainbow.h"
+#include "play/PrizeBox_Rainbow.h"
 
 void PrizeBlockRainbowCtrl::DoinitPop(eng::Transform* parent, PoolMgr::BlockType kind, int cell) {
     BoxName = strBoxRainbow;

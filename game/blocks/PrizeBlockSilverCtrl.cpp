@@ -1,7 +1,7 @@
 #include "blocks/PrizeBlockSilverCtrl.h"
 
 #include "play/GameMgr.h"
-#include "rewards/PrizeBox_Silver.h"
+#include "play/PrizeBox_Silver.h"
 
 void PrizeBlockSilverCtrl::DoinitPop(eng::Transform* parent, PoolMgr::BlockType kind, int cell) {
     BoxName = strBoxSilver;

@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UISprite.h"
+#include "play/AdsCtrl.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameModeArrow.h"
@@ -29,7 +30,6 @@
 #include "play/PlaySave.h"
 #include "play/PlayTables.h"
 #include "play/UIMgr.h"
-#include "rewards/AdsCtrl.h"
 #include "rewards/PrizeBox_Base.h"
 #include "save/SaveTables.h"
 

@@ -8,6 +8,7 @@
 #include "common/TutorialState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "rewards/WonPrizes.h"
 
 class BlockMgr;
 class BallMgr;
@@ -24,7 +25,7 @@ class TutorialTarget;
 
 // The hub of a game scene: the managers, the current game mode, the turn number and the counters every
 // part of the scene shares. It decides nothing about turns; the game modes do.
-class GameMgr : public eng::Component {
+class GameMgr : public WonPrizes {
   public:
     enum class ModeName { None = 0, Cookie = 1, Macaron = 2, Milktea = 3, Chocoball = 4, Eggtart = 5 };
     using BallTouchHandler = std::function<void()>;
@@ -50,6 +51,9 @@ class GameMgr : public eng::Component {
     int nPreTurnBestScore = 0;
     int nPreTotalScore = 0;
     std::vector<eng::Ref<PrizeBox_Base>> listPrizeGold, listPrizeSilver, listPrizeRainbow;
+    std::size_t RainbowPrizes() const override { return listPrizeRainbow.size(); }
+    std::size_t GoldPrizes() const override { return listPrizeGold.size(); }
+    std::size_t SilverPrizes() const override { return listPrizeSilver.size(); }
     ModeName eModeName = ModeName::None;
 
     GameModeBase* GameMode() const { return gameMode_.get(); }

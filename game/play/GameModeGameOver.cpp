@@ -19,11 +19,11 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/BoxCollider.h"
+#include "play/AdsCtrl.h"
 #include "play/GameModeBase.h"
+#include "play/GameOverCtrl.h"
 #include "play/PlayOptionCtrl.h"
 #include "play/UIMgr.h"
-#include "rewards/AdsCtrl.h"
-#include "rewards/GameOverCtrl.h"
 #include "save/UserData.h"
 
 namespace {

@@ -37,12 +37,12 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "play/AdsIngame.h"
 #include "play/BallCtrl.h"
 #include "play/BallMgr.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/UIMgr.h"
-#include "rewards/AdsIngame.h"
 #include "save/UserData.h"
 
 namespace {

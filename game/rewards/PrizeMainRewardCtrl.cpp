@@ -3,8 +3,8 @@
 #include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "play/GameMgr.h"
 #include "rewards/RewardScrollItem.h"
+#include "rewards/WonPrizes.h"
 #include "save/UserData.h"
 
 bool PrizeMainRewardCtrl::OnAnimationEvent(const std::string& name) {
@@ -22,13 +22,11 @@ bool PrizeMainRewardCtrl::OnAnimationEvent(const std::string& name) {
 void PrizeMainRewardCtrl::OpenBigBox() {
     // Never made here: a game manager outside the game scene would be an empty one.
     eng::GameObject* obj = eng::GameObject::Find(PlayNames::kGameMgr);
-    GameMgr* g = obj ? obj->GetComponent<GameMgr>() : nullptr;
+    const WonPrizes* g = obj ? obj->GetComponent<WonPrizes>() : nullptr;
     eng::Debug::Log("GameMgr.Instance.listPrizeRainbow.Count = " +
-                    std::to_string(g ? g->listPrizeRainbow.size() : 0));
-    eng::Debug::Log("GameMgr.Instance.listPrizeGold.Count = " +
-                    std::to_string(g ? g->listPrizeGold.size() : 0));
-    eng::Debug::Log("GameMgr.Instance.listPrizeSilver.Count = " +
-                    std::to_string(g ? g->listPrizeSilver.size() : 0));
+                    std::to_string(g ? g->RainbowPrizes() : 0));
+    eng::Debug::Log("GameMgr.Instance.listPrizeGold.Count = " + std::to_string(g ? g->GoldPrizes() : 0));
+    eng::Debug::Log("GameMgr.Instance.listPrizeSilver.Count = " + std::to_string(g ? g->SilverPrizes() : 0));
 }
 
 void PrizeMainRewardCtrl::OpenRewardBigBox() {

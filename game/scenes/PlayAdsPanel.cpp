@@ -9,9 +9,9 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
+#include "play/AdsCtrl.h"
+#include "play/AdsIngame.h"
 #include "play/UIMgr.h"
-#include "rewards/AdsCtrl.h"
-#include "rewards/AdsIngame.h"
 #include "scenes/PlayUiLayout.h"
 #include "scenes/SceneKit.h"
 

@@ -39,8 +39,8 @@
 #include "engine/ui/UILabel.h"
 #include "play/PlayLayout.h"
 #include "play/PlaySave.h"
+#include "play/PrizeRewardCtrl.h"
 #include "play/UIMgr.h"
-#include "rewards/PrizeRewardCtrl.h"
 #include "scenes/BoxOpenBuilder.h"
 #include "scenes/PlayUiLayout.h"
 

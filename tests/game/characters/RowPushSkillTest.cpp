@@ -6,7 +6,7 @@
 #include "BoardSkillSupport.h"
 #include "characters/PretzelSkill.h"
 #include "characters/RollCakeSkill.h"
-#include "rewards/GameOverCtrl.h"
+#include "play/GameOverCtrl.h"
 
 using boardtest::BoardScene;
 using boardtest::BT;

@@ -10,8 +10,8 @@
 #include "engine/services/LocalAdverts.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/ui/UILabel.h"
-#include "rewards/AdsCtrl.h"
-#include "rewards/AdsIngame.h"
+#include "play/AdsCtrl.h"
+#include "play/AdsIngame.h"
 
 using endtest::EndScene;
 

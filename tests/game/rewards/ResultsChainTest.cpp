@@ -11,9 +11,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
-#include "rewards/CharUnlockCtrl.h"
-#include "rewards/LevelUpCtrl.h"
-#include "rewards/ModeUnlockCtrl.h"
+#include "play/CharUnlockCtrl.h"
+#include "play/LevelUpCtrl.h"
+#include "play/ModeUnlockCtrl.h"
 
 using endtest::EndScene;
 

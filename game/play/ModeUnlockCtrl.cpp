@@ -1,11 +1,11 @@
-#include "rewards/ModeUnlockCtrl.h"
+#include "play/ModeUnlockCtrl.h"
 
 #include "common/SoundMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "play/GameMgr.h"
-#include "rewards/GameOverCtrl.h"
+#include "play/GameOverCtrl.h"
 #include "save/UserStageMode.h"
 
 void ModeUnlockCtrl::initUI(const UserStageMode& mode) {

@@ -1,10 +1,10 @@
-#include "rewards/LevelUpCtrl.h"
+#include "play/LevelUpCtrl.h"
 
 #include "common/SoundMgr.h"
 #include "engine/ui/UILabel.h"
+#include "play/CharUnlockCtrl.h"
 #include "play/GameMgr.h"
-#include "rewards/CharUnlockCtrl.h"
-#include "rewards/GameOverCtrl.h"
+#include "play/GameOverCtrl.h"
 
 void LevelUpCtrl::OnEnable() {
     if (LabelDescribe) LabelDescribe->set_text(GameOverCtrl::Text("PopUp_UserLvUp"));

@@ -1,15 +1,15 @@
-#include "rewards/AdsIngame.h"
+#include "play/AdsIngame.h"
 
 #include "blocks/BlockMgr.h"
 #include "blocks/ParentBlockCtrl.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/render/CameraBlur.h"
+#include "play/AdsCtrl.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 #include "play/RowPush.h"
 #include "play/UIMgr.h"
-#include "rewards/AdsCtrl.h"
 
 void AdsIngame::ShowRewardedAd() {
     AdsCtrl* offer = adsCtrl.get();

@@ -1,4 +1,4 @@
-#include "rewards/PrizeRewardCtrl.h"
+#include "play/PrizeRewardCtrl.h"
 
 #include "characters/CharMgr.h"
 #include "common/PlayNames.h"

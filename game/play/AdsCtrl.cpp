@@ -1,4 +1,4 @@
-#include "rewards/AdsCtrl.h"
+#include "play/AdsCtrl.h"
 
 #include <string>
 

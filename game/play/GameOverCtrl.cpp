@@ -1,4 +1,4 @@
-#include "rewards/GameOverCtrl.h"
+#include "play/GameOverCtrl.h"
 
 #include <algorithm>
 
@@ -22,11 +22,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
+#include "play/CharUnlockCtrl.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
-#include "rewards/CharUnlockCtrl.h"
-#include "rewards/LevelUpCtrl.h"
-#include "rewards/ModeUnlockCtrl.h"
+#include "play/LevelUpCtrl.h"
+#include "play/ModeUnlockCtrl.h"
 #include "save/UserData.h"
 
 namespace {

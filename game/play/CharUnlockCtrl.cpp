@@ -1,9 +1,9 @@
-#include "rewards/CharUnlockCtrl.h"
+#include "play/CharUnlockCtrl.h"
 
 #include "common/SoundMgr.h"
 #include "engine/ui/UILabel.h"
 #include "play/GameMgr.h"
-#include "rewards/GameOverCtrl.h"
+#include "play/GameOverCtrl.h"
 
 void CharUnlockCtrl::OnEnable() {
     if (::SoundMgr* s = GameMgr::Instance()->SoundMgr())
