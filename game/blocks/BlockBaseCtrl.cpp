@@ -184,7 +184,7 @@ void BlockBaseCtrl::SetHp(int level) {
 }
 
 void BlockBaseCtrl::initBlockColor() {
-    eng::Transform* sugar = transform()->Find("sugar");
+    eng::Transform* sugar = transform()->Find(PlayNames::kSugar);
     auto* sprite = sugar ? sugar->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr;
     if (!sprite) return;
     sprite->set_color(BaseColor);
@@ -192,7 +192,7 @@ void BlockBaseCtrl::initBlockColor() {
 }
 
 void BlockBaseCtrl::initBlockText() {
-    eng::Transform* hp = transform()->Find("BlockHp");
+    eng::Transform* hp = transform()->Find(PlayNames::kBlockHp);
     if (auto* mesh = hp ? hp->gameObject()->GetComponent<eng::TextMesh>() : nullptr)
         mesh->set_characterSize(1);
 }

@@ -46,6 +46,7 @@
 #include "blocks/SkillBlockMidCtrl.h"
 #include "blocks/SlotBlockCtrl.h"
 #include "blocks/SlotBlockMgr.h"
+#include "common/PlayNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -101,7 +102,7 @@ void Lock(GameObject& root, int) {
 
 void Slot(GameObject& root, int) {
     auto* slot = root.AddComponent<SlotBlockMgr>();
-    Look(*Child(root, "sugar"), "slot_machine", {Width(3) + 6, kCell + 6});
+    Look(*Child(root, PlayNames::kSugar), "slot_machine", {Width(3) + 6, kCell + 6});
     for (int i = 0; i < 3; ++i) {
         GameObject* reelObj = Child(root, "Reel");
         reelObj->transform()->set_localPosition({100.f * static_cast<float>(i - 1), 0, 0});
@@ -122,8 +123,8 @@ void Metal(GameObject& root, int) {
     // The body stops short of the shield's side, so balls on that side meet the shield alone.
     Box(root, {kCell, kCell - 12}, false);
     root.GetComponent<eng::BoxCollider2D>()->set_offset({0, -6});
-    Look(*Child(root, "sugar"), "metal_block", {kCell, kCell});
-    GameObject* hp = Child(root, "BlockHp");
+    Look(*Child(root, PlayNames::kSugar), "metal_block", {kCell, kCell});
+    GameObject* hp = Child(root, PlayNames::kBlockHp);
     Number(*hp, 34);
     auto* metal = root.AddComponent<MetalBlockCtrl>();
     metal->objText = hp;
@@ -137,10 +138,10 @@ void Metal(GameObject& root, int) {
 
 void Ghost(GameObject& root, int) {
     Box(root, {kCell, kCell}, true);
-    GameObject* sugar = Child(root, "sugar");
+    GameObject* sugar = Child(root, PlayNames::kSugar);
     auto* skel = sugar->AddComponent<eng::SkeletonAnimation>();
     skel->set_skeletonDataAsset({"Ghost"});
-    GameObject* hp = Child(root, "BlockHp");
+    GameObject* hp = Child(root, PlayNames::kBlockHp);
     Number(*hp, 34);
     auto* ghost = root.AddComponent<GhostBlockCtrl>();
     ghost->objText = hp;
@@ -149,14 +150,14 @@ void Ghost(GameObject& root, int) {
 
 void BlackHole(GameObject& root, int) {
     Box(root, {kCell - 15, kCell - 15}, true);
-    Look(*Child(root, "sugar"), "black_hole", {kCell, kCell});
+    Look(*Child(root, PlayNames::kSugar), "black_hole", {kCell, kCell});
     root.AddComponent<eng::Animator>()->set_controller("BlackHole");
     root.AddComponent<BlackHoleBaseCtrl>();
 }
 
 // The body stays clear of the eight points a redirected ball is put at, or the ball would meet it again.
 void Arrow(GameObject& root, int) {
-    Look(*Child(root, "sugar"), "arrow_block", {kCell, kCell});
+    Look(*Child(root, PlayNames::kSugar), "arrow_block", {kCell, kCell});
     GameObject* turn = Child(root, "ParentSugar");
     GameObject* body = Child(*turn, "Sugar");
     Look(*body, "arrow_body", {kCell - 10, kCell - 10}, kBlockOrder + 1);
@@ -169,7 +170,7 @@ void Arrow(GameObject& root, int) {
     auto* poly = body->AddComponent<eng::PolygonCollider2D>();
     poly->set_points(std::move(star));
     poly->set_sharedMaterial(BlockMaterial());
-    GameObject* hp = Child(root, "BlockHp");
+    GameObject* hp = Child(root, PlayNames::kBlockHp);
     hp->transform()->set_localPosition({0, -33, 0});
     Number(*hp, 24);
     auto* arrow = root.AddComponent<ArrowBlockCtrl>();
@@ -182,10 +183,10 @@ void Arrow(GameObject& root, int) {
 
 void Chameleon(GameObject& root, int) {
     Box(root, {kCell, kCell}, false);
-    Look(*Child(root, "sugar"), "chameleon", {kCell, kCell});
+    Look(*Child(root, PlayNames::kSugar), "chameleon", {kCell, kCell});
     auto* skel = root.AddComponent<eng::SkeletonAnimation>();
     skel->set_skeletonDataAsset({"Chameleon"});
-    GameObject* hp = Child(root, "BlockHp");
+    GameObject* hp = Child(root, PlayNames::kBlockHp);
     Number(*hp, 34);
     auto* cham = root.AddComponent<ChameleonCtrl>();
     cham->objText = hp;
@@ -194,10 +195,10 @@ void Chameleon(GameObject& root, int) {
 
 void Biscuit(GameObject& root, int) {
     Box(root, {kCell, kCell}, false);
-    auto* skel = Child(root, "sugar")->AddComponent<eng::SkeletonAnimation>();
+    auto* skel = Child(root, PlayNames::kSugar)->AddComponent<eng::SkeletonAnimation>();
     skel->set_skeletonDataAsset({"Biscuit"});
     skel->set_sortingOrder(kBlockOrder);
-    GameObject* hp = Child(root, "BlockHp");
+    GameObject* hp = Child(root, PlayNames::kBlockHp);
     Number(*hp, 34, {0.36f, 0.2f, 0.1f, 1});
     auto* biscuit = root.AddComponent<BiscuitBlockCtrl>();
     biscuit->objText = hp;
@@ -210,8 +211,8 @@ void Candy(GameObject& root, int) {
     auto* circle = root.AddComponent<eng::CircleCollider2D>();
     circle->set_radius(kCell * 0.4f);
     circle->set_isTrigger(true);
-    Look(*Child(root, "sugar"), "candy_block", {kCell - 10, kCell - 10});
-    GameObject* mark = Child(root, "InOutSpr");
+    Look(*Child(root, PlayNames::kSugar), "candy_block", {kCell - 10, kCell - 10});
+    GameObject* mark = Child(root, PlayNames::kInOutSpr);
     mark->transform()->set_localPosition({0, kCell * 0.3f, 0});
     Look(*mark, "candy_in", {44, 30}, kMarkOrder);
     mark->SetActive(false);
@@ -247,7 +248,7 @@ constexpr std::array<BlockKind, PoolMgr::kBlockTypeCount> kKinds{{
         BT::ePlusBlock, "Block/PlusBlock",
         [](GameObject& root, int) {
             Box(root, {60, 60}, true);
-            Look(*Child(root, "sugar"), "plus_ball", {60, 60});
+            Look(*Child(root, PlayNames::kSugar), "plus_ball", {60, 60});
             root.AddComponent<PlusBallBlockCtrl>();
         },
         S::GetItem_AddBall),

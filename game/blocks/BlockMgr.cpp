@@ -149,7 +149,8 @@ eng::Routine BlockMgr::WitchJump() {
         !ani->objDoubleWarning.empty()) {
         if (SoundMgr* sound = Gm().SoundMgr()) sound->PlaySfxSound(SoundMgr::eSound::AlertTimes);
         objDoubleAni = ComMethod::CreatePrefab(ani->objDoubleWarning.path, {0, 0, 0});
-        eng::Transform* child = objDoubleAni ? objDoubleAni->transform()->Find("Animation") : nullptr;
+        eng::Transform* child =
+            objDoubleAni ? objDoubleAni->transform()->Find(PlayNames::kDoubleWarningAnimation) : nullptr;
         auto* skel = child ? child->gameObject()->GetComponent<eng::SkeletonAnimation>() : nullptr;
         if (skel) {
             auto entry = skel->state().SetAnimation(0, strDoubleAniName, false);

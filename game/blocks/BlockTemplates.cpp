@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/PlayNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -26,8 +27,8 @@ std::shared_ptr<eng::PhysicsMaterial2D> BlockMaterial() {
 
 namespace BlockTemplates {
 
-eng::GameObject* Child(eng::GameObject& parent, const char* name) {
-    return eng::GameObject::Create(name, &parent);
+eng::GameObject* Child(eng::GameObject& parent, std::string_view name) {
+    return eng::GameObject::Create(std::string(name), &parent);
 }
 
 eng::SpriteRenderer* Look(eng::GameObject& g, const std::string& sprite, eng::Vector2 size, int order) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/PlayNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/TextMesh.h"
@@ -21,7 +22,7 @@ constexpr int kBlockOrder = 10;
 constexpr int kTextOrder = 12;
 constexpr int kMarkOrder = 30;
 
-eng::GameObject* Child(eng::GameObject& parent, const char* name);
+eng::GameObject* Child(eng::GameObject& parent, std::string_view name);
 eng::SpriteRenderer* Look(eng::GameObject& g, const std::string& sprite, eng::Vector2 size,
                           int order = kBlockOrder);
 eng::TextMesh* Number(eng::GameObject& g, int size, eng::Color color = eng::Color::white());
@@ -42,10 +43,10 @@ eng::GameObject* HitLook(eng::GameObject& root);
 template <class Ctrl>
 Ctrl* Numbered(eng::GameObject& root, const std::string& sprite, float turn = 0) {
     Box(root, {kCell, kCell}, false);
-    eng::GameObject* sugar = Child(root, "sugar");
+    eng::GameObject* sugar = Child(root, PlayNames::kSugar);
     Look(*sugar, sprite, {kCell, kCell});
     sugar->transform()->set_localRotationZ(turn);
-    eng::GameObject* hp = Child(root, "BlockHp");
+    eng::GameObject* hp = Child(root, PlayNames::kBlockHp);
     Number(*hp, 34);
     auto* ctrl = root.AddComponent<Ctrl>();
     ctrl->objText = hp;
@@ -63,10 +64,10 @@ constexpr float Width(int cells) {
 template <class Ctrl>
 Ctrl* Wide(eng::GameObject& root, const std::string& sprite, int cells, float turn = 0) {
     Box(root, {Width(cells), kCell}, false);
-    eng::GameObject* sugar = Child(root, "sugar");
+    eng::GameObject* sugar = Child(root, PlayNames::kSugar);
     Look(*sugar, sprite, {Width(cells), kCell});
     sugar->transform()->set_localRotationZ(turn);
-    eng::GameObject* hp = Child(root, "BlockHp");
+    eng::GameObject* hp = Child(root, PlayNames::kBlockHp);
     Number(*hp, 34);
     auto* ctrl = root.AddComponent<Ctrl>();
     ctrl->objText = hp;
@@ -86,7 +87,7 @@ inline int CaptionSize(std::string_view caption, int largest) {
 template <class Ctrl>
 Ctrl* Pickup(eng::GameObject& root, const std::string& sprite, const char* caption, bool withNumber) {
     Box(root, {kCell, kCell}, false);
-    eng::GameObject* look = Child(root, "sugar");
+    eng::GameObject* look = Child(root, PlayNames::kSugar);
     Look(*look, sprite, {kCell - 10, kCell - 10});
     // Its shake sends it flying when the marshmallow collects the items.
     ItemShake(root);
@@ -97,7 +98,7 @@ Ctrl* Pickup(eng::GameObject& root, const std::string& sprite, const char* capti
         Number(*cap, CaptionSize(caption, withNumber ? 16 : 24))->set_text(caption);
     }
     if (withNumber) {
-        eng::GameObject* hp = Child(root, "BlockHp");
+        eng::GameObject* hp = Child(root, PlayNames::kBlockHp);
         hp->transform()->set_localPosition({0, 6, 0});
         Number(*hp, 30);
         ctrl->objText = hp;

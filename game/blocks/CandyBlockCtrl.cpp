@@ -1,5 +1,6 @@
 #include "blocks/CandyBlockCtrl.h"
 
+#include "common/PlayNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,7 +16,7 @@ void CandyBlockCtrl::initBlock() {
 }
 
 void CandyBlockCtrl::ShowMark(const std::string& sprite) {
-    eng::Transform* mark = transform()->Find("InOutSpr");
+    eng::Transform* mark = transform()->Find(PlayNames::kInOutSpr);
     auto* look = mark ? mark->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr;
     if (!look) return;
     look->set_sprite(sprite);

@@ -1,5 +1,6 @@
 #include "blocks/GhostBlockCtrl.h"
 
+#include "common/PlayNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/TextMesh.h"
@@ -32,7 +33,7 @@ void GhostBlockCtrl::initBlock() {
     StopCoroutine(AlphaCoroutine);
     AlphaCoroutine = {};
     SetBoxCollider(true);
-    eng::Transform* hp = transform()->Find("BlockHp");
+    eng::Transform* hp = transform()->Find(PlayNames::kBlockHp);
     if (auto* mesh = hp ? hp->gameObject()->GetComponent<eng::TextMesh>() : nullptr)
         mesh->set_characterSize(1);
 }

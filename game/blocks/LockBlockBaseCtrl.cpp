@@ -3,6 +3,7 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/ExplosionTextCtrl.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -200,13 +201,13 @@ void LockBlockBaseCtrl::FinishUnlockAni(eng::TrackEntry&) {
 }
 
 void LockBlockBaseCtrl::SetImageUnLock(eng::GameObject* obj) {
-    eng::Transform* sugar = obj ? obj->transform()->Find("sugar") : nullptr;
+    eng::Transform* sugar = obj ? obj->transform()->Find(PlayNames::kSugar) : nullptr;
     if (auto* r = sugar ? sugar->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr)
         r->set_sprite(sprLockBlock[0]);
 }
 
 void LockBlockBaseCtrl::SetImageLock(eng::GameObject* obj) {
-    eng::Transform* sugar = obj ? obj->transform()->Find("sugar") : nullptr;
+    eng::Transform* sugar = obj ? obj->transform()->Find(PlayNames::kSugar) : nullptr;
     if (auto* r = sugar ? sugar->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr)
         r->set_sprite(sprLockBlock[1]);
 }

@@ -2,6 +2,7 @@
 
 #include "blocks/BlockMgr.h"
 #include "blocks/ExplosionTextCtrl.h"
+#include "common/PlayNames.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -12,7 +13,7 @@
 
 void PlusBallBlockCtrl::Start() {
     BlockBaseCtrl::Start();
-    _objTarget = eng::GameObject::Find("UI_Ball_Pos");
+    _objTarget = eng::GameObject::Find(PlayNames::kUIBallPos);
 }
 
 void PlusBallBlockCtrl::DoinitPop(eng::Transform*, PoolMgr::BlockType, int cell) {

@@ -1,5 +1,6 @@
 #include "blocks/RotationBlockCtrl.h"
 
+#include "common/PlayNames.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -18,7 +19,7 @@ void RotationBlockCtrl::Spin() {
 
 int RotationBlockCtrl::SetImageRotation() {
     int index = eng::Random::Range(0, 2);
-    eng::Transform* sugar = transform()->Find("sugar");
+    eng::Transform* sugar = transform()->Find(PlayNames::kSugar);
     if (auto* r = sugar ? sugar->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr)
         r->set_sprite(sprRotation[static_cast<size_t>(index)]);
     return index;

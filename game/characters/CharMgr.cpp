@@ -68,14 +68,14 @@ Character* CharMgr::CreateComponent(const std::string& a_strChar, eng::GameObjec
 }
 
 eng::GameObject* CharMgr::CreateObject(const std::string& slot, eng::Vector3 position) {
-    eng::GameObject* parent = eng::GameObject::Find("CharacterParent/" + slot);
+    eng::GameObject* parent = eng::GameObject::Find(std::string(PlayNames::kCharacterParent) + "/" + slot);
     if (!parent) {
         eng::Debug::LogWarning("No deck slot object " + slot);
         return nullptr;
     }
-    eng::GameObject* obj = ComMethod::CreatePrefab("Character", position);
+    eng::GameObject* obj = ComMethod::CreatePrefab(std::string(PlayNames::kCharacter), position);
     if (!obj) return nullptr;
-    obj->set_name("Character");
+    obj->set_name(std::string(PlayNames::kCharacter));
     obj->transform()->SetParent(parent->transform(), false);
     obj->transform()->set_localPosition({});
     obj->transform()->set_localScale({1, 1, 1});

@@ -40,7 +40,7 @@ bool isWideKind(PoolMgr::BlockType kind) {
 // The width a block covers: a long or moving block by its "sugar" picture, any other by the cell.
 float WidthOf(BlockBaseCtrl& block, float cell) {
     if (!isWideKind(block.BlockType())) return cell;
-    eng::Transform* sugar = block.transform()->Find("sugar");
+    eng::Transform* sugar = block.transform()->Find(PlayNames::kSugar);
     auto* look = sugar ? sugar->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr;
     return look ? look->size().x : cell;
 }

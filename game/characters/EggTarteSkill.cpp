@@ -4,6 +4,7 @@
 #include "characters/GameModeEggTarte.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteRenderer.h"
@@ -46,12 +47,12 @@ void EggTarteSkill::doSkill() {
     const int count = balls ? static_cast<int>(balls->ListBall().size()) : 0;
     if (auto* basket = objBasket->GetComponent<EggBasketCtrl>())
         basket->Set_nBallDownCount(ComMethod::CalcSkillPercent(SkillLevelData, count));
-    eng::Transform* picture = objBasket->transform()->Find("eggtart_basket");
+    eng::Transform* picture = objBasket->transform()->Find(PlayNames::kEggtartBasket);
     auto* look = picture ? picture->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr;
     const eng::Vector2 size = look ? look->size() : eng::Vector2{};
     eng::Debug::Log("eggtart_basket size " + std::to_string(size.x) + " x " + std::to_string(size.y));
     BasketHalf_X = size.x * 0.5f;
-    eng::Transform* egg = objBasket->transform()->Find("eggPosition");
+    eng::Transform* egg = objBasket->transform()->Find(PlayNames::kEggPosition);
     const eng::Vector3 at = egg ? egg->position() : objBasket->transform()->position();
     ::AniMgr* ani = g->AniMgr();
     ChangeSprite(nullptr, ani ? ani->eggTarteBall : std::string(), at);

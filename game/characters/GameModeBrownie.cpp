@@ -45,7 +45,7 @@ void GameModeBrownie::CreatePreviewBlock() {
 
 void GameModeBrownie::ShowBrownieBG() {
     if (objBrownieBG) eng::Destroy(objBrownieBG.get());
-    eng::GameObject* top = eng::GameObject::Find("UI_Top2");
+    eng::GameObject* top = eng::GameObject::Find(PlayNames::kUITop2);
     objBrownieBG = eng::Resources::Instantiate(kBackdropPath, top ? top->transform() : nullptr);
     if (!objBrownieBG) return;
     objBrownieBG->set_name("BrownieBG");
@@ -55,7 +55,7 @@ void GameModeBrownie::ShowBrownieBG() {
 
 void GameModeBrownie::CreatePreBlockParent() {
     if (!objBrownieParent) objBrownieParent = eng::GameObject::Create("BrownieParent");
-    eng::GameObject* top = eng::GameObject::Find("UI_Top3");
+    eng::GameObject* top = eng::GameObject::Find(PlayNames::kUITop3);
     objBrownieParent->transform()->SetParent(top ? top->transform() : nullptr, false);
     objBrownieParent->transform()->set_localScale({1, 1, 1});
     objBrownieParent->transform()->set_position({0, 0, 0});

@@ -9,6 +9,7 @@
 #include "characters/LollipopSkill.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -26,7 +27,7 @@ constexpr float kExplosionY = -422.f;
 float WidthOf(BlockBaseCtrl& block, float cell) {
     const PoolMgr::BlockType kind = block.BlockType();
     if (!BlockMgr::isLongBlock(kind) && !BlockMgr::isMoveBlock(kind)) return cell;
-    eng::Transform* sugar = block.transform()->Find("sugar");
+    eng::Transform* sugar = block.transform()->Find(PlayNames::kSugar);
     auto* look = sugar ? sugar->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr;
     return look ? look->size().x : cell;
 }

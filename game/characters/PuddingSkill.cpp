@@ -3,6 +3,7 @@
 #include "characters/GameModePudding.h"
 #include "characters/PuddingMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/UILabel.h"
@@ -27,7 +28,8 @@ void PuddingSkill::doSkill() {
     int n = static_cast<int>(SkillLevelData);
     eng::Debug::Log("Pudding spots " + std::to_string(n));
     if (objPuddingBlock) eng::Destroy(objPuddingBlock.get());
-    objPuddingBlock = ComMethod::CreatePrefabPosition(kRowPath, "PuddingTouchBlock", {0, kRowY, 0});
+    objPuddingBlock =
+        ComMethod::CreatePrefabPosition(kRowPath, std::string(PlayNames::kPuddingTouchBlock), {0, kRowY, 0});
     auto* row = objPuddingBlock ? objPuddingBlock->GetComponent<PuddingMgr>() : nullptr;
     if (!row) {
         // No spot row in this scene: the launch point stays and the aim comes back.

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 // Names of the messages the screens' controls send (each the name of the method it stands for): the
@@ -61,6 +62,18 @@ inline constexpr std::string_view kStoreOk = "StoreOk";
 inline constexpr std::string_view kStoreCancel = "StoreCancel";
 inline constexpr std::string_view kGetJellyBean = "GetJellyBean";
 inline constexpr std::string_view kGetCharacter = "GetCharacter";
+// The store's houses, two for jellybeans and two for coins.
+inline constexpr std::string_view kClickCash1 = "ClickCash_1";
+inline constexpr std::string_view kClickCash2 = "ClickCash_2";
+inline constexpr std::string_view kClickGold1 = "ClickGold_1";
+inline constexpr std::string_view kClickGold2 = "ClickGold_2";
+// The store's numbered offers, counted from 1: a jellybean bundle, a coin exchange.
+inline std::string BuyProduct(int n) {
+    return "BuyProduct_" + std::to_string(n);
+}
+inline std::string ClickCoin(int n) {
+    return "ClickCoin" + std::to_string(n);
+}
 
 // The tutorial's guides, one button each.
 inline constexpr std::string_view kPushButtonIntro = "PushButton_intro";

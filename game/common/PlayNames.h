@@ -33,6 +33,30 @@ inline constexpr std::string_view kPoolParent = "PoolParent";
 inline constexpr std::string_view kTurnOne = "Turn_One";
 inline constexpr std::string_view kMakeBlock = "MakeBlock";
 
+// The board's interface.
+inline constexpr std::string_view kUITop2 = "UI_Top2";
+inline constexpr std::string_view kUITop3 = "UI_Top3";
+inline constexpr std::string_view kUIBallImage = "UI_Ball_Image";
+inline constexpr std::string_view kUIBallPos = "UI_Ball_Pos";
+inline constexpr std::string_view kPowerLabel = "PowerLabel";
+inline constexpr std::string_view kAdsIngame = "AdsIngame";
+
+// A character on the deck: its template and the object made from it.
+inline constexpr std::string_view kCharacter = "Character";
+
+// A block's children: its picture, its hit points and the candy's mark.
+inline constexpr std::string_view kSugar = "sugar";
+inline constexpr std::string_view kBlockHp = "BlockHp";
+inline constexpr std::string_view kInOutSpr = "InOutSpr";
+
+// The double warning's skeleton, under the warning's root.
+inline constexpr std::string_view kDoubleWarningAnimation = "Animation";
+
+// The skills' art.
+inline constexpr std::string_view kPuddingTouchBlock = "PuddingTouchBlock";
+inline constexpr std::string_view kEggtartBasket = "eggtart_basket";
+inline constexpr std::string_view kEggPosition = "eggPosition";
+
 // Whether `name` is one of the four walls' names.
 constexpr bool IsWall(std::string_view name) {
     return name == kLeftWall || name == kRightWall || name == kTopWall || name == kBottomWall;

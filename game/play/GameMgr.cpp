@@ -167,7 +167,7 @@ void GameMgr::initFirst() {
     BlackHoleBaseCtrl::nDisableBallCount = 0;
     initFirstBall_Create_setPos();
     if (ObjFirstDownBall()) initBall(ObjFirstDownBall()->transform()->position());
-    objUIBallTarget = eng::GameObject::Find("UI_Ball_Image");
+    objUIBallTarget = eng::GameObject::Find(PlayNames::kUIBallImage);
     // A new game starts without the power boxes the last one queued.
     PowerBlockBaseCtrl::ClearListPower();
     ListOneBlockSkill = {&PowerBlockBaseCtrl::ListPower};

@@ -4,6 +4,7 @@
 #include "characters/Character.h"
 #include "characters/Skill.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "data/CharInfoData.h"
 #include "data/CharInfoLanguageData.h"
 #include "data/DataMgr.h"
@@ -47,7 +48,7 @@ void TestPageCharClass::SetLevelText(const std::string& text) {
 
 void TestPageCharClass::initUi() {
     eng::GameObject* slot = Slot();
-    eng::Transform* charT = slot ? slot->transform()->Find("Character") : nullptr;
+    eng::Transform* charT = slot ? slot->transform()->Find(PlayNames::kCharacter) : nullptr;
     Character* c = charT ? charT->gameObject()->GetComponent<Character>() : nullptr;
     if (!c) {
         if (uiSprChar) uiSprChar->set_spriteName("");
@@ -84,7 +85,7 @@ void TestPageCharClass::ButtonDown() {
 
 bool TestPageCharClass::CreateChar() {
     eng::GameObject* slot = Slot();
-    eng::Transform* old = slot ? slot->transform()->Find("Character") : nullptr;
+    eng::Transform* old = slot ? slot->transform()->Find(PlayNames::kCharacter) : nullptr;
     if (!old) return true;
     const std::optional<int> level = TestPage::WholeNumber(InputLevel ? InputLevel->value() : "");
     DataMgr* data = DataMgr::Instance();
@@ -99,9 +100,9 @@ bool TestPageCharClass::CreateChar() {
     old->gameObject()->SetActive(false);
     old->gameObject()->set_name("Character (replaced)");
     eng::Destroy(old->gameObject());
-    eng::GameObject* obj = ComMethod::CreatePrefab("Character", {});
+    eng::GameObject* obj = ComMethod::CreatePrefab(std::string(PlayNames::kCharacter), {});
     if (!obj) return false;
-    obj->set_name("Character");
+    obj->set_name(std::string(PlayNames::kCharacter));
     obj->transform()->SetParent(slot->transform(), false);
     obj->transform()->set_localPosition({});
     obj->transform()->set_localScale({1, 1, 1});

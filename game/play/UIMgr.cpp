@@ -4,6 +4,7 @@
 
 #include "characters/GameModeBrownie.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -57,7 +58,7 @@ void UIMgr::SetBallLabel(int count) {
 
 void UIMgr::SetLabelBallPower(const std::string& text) {
     if (!objBallPowerLabel) return;
-    if (eng::Transform* t = objBallPowerLabel->transform()->Find("PowerLabel"))
+    if (eng::Transform* t = objBallPowerLabel->transform()->Find(PlayNames::kPowerLabel))
         SetText(t->gameObject()->GetComponent<eng::UILabel>(), text);
 }
 

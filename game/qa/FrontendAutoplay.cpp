@@ -293,10 +293,11 @@ eng::GameObject* FindToggle(std::string_view name) {
 // whose control does not come is passed over; past the last, the panel is closed.
 void DriveOptions() {
     State& s = S();
-    static constexpr std::string_view steps[] = {MessageNames::kPushTutorial, MessageNames::kBtnIntro,
-                                                 MessageNames::kBtnStory1,    MessageNames::kBtnStory2,
-                                                 MessageNames::kBtnStory3,    "Tab1",
-                                                 MessageNames::kPushCredit};
+    static const std::string steps[] = {
+        std::string(MessageNames::kPushTutorial), std::string(MessageNames::kBtnIntro),
+        std::string(MessageNames::kBtnStory1),    std::string(MessageNames::kBtnStory2),
+        std::string(MessageNames::kBtnStory3),    MainNames::OptionTab(1),
+        std::string(MessageNames::kPushCredit)};
     constexpr size_t kSteps = sizeof(steps) / sizeof(steps[0]);
     if (s.optionStep >= kSteps) {
         Press(FrontendAutoplay::FindControl(MessageNames::kCloseOption));
@@ -352,10 +353,12 @@ void DriveStore() {
     if (eng::GameObject* block = eng::GameObject::Find(StoreNames::kAdsTouchBlock);
         block && block->activeInHierarchy())
         return;
-    static constexpr std::string_view steps[] = {
-        MessageNames::kShowRewardedAd,    "BuyProduct_1", "ClickCash_1",          MessageNames::kBuyButton,
-        MessageNames::kClosePreviewPopUp, "ClickCoin1",   MessageNames::kStoreOk, MessageNames::kStoreCancel,
-        MessageNames::kGoMainScene};
+    static const std::string steps[] = {
+        std::string(MessageNames::kShowRewardedAd),    MessageNames::BuyProduct(1),
+        std::string(MessageNames::kClickCash1),        std::string(MessageNames::kBuyButton),
+        std::string(MessageNames::kClosePreviewPopUp), MessageNames::ClickCoin(1),
+        std::string(MessageNames::kStoreOk),           std::string(MessageNames::kStoreCancel),
+        std::string(MessageNames::kGoMainScene)};
     constexpr size_t kSteps = sizeof(steps) / sizeof(steps[0]);
     if (s.storeStep >= kSteps) return;
     if (Press(FrontendAutoplay::FindControl(steps[s.storeStep])) || ++s.storeTries > 6) {

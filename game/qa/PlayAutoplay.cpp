@@ -142,7 +142,7 @@ bool ScreenPoint(eng::GameObject* go, eng::Vector2& out) {
 
 // Takes the continue offer a second into its countdown, as a player would; true while it is up.
 bool WatchTheOffer(GameMgr& g, State& s) {
-    auto* watch = eng::GameObject::Find("AdsIngame");
+    auto* watch = eng::GameObject::Find(PlayNames::kAdsIngame);
     auto* ads = watch ? watch->GetComponent<AdsIngame>() : nullptr;
     if (ads && ads->pushing() != s.pushSeen) {
         s.pushSeen = ads->pushing();
@@ -320,7 +320,7 @@ eng::GameObject* PromptTarget() {
         return g->UIMgr()->BrownieCancel.get();
     if (GameMgr* g = PlayGame())
         if (eng::GameObject* target = TouchSkillTarget(*g)) return target;
-    if (eng::GameObject* row = eng::GameObject::Find("PuddingTouchBlock"))
+    if (eng::GameObject* row = eng::GameObject::Find(PlayNames::kPuddingTouchBlock))
         if (auto* spots = row->GetComponent<PuddingMgr>())
             for (auto& spot : spots->objPuddingTouchBlock) {
                 if (!spot || !spot->activeInHierarchy()) continue;

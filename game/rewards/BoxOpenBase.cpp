@@ -296,7 +296,7 @@ void BoxOpenBase::ShowGetCharReward() {
     if (labelResultsLeft) labelResultsLeft->set_text(std::to_string(--resultsLeft_));
     HideResults();
     PlaySmoke();
-    if (skel_GetChar) SetText(Child(skel_GetChar.get(), "GetCountLabel"), std::to_string(entry.nGetCount));
+    if (skel_GetChar && labelGetCount) labelGetCount->set_text(std::to_string(entry.nGetCount));
     const CharInfoDataClass* row = RowOf(entry.AfterChar);
     const GradeLook look = LookOf(row ? row->grade : std::string());
     if (objCharLevel) {

@@ -32,6 +32,8 @@ class BoxOpenBase : public eng::Component, public eng::AnimationEventReceiver {
 
     eng::Ref<CashGoldMgr> cashgoldMgr;
     eng::Ref<eng::SkeletonAnimation> skelBox, skelBoxSmoke, skelCandy, skel_GetChar;
+    // The count on the character that came out.
+    eng::Ref<eng::UILabel> labelGetCount;
     eng::Ref<eng::GameObject> objGold;
     eng::Ref<eng::UILabel> labelGold;
     eng::Ref<eng::GameObject> objTouchBG;

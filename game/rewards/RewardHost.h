@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 
 // What a screen with reward lists offers their rows and pop-ups: the message overlay, the prize pop-up with
 // its box opener, the two fly-ins and the redraws after a list closes. The main screen ("MainMgr") and the
@@ -10,6 +12,9 @@ class RewardHost : public eng::Component {
     // The message overlay the rows announce amounts on, and the prize pop-up carrying the box opener.
     eng::Ref<eng::GameObject> objGetReward;
     eng::Ref<eng::GameObject> objPrizePopUp;
+    // The overlay's dim, whose button takes the rows' handler, and its message.
+    eng::Ref<eng::UIButton> GetRewardButton;
+    eng::Ref<eng::UILabel> GetRewardMessage;
 
     virtual void PlayJellyBeanAni() = 0;
     virtual void PlayGoldAni() = 0;

@@ -101,8 +101,7 @@ void RewardScrollItem::OnEnable() {
     host_ = host;
     if (!host) return;
     objGetReward = host->objGetReward;
-    eng::GameObject* dark = Child(objGetReward.get(), stage_ ? "Panel/DarkBG" : "DarkBG");
-    RewardButton = dark ? dark->GetComponent<eng::UIButton>() : nullptr;
+    RewardButton = host->GetRewardButton;
     eng::Ref<RewardHost> ref = host;
     act_JellyBean_Animation = [ref] {
         if (ref) ref->PlayJellyBeanAni();
@@ -208,7 +207,7 @@ void RewardScrollItem::initItem(const std::string& atlas) {
 void RewardScrollItem::initTurnColor(const std::string& sprite, eng::Color color, const std::string& text) {
     if (!objTurn) return;
     objTurn->set_spriteName(sprite);
-    if (eng::UILabel* l = LabelAt(objTurn->gameObject(), "TurnLabel")) {
+    if (eng::UILabel* l = LabelAt(objTurn->gameObject(), RewardListNames::kTurnLabel)) {
         l->set_color(color);
         l->set_text(text);
     }
@@ -240,7 +239,8 @@ void RewardScrollItem::ClaimedLook() {
     Show(objRewardGetBG.get(), true);
     if (objTurn) {
         objTurn->set_spriteName(strGetBG);
-        if (eng::UILabel* l = LabelAt(objTurn->gameObject(), "TurnLabel")) l->set_color(colorGetNumber);
+        if (eng::UILabel* l = LabelAt(objTurn->gameObject(), RewardListNames::kTurnLabel))
+            l->set_color(colorGetNumber);
     }
     for (auto& item : ListObjReward)
         PaintItem(item.objReward.get(), DataMgr::Instance()->atlasBlack, colorGetNumber);
@@ -378,8 +378,7 @@ void RewardScrollItem::SetTextItem(int32_t& amount, const std::string& key) {
     const std::string number = std::to_string(amount);
     for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + number.size()))
         text.replace(at, 3, number);
-    if (eng::UILabel* l = LabelAt(objGetReward.get(), stage_ ? "Panel/BG/UIMessageLabel" : "UIMessageLabel"))
-        l->set_text(text);
+    if (eng::UILabel* l = host_ ? host_->GetRewardMessage.get() : nullptr) l->set_text(text);
     Show(objGetReward.get(), true);
     amount = 0;
 }

@@ -13,9 +13,9 @@
 
 namespace {
 
-void SetNum(eng::GameObject* panel, const char* child, int32_t value) {
-    if (!panel) return;
-    if (eng::Transform* t = panel->transform()->Find(std::string(child) + "/NumLabel"))
+void SetNum(eng::GameObject* panel, std::string_view grade, int32_t value) {
+    eng::Transform* part = panel ? panel->transform()->Find(grade) : nullptr;
+    if (eng::Transform* t = part ? part->Find(StoreNames::kGuaranteeCount) : nullptr)
         if (auto* l = t->gameObject()->GetComponent<eng::UILabel>()) l->set_text(std::to_string(value));
 }
 
@@ -65,12 +65,12 @@ bool StorePreviewCtrl::Fill(const std::string& box, bool guarantee) {
         if (row->Need_GorgeousCount <= 0) {
             eng::GameObject* one = en ? objGuaranteeOne_eng.get() : objGuaranteeOne_kor.get();
             Show(one, true);
-            SetNum(one, "Savory", row->Need_SavoryCount);
+            SetNum(one, StoreNames::kGuaranteeSavory, row->Need_SavoryCount);
         } else {
             eng::GameObject* two = en ? objGuaranteeTwo_eng.get() : objGuaranteeTwo_kor.get();
             Show(two, true);
-            SetNum(two, "Savory", row->Need_SavoryCount);
-            SetNum(two, "Gorgeous", row->Need_GorgeousCount);
+            SetNum(two, StoreNames::kGuaranteeSavory, row->Need_SavoryCount);
+            SetNum(two, StoreNames::kGuaranteeGorgeous, row->Need_GorgeousCount);
         }
     }
     if (sprBox) {

@@ -110,9 +110,9 @@ void BoxOpenBuilder::Build(GameObject* popUp, BoxOpenBase* opener, int depth, bo
     opener->skelBoxSmoke = UiSkeleton("Smoke", popUp, L::kBox, "RewardBoxSmoke", depth, 3);
     opener->skelCandy = UiSkeleton("Candy", popUp, L::kBox, "RewardCandyPop", depth, 4);
     opener->skel_GetChar = UiSkeleton("GetChar", popUp, L::kChar, "Char_milk_tea", depth, 5);
-    Outlined(Text("GetCountLabel", opener->skel_GetChar->gameObject(), L::kCount, "1", 40, 6,
-                  {L::kGoldInk, true, 120}),
-             L::kInk);
+    opener->labelGetCount = Outlined(Text("GetCountLabel", opener->skel_GetChar->gameObject(), L::kCount, "1",
+                                          40, 6, {L::kGoldInk, true, 120}),
+                                     L::kInk);
     opener->labelCharName =
         Outlined(Text("CharName", popUp, L::kName, "", 36, 5, {L::kWhite, true, 500}), L::kInk);
     opener->labelCharName->gameObject()->SetActive(false);

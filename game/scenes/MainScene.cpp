@@ -351,9 +351,9 @@ void BuildEffects(GameObject* root, Main* main) {
     // Its button is the rows': they put their handler on it.
     GameObject* dark = Picture("DarkBG", reward, {}, "fe_dim", kScreenWidth, kScreenHeight, 0);
     dark->AddComponent<eng::BoxCollider>();
-    dark->AddComponent<eng::UIButton>();
+    main->GetRewardButton = dark->AddComponent<eng::UIButton>();
     Picture("Body", reward, {}, "fe_toast", 560, 160, 1);
-    Text("UIMessageLabel", reward, {}, "", 32, 2, {L::kWhite, true, 520});
+    main->GetRewardMessage = Text("UIMessageLabel", reward, {}, "", 32, 2, {L::kWhite, true, 520});
     reward->SetActive(false);
     main->objGetReward = reward;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/LanguageButtonCtrl.h"
+#include "common/MainNames.h"
 #include "common/MessageNames.h"
 #include "common/MusicButtonCtrl.h"
 #include "common/SceneNames.h"
@@ -123,7 +124,7 @@ void BuildSettingsTab(GameObject* tab, OptionCtrl* option) {
 // One tab of the bar: its toggle shows `tab` while on.
 eng::UIToggle* Tab(GameObject* bar, int index, const char* en, const char* ko, GameObject* tab) {
     const float x = L::kTabStep * static_cast<float>(index - 2);
-    GameObject* t = Picture("Tab" + std::to_string(index + 1), bar, {x, 0, 0}, "option_tab_off", 118, 64, 3);
+    GameObject* t = Picture(MainNames::OptionTab(index + 1), bar, {x, 0, 0}, "option_tab_off", 118, 64, 3);
     t->AddComponent<eng::BoxCollider>();
     GameObject* on = Picture("On", t, {}, "option_tab_on", 118, 64, 4);
     ButtonObject* caption = Captions(t, "Caption", {}, en, ko, 24, 5, {eng::Color::white(), true, 104});

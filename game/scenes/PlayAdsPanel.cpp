@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/MessageNames.h"
+#include "common/PlayNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/CameraBlur.h"
@@ -65,7 +66,7 @@ void Build(GameObject* uiRoot, GameObject* boardCamera, UIMgr& ui) {
     }
 
     // Outside the panel: the push after the advert runs on it while the panel is hidden.
-    GameObject* holder = kit::Obj("AdsIngame", uiRoot);
+    GameObject* holder = kit::Obj(PlayNames::kAdsIngame, uiRoot);
     auto* watchAd = holder->AddComponent<AdsIngame>();
     watchAd->adsCtrl = offer;
     watchAd->ObjectCamera = offer->ObjectCamera;

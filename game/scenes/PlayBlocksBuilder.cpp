@@ -117,7 +117,7 @@ void PlayBlocksBuilder::RegisterTemplates() {
         root.AddComponent<eng::Animator>()->set_controller("DoubleMark");
     });
     Register("Effect/DoubleWarning", [](GameObject& root) {
-        GameObject* anim = Child(root, "Animation");
+        GameObject* anim = Child(root, PlayNames::kDoubleWarningAnimation);
         Look(*anim, "double_warning", {520, 140}, kMarkOrder);
         Number(*Child(*anim, "Text"), 56, {1, 0.95f, 0.4f, 1})->set_text("WARNING!");
         anim->AddComponent<eng::SkeletonAnimation>()->set_skeletonDataAsset({"DoubleWarning"});
@@ -206,8 +206,8 @@ void PlayBlocksBuilder::Setup(AniMgr& ani, GameObject* uiRoot) {
         makers->AddComponent<Move_5_Chameleon>();
         makers->AddComponent<Move_6_Chameleon>();
     }
-    if (uiRoot && !uiRoot->transform()->Find("UI_Ball_Pos")) {
-        GameObject* target = GameObject::Create("UI_Ball_Pos", uiRoot);
+    if (uiRoot && !uiRoot->transform()->Find(PlayNames::kUIBallPos)) {
+        GameObject* target = GameObject::Create(std::string(PlayNames::kUIBallPos), uiRoot);
         target->set_layer(PlayLayout::kUILayer);
         target->transform()->set_localPosition({-300, -470, 0});
     }

@@ -66,7 +66,7 @@ void BuildCharacterTemplate(GameObject& root) {
 namespace PlayEndParts {
 
 void RegisterTemplates() {
-    eng::Resources::RegisterTemplate("Character", BuildCharacterTemplate);
+    eng::Resources::RegisterTemplate(std::string(PlayNames::kCharacter), BuildCharacterTemplate);
 }
 
 void BuildDeckSlots(GameObject* uiRoot) {

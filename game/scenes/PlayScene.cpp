@@ -204,20 +204,20 @@ void BuildGame(bool tutorial) {
     ui->skelDataArrow = {"BG"};
     ui->skelDataWafer = {"BG"};
 
-    GameObject* top2 = Obj("UI_Top2", uiRoot, P::kTurnBar);
+    GameObject* top2 = Obj(PlayNames::kUITop2, uiRoot, P::kTurnBar);
     Text("ScoreCaption", top2, {0, 20, 0}, Key{"Main_Turn"}, 24, 10, P::Hud());
     Label(Obj("ScoreLabel", top2, {0, -15, 0}), "0", 40, 10, P::Hud());
     Picture("GoldIcon", top2, {-250, 0, 0}, "coin", 36, 36, 5);
     ui->UIGetGoldLabel = Text("GoldLabel", top2, {-170, 0, 0}, "0", 32, 10, P::Hud({1, 0.85f, 0.3f, 1}));
-    GameObject* top3 = Obj("UI_Top3", uiRoot, P::kBestBar);
+    GameObject* top3 = Obj(PlayNames::kUITop3, uiRoot, P::kBestBar);
     Text("BestCaption", top3, {200, 40, 0}, Key{"Ingame_Best"}, 22, 10, P::Hud());
     ui->UIBestScore = Text("BestLabel", top3, {200, 10, 0}, "0", 28, 10, P::Hud());
     ui->HitLabel = Text("HitLabel", top3, {-200, 10, 0}, "", 30, 10, P::Hud({1, 0.6f, 0.6f, 1}));
 
-    GameObject* ballImage = Picture("UI_Ball_Image", uiRoot, P::kBallCount, "ball", 30, 30, 5);
+    GameObject* ballImage = Picture(PlayNames::kUIBallImage, uiRoot, P::kBallCount, "ball", 30, 30, 5);
     Text("BallLabel", ballImage, {70, 0, 0}, "1", 30, 10, P::Hud());
     GameObject* power2 = Obj("BallPowerLabel", uiRoot, P::kBallPower);
-    Text("PowerLabel", power2, {}, "1", 22, 10, P::Hud());
+    Text(PlayNames::kPowerLabel, power2, {}, "1", 22, 10, P::Hud());
     ui->objBallPowerLabel = power2;
 
     ui->objReturnButton =

@@ -85,7 +85,7 @@ void Row(GameObject& row, RewardScrollItem* item) {
         Picture("RewardLockBG", &row, {}, "reward_row_lock", L::kRowWidth, L::kRowHeight, 2);
     GameObject* badge = Picture("Badge", &row, L::kBadge, "user_lv_yet", 90, 90, 4);
     item->objTurn = badge->GetComponent<eng::UISprite>();
-    Text("TurnLabel", badge, {}, "0", 30, 5, {L::kWhite, true, 86});
+    Text(RewardListNames::kTurnLabel, badge, {}, "0", 30, 5, {L::kWhite, true, 86});
     item->objLock = Picture("Lock", &row, {250, 30, 0}, "locked", 40, 40, 8);
     Anchors(&row, item, L::kItemsX);
     GameObject* touch = Blocker("GetTouch", &row, 9, L::kRowWidth, L::kRowHeight);

@@ -12,6 +12,7 @@
 #include "characters/EggBasketCtrl.h"
 #include "characters/EggTarteSkill.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -47,10 +48,10 @@ void BuildBasket(GameObject& root) {
                       {-kBasketHalfWidth + 10, kBaseY}});
     poly->set_sharedMaterial(BT::BlockMaterial());
     auto* basket = root.AddComponent<EggBasketCtrl>();
-    GameObject* picture = BT::Child(root, "eggtart_basket");
+    GameObject* picture = BT::Child(root, PlayNames::kEggtartBasket);
     BT::Look(*picture, "egg_basket", {2 * kBasketHalfWidth, kRimY - kBaseY}, kBasketOrder);
     picture->transform()->set_localPosition({0, (kRimY + kBaseY) / 2, 0});
-    BT::Child(root, "eggPosition")->transform()->set_localPosition({0, kEggY, 0});
+    BT::Child(root, PlayNames::kEggPosition)->transform()->set_localPosition({0, kEggY, 0});
     GameObject* count = BT::Child(root, "Count");
     count->transform()->set_localPosition({0, kBaseY - 14, 0});
     basket->txMeshBallDown = BT::Number(*count, 22);

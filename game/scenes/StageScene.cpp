@@ -111,11 +111,12 @@ void BuildRewardParts(GameObject* root, Stage* stage) {
     reward->AddComponent<eng::UIPanel>()->set_depth(L::kRewardDepth);
     GameObject* panel = Obj("Panel", reward);
     GameObject* dark = Picture("DarkBG", panel, {}, "fe_dim", kScreenWidth, kScreenHeight, 0);
-    Clickable(dark, Call(stage, "HideGetReward", [reward = eng::Ref<GameObject>(reward)] {
-                  if (reward) reward->SetActive(false);
-              }));
+    stage->GetRewardButton =
+        Clickable(dark, Call(stage, "HideGetReward", [reward = eng::Ref<GameObject>(reward)] {
+                      if (reward) reward->SetActive(false);
+                  }));
     GameObject* bg = Picture("BG", panel, {}, "stage_reward_bg", 560, 180, 1);
-    Text("UIMessageLabel", bg, {}, "", 32, 2, {eng::Color::white(), true, 520});
+    stage->GetRewardMessage = Text("UIMessageLabel", bg, {}, "", 32, 2, {eng::Color::white(), true, 520});
     reward->SetActive(false);
     stage->objGetReward = reward;
 

@@ -116,7 +116,8 @@ void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsSto
     const char* art[] = {"store_house_2", "store_house_1", "store_house_4", "store_house_3"};
     // Light on the dark cookie house, dark on the others.
     const eng::Color titleInk[] = {eng::Color::white(), L::kInk, L::kInk, L::kInk};
-    const char* methods[] = {"ClickCash_1", "ClickCash_2", "ClickGold_1", "ClickGold_2"};
+    const std::string_view methods[] = {MessageNames::kClickCash1, MessageNames::kClickCash2,
+                                        MessageNames::kClickGold1, MessageNames::kClickGold2};
     std::array<eng::Ref<eng::UILabel>*, 4> titles = {&mgr->labelHeartOreo[i], &mgr->labelMacaron[i],
                                                      &mgr->labelWafer[i], &mgr->labelCake[i]};
     std::array<eng::Ref<eng::UILabel>*, 4> priceLabels = {&prices->labelCash_1, &prices->labelCash_2,
@@ -147,7 +148,7 @@ void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsSto
         eng::UILabel* bottom = nullptr;
         const std::string name = "Bundle" + std::to_string(b + 1);
         list->labelJellyCount[static_cast<size_t>(b)] =
-            Slot(view, name, at, Call(buyer, "BuyProduct_" + std::to_string(b + 1), buys[b]), "0", &bottom);
+            Slot(view, name, at, Call(buyer, MessageNames::BuyProduct(b + 1), buys[b]), "0", &bottom);
         list->labelPrice[static_cast<size_t>(b)] = bottom;
         bottom->transform()->set_localPosition({L::kPriceLeft, -22, 0});
         bottom->SetDimensions(L::kBundlePrice.width, 26 + L::kBundlePrice.room);
@@ -177,7 +178,7 @@ void BuildRows(GameObject* view, int n, const L::Rows& y, BakeryMgr* mgr, AdsSto
     for (size_t o = 0; o < 3; ++o) {
         eng::UILabel* bottom = nullptr;
         *coins[o] = Slot(view, "Coin" + std::to_string(o + 1), {L::kSlotX[o], y.exchange, 0},
-                         Call(mgr, "ClickCoin" + std::to_string(o + 1), offers[o]), "", &bottom);
+                         Call(mgr, MessageNames::ClickCoin(static_cast<int>(o) + 1), offers[o]), "", &bottom);
         *beans[o] = bottom;
     }
 }
@@ -235,12 +236,13 @@ GameObject* Panel(const char* name, GameObject* root, int depth) {
 // A guarantee panel: "Savory" (and "Gorgeous") with their counts.
 GameObject* Guarantee(GameObject* parent, const char* name, bool two, bool english) {
     GameObject* g = Obj(name, parent, {0, L::kGuaranteeY, 0});
-    const std::pair<const char*, const char*> grades[] = {{"Savory", english ? "Savory" : "세이보리"},
-                                                          {"Gorgeous", english ? "Gorgeous" : "고저스"}};
+    const std::pair<std::string_view, const char*> grades[] = {
+        {StoreNames::kGuaranteeSavory, english ? "Savory" : "세이보리"},
+        {StoreNames::kGuaranteeGorgeous, english ? "Gorgeous" : "고저스"}};
     for (int k = 0; k < (two ? 2 : 1); ++k) {
         GameObject* grade = Obj(grades[k].first, g, {two ? (k == 0 ? -120.f : 120.f) : 0.f, 0, 0});
         Text("Caption", grade, {-30, 0, 0}, grades[k].second, 26, 4, {L::kInk, true, 160, 8});
-        Text("NumLabel", grade, {70, 0, 0}, "0", 30, 4, L::kPrice);
+        Text(StoreNames::kGuaranteeCount, grade, {70, 0, 0}, "0", 30, 4, L::kPrice);
     }
     g->SetActive(false);
     return g;
