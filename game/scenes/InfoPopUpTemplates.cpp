@@ -51,14 +51,14 @@ const Ink kText{kInk, false, 480, 14};
 }  // namespace L
 
 struct GradeWord {
-    const char* pair;
+    std::string_view pair;
     const char* sprite;
     const char* en;
     const char* ko;
 };
-constexpr GradeWord kGrades[] = {{"Gor", "ingame_lvbox_gorgeous", "GORGEOUS", "고저스"},
-                                 {"Sav", "ingame_lvbox_savory", "SAVORY", "세이버리"},
-                                 {"Tas", "ingame_lvbox_tasty", "TASTY", "테이스티"}};
+constexpr GradeWord kGrades[] = {{InfoPopUpNames::kGorgeous, "ingame_lvbox_gorgeous", "GORGEOUS", "고저스"},
+                                 {InfoPopUpNames::kSavory, "ingame_lvbox_savory", "SAVORY", "세이버리"},
+                                 {InfoPopUpNames::kTasty, "ingame_lvbox_tasty", "TASTY", "테이스티"}};
 
 // A skill box: its grade box with the level number and its text. The next level's box keeps its own look.
 GameObject* SkillBox(std::string_view name, GameObject* frame, Vector3 at, int w, int h, bool wide,
@@ -100,11 +100,11 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     skel->set_sortingOrder(4);
     base->charAni = skel;
     base->CharName = Text("CharName", &root, L::kName, "", 40, 3, {L::kInk, true, 340});
-    GameObject* grades = Obj("LevelBar", &root, L::kGrade);
+    GameObject* grades = Obj(InfoPopUpNames::kGradeBar, &root, L::kGrade);
     for (const GradeWord& g : kGrades)
         for (bool ko : {false, true}) {
-            GameObject* pic = Picture(std::string("GradeSprite_") + g.pair + (ko ? "_Ko" : "_En"), grades, {},
-                                      g.sprite, 200, 46, 3);
+            GameObject* pic =
+                Picture(InfoPopUpNames::GradeSprite(g.pair, ko), grades, {}, g.sprite, 200, 46, 3);
             Text(eng::UINames::kLabel, pic, {}, ko ? g.ko : g.en, 26, 4, {L::kWhite, true, 190});
             pic->SetActive(false);
         }
@@ -134,9 +134,9 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     GameObject* two = Obj("LevelUpSkill", &root, L::kFrames);
     SkillBox(InfoPopUpNames::kCurrentSkill, two, {-160, 0, 0}, 240, 190, false);
     SkillBox(InfoPopUpNames::kNextSkill, two, {160, 0, 0}, 240, 190, false, true);
-    GameObject* arrows = Obj("Arrow", two);
-    Picture("Arrow1", arrows, {-10, 0, 0}, "coll_skill_arrow", 26, 34, 5);
-    Picture("Arrow2", arrows, {14, 0, 0}, "coll_skill_arrow", 26, 34, 5);
+    GameObject* arrows = Obj(InfoPopUpNames::kArrow, two);
+    Picture(InfoPopUpNames::kArrow1, arrows, {-10, 0, 0}, "coll_skill_arrow", 26, 34, 5);
+    Picture(InfoPopUpNames::kArrow2, arrows, {14, 0, 0}, "coll_skill_arrow", 26, 34, 5);
     base->ObjLevelUpSkill = two;
     two->SetActive(false);
 
@@ -156,7 +156,7 @@ GameObject* StoreButton(GameObject* parent, InfoPopUpBase* base) {
     int i = 0;
     for (const GradeWord& g : kGrades)
         for (bool ko : {false, true}) {
-            GameObject* word = Text(std::string("Word_") + g.pair + (ko ? "_Ko" : "_En"), b, {},
+            GameObject* word = Text(std::string("Word_").append(g.pair).append(ko ? "_Ko" : "_En"), b, {},
                                     ko ? "상점" : "STORE", 32, 7, {L::kWhite, true, 260})
                                    ->gameObject();
             word->SetActive(false);
@@ -200,15 +200,16 @@ void BuildUnlockParts(GameObject& root, InfoPopUpUnlock* pop, eng::EventDelegate
     GameObject* explain = Obj("Explain", &root, L::kExplain);
     GameObject* plain = Obj("UnlockScrollView", explain);
     Picture(InfoPopUpNames::kCharacterExplain, plain, {}, "coll_story_bg", 540, 250, 2);
-    Text(eng::UINames::kLabel, Obj(eng::UINames::kGrid, Obj("UnLockCharExplainScrollView", plain)), {}, "",
-         24, 4, {L::kInk, false, 480, 190});
+    pop->LabelUnlockExplain =
+        Text(eng::UINames::kLabel, Obj(eng::UINames::kGrid, Obj("UnLockCharExplainScrollView", plain)), {},
+             "", 24, 4, {L::kInk, false, 480, 190});
     pop->SprUnlockScrollBar = Sprite(Obj("ScrollBar", plain, {262, 0, 0}), "coll_scroll_bar", 8, 220, 3);
     plain->SetActive(false);
     pop->ObjUnlockScrollView = plain;
     GameObject* purchase = Obj("UnlockScrollViewPurchase", explain);
     Picture(InfoPopUpNames::kCharacterExplain, purchase, {}, "coll_story_bg", 540, 250, 2);
-    TextArea("CharExplainScrollView", purchase, {0, 55, 0}, 130, false);
-    TextArea("GetConditionScrollView", purchase, {0, -70, 0}, 110, false);
+    pop->LabelCharExplain = TextArea("CharExplainScrollView", purchase, {0, 55, 0}, 130, false);
+    pop->LabelGetCondition = TextArea("GetConditionScrollView", purchase, {0, -70, 0}, 110, false);
     pop->SprUnlockScrollBarPurchase =
         Sprite(Obj("ScrollBar", purchase, {262, 55, 0}), "coll_scroll_bar", 8, 110, 3);
     pop->SprUnlockScrollBarPurchaseCondition =
@@ -221,11 +222,11 @@ void BuildUnlockParts(GameObject& root, InfoPopUpUnlock* pop, eng::EventDelegate
                                Call(pop, "GoBakery", &InfoPopUpBase::GoBakery));
     GameObject* inner = Obj("Cash", cash);
     Picture("Icon", inner, {-60, 0, 0}, "icon_jellybean", 40, 40, 7);
-    Text(eng::UINames::kLabel, inner, {20, 0, 0}, "", 34, 7, {L::kWhite, true, 160});
+    pop->LabelCashPrice = Text(eng::UINames::kLabel, inner, {20, 0, 0}, "", 34, 7, {L::kWhite, true, 160});
     pop->ObjCashButton = cash;
     GameObject* dollar =
         Button2("DollarButton", &root, L::kButtons, "fe_start_turn_button", std::move(priceHandler));
-    Text("DollarLabel", dollar, {}, "", 34, 7, {L::kWhite, true, 240});
+    pop->LabelDollarPrice = Text("DollarLabel", dollar, {}, "", 34, 7, {L::kWhite, true, 240});
     pop->ObjDollarButton = dollar;
 }
 

@@ -136,17 +136,17 @@ void InfoPopUpBase::SetUI() {
         charAni->state().SetAnimation(0, "wait", true);
     }
     // The name and the grade pictures.
-    for (const char* n : {"GradeSprite_Gor_En", "GradeSprite_Gor_Ko", "GradeSprite_Sav_En",
-                          "GradeSprite_Sav_Ko", "GradeSprite_Tas_En", "GradeSprite_Tas_Ko"})
-        Show(ChildObj(gameObject(), std::string("LevelBar/") + n), false);
-    const char* pair = CharInfoData::isGorgeousGrade(row.grade) ? "Gor"
-                       : CharInfoData::isSavoryGrade(row.grade) ? "Sav"
-                       : CharInfoData::isTastyGrade(row.grade)  ? "Tas"
-                                                                : nullptr;
-    if (pair)
-        LanguageMgr::Instance()->EnableObject(
-            ChildObj(gameObject(), std::string("LevelBar/GradeSprite_") + pair + "_En"),
-            ChildObj(gameObject(), std::string("LevelBar/GradeSprite_") + pair + "_Ko"));
+    eng::GameObject* grades = ChildObj(gameObject(), InfoPopUpNames::kGradeBar);
+    for (std::string_view g : {InfoPopUpNames::kGorgeous, InfoPopUpNames::kSavory, InfoPopUpNames::kTasty})
+        for (bool ko : {false, true})
+            Show(ChildObj(grades, InfoPopUpNames::GradeSprite(g, ko)), false);
+    const std::string_view grade = CharInfoData::isGorgeousGrade(row.grade) ? InfoPopUpNames::kGorgeous
+                                   : CharInfoData::isSavoryGrade(row.grade) ? InfoPopUpNames::kSavory
+                                   : CharInfoData::isTastyGrade(row.grade)  ? InfoPopUpNames::kTasty
+                                                                            : std::string_view();
+    if (!grade.empty())
+        LanguageMgr::Instance()->EnableObject(ChildObj(grades, InfoPopUpNames::GradeSprite(grade, false)),
+                                              ChildObj(grades, InfoPopUpNames::GradeSprite(grade, true)));
     if (CharName)
         LanguageMgr::Instance()->GetLanguage(row.CharName_Reference, CharName.get(),
                                              LanguageMgr::typeFont::typeFontNomal);
@@ -188,8 +188,9 @@ void InfoPopUpBase::SetUI() {
         eng::GameObject* frame = UseFrame(true);
         if (auto* s = Child<eng::UISprite>(frame, InfoPopUpNames::kCurrentSkill))
             s->set_spriteName(strCurrentLevelBG);
-        if (auto* s = Child<eng::UISprite>(frame, "Arrow/Arrow2")) s->set_color(colorText);
-        if (auto* s = Child<eng::UISprite>(frame, "Arrow/Arrow1")) {
+        eng::GameObject* arrow = ChildObj(frame, InfoPopUpNames::kArrow);
+        if (auto* s = Child<eng::UISprite>(arrow, InfoPopUpNames::kArrow2)) s->set_color(colorText);
+        if (auto* s = Child<eng::UISprite>(arrow, InfoPopUpNames::kArrow1)) {
             eng::Color faded = colorText;
             faded.a = static_cast<float>(static_cast<int>(colorText.a * 255.f * 0.45f)) / 255.f;
             s->set_color(faded);

@@ -8,10 +8,6 @@
 #include "save/SavedRows.h"
 
 namespace {
-eng::UILabel* LabelAt(eng::GameObject* parent, std::string_view path) {
-    eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<eng::UILabel>() : nullptr;
-}
 eng::UISprite* SpriteAt(eng::GameObject* parent, std::string_view path) {
     eng::Transform* t = parent ? parent->transform()->Find(path) : nullptr;
     return t ? t->gameObject()->GetComponent<eng::UISprite>() : nullptr;
@@ -35,7 +31,7 @@ std::string InfoPopUpUnlock::MoneyText(const std::string& product) {
 
 void InfoPopUpUnlock::SetDollarButtonText() {
     if (!infoUserChar_ || !infoUserChar_->CharData) return;
-    if (auto* l = LabelAt(ObjDollarButton.get(), "DollarLabel"))
+    if (eng::UILabel* l = LabelDollarPrice.get())
         l->set_text(MoneyText(PackageOf(infoUserChar_->CharData->CharName_Reference)));
 }
 
@@ -44,7 +40,7 @@ void InfoPopUpUnlock::SetData() {
     const CharInfoDataClass& row = *infoUserChar_->CharData;
     if (row.Price_Cash != 0) {
         if (ObjCashButton) ObjCashButton->SetActive(true);
-        if (auto* l = LabelAt(ObjCashButton.get(), "Cash/Label")) l->set_text(std::to_string(row.Price_Cash));
+        if (LabelCashPrice) LabelCashPrice->set_text(std::to_string(row.Price_Cash));
     } else if (row.Price_Dollar != 0) {
         if (ObjDollarButton) ObjDollarButton->SetActive(true);
         SetDollarButtonText();
@@ -77,9 +73,8 @@ void InfoPopUpUnlock::SetCharExplain() {
              {SprUnlockScrollBarPurchase.get(), SprUnlockScrollBarPurchaseCondition.get()})
             if (bar) bar->set_color(colorScrollBarColor);
         if (auto* s = SpriteAt(view, InfoPopUpNames::kCharacterExplain)) s->set_color(colorBGColor);
-        if (auto* l = LabelAt(view, "CharExplainScrollView/Label"))
-            lang->GetLanguage(row.Story_Reference, l, normal);
-        if (auto* l = LabelAt(view, "GetConditionScrollView/Label"))
+        if (eng::UILabel* l = LabelCharExplain.get()) lang->GetLanguage(row.Story_Reference, l, normal);
+        if (eng::UILabel* l = LabelGetCondition.get())
             lang->GetLanguage(row.LockMessege_Reference, l, normal);
         return;
     }
@@ -87,6 +82,5 @@ void InfoPopUpUnlock::SetCharExplain() {
     if (view) view->SetActive(true);
     if (SprUnlockScrollBar) SprUnlockScrollBar->set_color(colorScrollBarColor);
     if (auto* s = SpriteAt(view, InfoPopUpNames::kCharacterExplain)) s->set_color(colorBGColor);
-    if (auto* l = LabelAt(view, "UnLockCharExplainScrollView/Grid/Label"))
-        lang->GetLanguage(row.Story_Reference, l, normal);
+    if (eng::UILabel* l = LabelUnlockExplain.get()) lang->GetLanguage(row.Story_Reference, l, normal);
 }

@@ -11,6 +11,10 @@ class InfoPopUpUnlock : public InfoPopUpBase {
     eng::Ref<eng::UISprite> SprUnlockScrollBar, SprUnlockScrollBarPurchase,
         SprUnlockScrollBarPurchaseCondition;
     eng::Ref<eng::GameObject> ObjBakeryButton, ObjDollarButton, ObjCashButton, ObjTrialButton;
+    // The prices on the jellybean and money buttons; the story of the plain explanation, the story and
+    // the condition of the one with a price.
+    eng::Ref<eng::UILabel> LabelCashPrice, LabelDollarPrice, LabelUnlockExplain, LabelCharExplain,
+        LabelGetCondition;
 
     void SetCharExplain() override;
     void SetData() override;
