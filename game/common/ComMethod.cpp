@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/BoardReadout.h"
 #include "common/LanguageMgr.h"
 #include "common/PopUp.h"
 #include "data/CharNeedLVData.h"
@@ -13,10 +14,6 @@
 #include "engine/core/Singleton.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UINames.h"
-#include "play/BallCtrl.h"
-#include "play/BallMgr.h"
-#include "play/GameMgr.h"
-#include "play/UIMgr.h"
 #include "save/UserData.h"
 
 ComMethod* ComMethod::Instance() {
@@ -174,16 +171,16 @@ int64_t ComMethod::GetTurnGold() {
 }
 
 eng::GameObject* ComMethod::CreateSkillActPopUp(const std::string& key) {
-    GameMgr* gm = eng::FindObjectOfType<GameMgr>();
-    UIMgr* ui = gm ? gm->UIMgr() : nullptr;
-    if (!ui || ui->objSkillActText.empty()) {
+    const BoardReadout* board = eng::FindObjectOfType<BoardReadout>();
+    const eng::Prefab* art = board ? board->SkillActTemplate() : nullptr;
+    if (!art) {
         eng::Debug::LogError("CreateSkillActPopUp needs the game scene's interface");
         return nullptr;
     }
     std::string text = LanguageMgr::Instance()->GetLanguage(key).value_or("");
     // Under the interface root, so that the interface camera draws it.
     eng::GameObject* root = eng::GameObject::Find(eng::UINames::kRoot);
-    eng::GameObject* g = eng::Resources::Instantiate(ui->objSkillActText, root ? root->transform() : nullptr);
+    eng::GameObject* g = eng::Resources::Instantiate(*art, root ? root->transform() : nullptr);
     if (!g) return nullptr;
     g->transform()->set_localPosition({0, -167, 0});
     g->transform()->set_localScale({1, 1, 1});
@@ -193,13 +190,8 @@ eng::GameObject* ComMethod::CreateSkillActPopUp(const std::string& key) {
 }
 
 int32_t ComMethod::GetAllBallPower() {
-    GameMgr* gm = eng::FindObjectOfType<GameMgr>();
-    ::BallMgr* bm = gm ? gm->BallMgr() : nullptr;
-    int32_t sum = 0;
-    if (bm)
-        for (const auto& ball : bm->ListBall())
-            if (ball)
-                if (auto* c = ball->GetComponent<BallCtrl>()) sum += c->BallPower;
+    const BoardReadout* board = eng::FindObjectOfType<BoardReadout>();
+    const int32_t sum = board ? board->VolleyBallPower() : 0;
     eng::Debug::Log(" nAllBallPower = " + std::to_string(sum));
     return sum;
 }

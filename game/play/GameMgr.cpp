@@ -76,6 +76,20 @@ void GameMgr::set_CalcBlock(::CalcBlock* m) {
     calcBlock_ = m;
 }
 
+const eng::Prefab* GameMgr::SkillActTemplate() const {
+    const ::UIMgr* ui = UIMgr();
+    return ui && !ui->objSkillActText.empty() ? &ui->objSkillActText : nullptr;
+}
+
+int32_t GameMgr::VolleyBallPower() const {
+    int32_t sum = 0;
+    if (const ::BallMgr* bm = BallMgr())
+        for (const auto& ball : bm->ListBall())
+            if (ball)
+                if (auto* c = ball->GetComponent<BallCtrl>()) sum += c->BallPower;
+    return sum;
+}
+
 std::optional<int> GameMgr::ParseStartTurn(std::string_view text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/BoardReadout.h"
 #include "common/TutorialState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -25,7 +26,7 @@ class TutorialTarget;
 
 // The hub of a game scene: the managers, the current game mode, the turn number and the counters every
 // part of the scene shares. It decides nothing about turns; the game modes do.
-class GameMgr : public WonPrizes {
+class GameMgr : public WonPrizes, public BoardReadout {
   public:
     enum class ModeName { None = 0, Cookie = 1, Macaron = 2, Milktea = 3, Chocoball = 4, Eggtart = 5 };
     using BallTouchHandler = std::function<void()>;
@@ -54,6 +55,8 @@ class GameMgr : public WonPrizes {
     std::size_t RainbowPrizes() const override { return listPrizeRainbow.size(); }
     std::size_t GoldPrizes() const override { return listPrizeGold.size(); }
     std::size_t SilverPrizes() const override { return listPrizeSilver.size(); }
+    const eng::Prefab* SkillActTemplate() const override;
+    int32_t VolleyBallPower() const override;
     ModeName eModeName = ModeName::None;
 
     GameModeBase* GameMode() const { return gameMode_.get(); }

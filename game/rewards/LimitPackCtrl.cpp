@@ -8,8 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "rewards/BakeryMgr.h"
 #include "rewards/InAppPurchaser.h"
+#include "rewards/InfoPopUpTarget.h"
 #include "save/UserData.h"
-#include "screens/InfoPopUpBase.h"
 
 namespace {
 void Text(const char* key, eng::UILabel* label) {
@@ -85,7 +85,7 @@ void LimitPackCtrl::OpenPackage(const char* productId) {
         return;
     }
     mgr->objLimitCharPopUp->SetActive(true);
-    if (auto* pop = mgr->objLimitCharPopUp->GetComponent<InfoPopUpBase>()) pop->initInfoPopUp(*entry);
+    if (auto* pop = mgr->objLimitCharPopUp->GetComponent<InfoPopUpTarget>()) pop->initInfoPopUp(*entry);
 }
 
 void LimitCoinQueenCtrl::initCharText() {

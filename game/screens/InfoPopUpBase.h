@@ -8,12 +8,13 @@
 #include "engine/core/Math.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "rewards/InfoPopUpTarget.h"
 #include "save/UserChar.h"
 
 // A character information pop-up: the figure on its deck slot, name, grade and level bar, the skill values
 // and the story or the way to obtain it, all in the look of the character's grade. The variants fill the
 // skill frames, the buttons and the explanations (SetData, SetCharExplain).
-class InfoPopUpBase : public eng::Component {
+class InfoPopUpBase : public InfoPopUpTarget {
   public:
     enum class Grade { Tasty, Savory, Gorgeous };
 
@@ -60,7 +61,7 @@ class InfoPopUpBase : public eng::Component {
     const std::optional<UserChar>& infoUserChar() const { return infoUserChar_; }
     void set_infoUserChar(std::optional<UserChar> c) { infoUserChar_ = std::move(c); }
 
-    virtual void initInfoPopUp(const UserChar& a_UserChar);
+    void initInfoPopUp(const UserChar& a_UserChar) override;
     virtual void SetCharExplain() {}
     virtual void SetData() {}
 
