@@ -128,7 +128,7 @@ void Metal(GameObject& root, int) {
     Number(*hp, 34);
     auto* metal = root.AddComponent<MetalBlockCtrl>();
     metal->objText = hp;
-    GameObject* shieldObj = Child(root, "Metal");
+    GameObject* shieldObj = Child(root, PlayNames::kMetal);
     shieldObj->transform()->set_localPosition({0, kCell * 0.5f - 6, 0});
     Box(*shieldObj, {kCell, 12}, false);
     Look(*shieldObj, "metal_shield", {kCell + 4, 14}, kTextOrder);

@@ -114,7 +114,7 @@ void BlockMgr::NewDownBlock() {
 ParentBlockCtrl* BlockMgr::PopParent() {
     eng::GameObject* obj = Pool() ? Pool()->PopObject(BT::eParentObj) : nullptr;
     if (!obj) {
-        obj = eng::GameObject::Create("Parent");
+        obj = eng::GameObject::Create(std::string(PlayNames::kBlockRow));
         obj->AddComponent<ParentBlockCtrl>()->set_BlockType(BT::eParentObj);
     }
     ParentBlockCtrl* row = obj->GetComponent<ParentBlockCtrl>();

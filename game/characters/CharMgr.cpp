@@ -99,7 +99,7 @@ void CharMgr::SettingChar() {
             eng::Debug::LogWarning("The character table has no row 1; the tutorial deck stays empty");
             return;
         }
-        eng::GameObject* obj = CreateObject("CenterChar", {});
+        eng::GameObject* obj = CreateObject(std::string(PlayNames::kCenterChar), {});
         Character* c = obj ? CreateComponent(row->CharName_Reference, obj) : nullptr;
         if (!c) return;
         c->init(row->cooldown, row->char_id, 1, row->grade);
@@ -158,7 +158,8 @@ void CharMgr::BuildSlot(const TabUser& slot, int index) {
                                "\", which cannot stand on the board; skipped");
         return;
     }
-    eng::GameObject* obj = CreateObject(kSlotNames[index], vecCharPos[static_cast<size_t>(index)]);
+    eng::GameObject* obj = CreateObject(std::string(PlayNames::kCharSlots[static_cast<size_t>(index)]),
+                                        vecCharPos[static_cast<size_t>(index)]);
     Character* c = obj ? CreateComponent(key, obj) : nullptr;
     if (!c) return;
     c->init(row.cooldown, row.char_id, ClampLevel(uc.CharLevel, key), row.grade);

@@ -12,7 +12,6 @@ class TabUser;
 // Builds the deck's characters once when the game scene starts and lists them for the rest of the scene.
 class CharMgr : public eng::Component {
   public:
-    static constexpr const char* kSlotNames[4] = {"OneChar", "TwoChar", "ThreeChar", "FourChar"};
     std::vector<eng::Vector3> vecCharPos;
 
     void Awake() override;

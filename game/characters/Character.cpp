@@ -1,6 +1,9 @@
 #include "characters/Character.h"
 
+#include <initializer_list>
+
 #include "common/MessageNames.h"
+#include "common/PlayNames.h"
 #include "common/SceneNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -9,6 +12,16 @@
 #include "engine/ui/UINames.h"
 #include "engine/ui/UISprite.h"
 #include "play/GameMgr.h"
+
+namespace {
+// The part of the card down the children named `names`, one level each.
+eng::Transform* CardPart(eng::Transform& card, std::initializer_list<std::string_view> names) {
+    eng::Transform* at = &card;
+    for (std::string_view name : names)
+        if (!(at = at->Find(name))) return nullptr;
+    return at;
+}
+}  // namespace
 
 void Character::init(int32_t a_nCoolDown, int32_t a_CharID, int32_t a_nLevel, const std::string& a_strGrade) {
     nCoolDown = a_nCoolDown;
@@ -48,25 +61,26 @@ void Character::IngameRewardSetData() {
 }
 
 void Character::SetCharacterLabel(int32_t a_nLevel) {
-    if (eng::Transform* t = transform()->Find("LevelPanel/Levelbox/LevelLabel"))
+    if (eng::Transform* t =
+            CardPart(*transform(), {PlayNames::kLevelPanel, PlayNames::kLevelbox, PlayNames::kLevelLabel}))
         if (auto* l = t->gameObject()->GetComponent<eng::UILabel>()) l->set_text(std::to_string(a_nLevel));
 }
 
 void Character::SetCoolDownImage() {
     if (!skill) return;
-    if (eng::Transform* t = transform()->Find("CoolDownPanel/CooldownImage"))
+    if (eng::Transform* t = CardPart(*transform(), {PlayNames::kCoolDownPanel, PlayNames::kCooldownImage}))
         skill->uiSprCoolDown = t->gameObject()->GetComponent<eng::UISprite>();
 }
 
 void Character::SetDeckImage() {
-    eng::Transform* t = transform()->Find("Panel/BG");
+    eng::Transform* t = CardPart(*transform(), {PlayNames::kCardPanel, PlayNames::kCardBG});
     auto* s = t ? t->gameObject()->GetComponent<eng::UISprite>() : nullptr;
     if (!s) return;
     s->set_spriteName(strGrade == "Gorgeous" ? "pink_deck" : strGrade == "Savory" ? "blue_deck" : "deck");
 }
 
 void Character::SetCharacterGradeImage() {
-    eng::Transform* t = transform()->Find("LevelPanel/Levelbox");
+    eng::Transform* t = CardPart(*transform(), {PlayNames::kLevelPanel, PlayNames::kLevelbox});
     auto* s = t ? t->gameObject()->GetComponent<eng::UISprite>() : nullptr;
     if (!s) return;
     s->set_spriteName(strGrade == "Gorgeous" ? "ingame_lvbox_gorgeous"
@@ -89,7 +103,7 @@ void Character::SetUpSkill(const std::string& a_strSpriteName) {
             picture->set_alpha(1);
         }
     }
-    if (eng::Transform* t = transform()->Find("Panel/Deck_ready")) {
+    if (eng::Transform* t = CardPart(*transform(), {PlayNames::kCardPanel, PlayNames::kDeckReady})) {
         s->SkillReadyAni = t->gameObject()->GetComponent<eng::SkeletonAnimation>();
         t->gameObject()->SetActive(false);
     }

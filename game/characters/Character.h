@@ -5,6 +5,7 @@
 
 #include "characters/Skill.h"
 #include "common/AniMgr.h"
+#include "common/PlayNames.h"
 #include "data/LevelData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -28,7 +29,7 @@ class Character : public eng::Component {
     void init(int32_t a_nCoolDown, int32_t a_CharID, int32_t a_nLevel, const std::string& a_strGrade);
     template <class T>
     eng::GameObject* CreateSkillObj(const std::string& a_strSpriteName) {
-        eng::GameObject* obj = eng::GameObject::Create("Skill", gameObject());
+        eng::GameObject* obj = eng::GameObject::Create(std::string(PlayNames::kSkill), gameObject());
         skill = obj->AddComponent<T>();
         SetUpSkill(a_strSpriteName);
         return obj;

@@ -59,7 +59,7 @@ void CreamPuffBallCtrl::OnCollisionEnter2D(const eng::Collision2D& collision) {
     }
     if (auto* circle = GetComponent<eng::CircleCollider2D>()) eng::Destroy(circle);
     BlockObject = hit;
-    if (hit->name() == "Metal") {
+    if (hit->name() == PlayNames::kMetal) {
         auto* shield = hit->GetComponent<MetalShieldCtrl>();
         BCtrl = shield ? shield->BCtrl.get() : nullptr;
     } else {
@@ -75,7 +75,7 @@ void CreamPuffBallCtrl::OnCollisionEnter2D(const eng::Collision2D& collision) {
 }
 
 eng::GameObject* CreamPuffBallCtrl::MeasuredObject() const {
-    if (BlockObject && BlockObject->name() == "Metal" && BCtrl) return BCtrl->gameObject();
+    if (BlockObject && BlockObject->name() == PlayNames::kMetal && BCtrl) return BCtrl->gameObject();
     return BlockObject.get();
 }
 

@@ -90,7 +90,7 @@ void CreateBallSkill::AddBall(int32_t a_nNum, int32_t BallPower,
     const eng::Vector3 at = LaunchPosition();
     const std::string name = BallName();
     for (int32_t i = 0; i < a_nNum; ++i) {
-        eng::GameObject* ball = ComMethod::CreatePrefab("Ball", at);
+        eng::GameObject* ball = ComMethod::CreatePrefab(std::string(PlayNames::kBall), at);
         if (!ball) return;
         if (BallParent) ball->transform()->SetParent(BallParent->transform(), true);
         ball->set_name(name);

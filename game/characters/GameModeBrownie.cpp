@@ -79,7 +79,7 @@ void GameModeBrownie::CreateBlockList() {
         if (_CalcBlock) _CalcBlock->isExistData(level);
         eng::GameObject* obj = _PoolMgr->PopObject(PoolMgr::BlockType::eParentObj);
         if (!obj) {
-            obj = eng::GameObject::Create("Parent");
+            obj = eng::GameObject::Create(std::string(PlayNames::kBlockRow));
             obj->AddComponent<ParentBlockCtrl>();
         }
         auto* row = obj->GetComponent<ParentBlockCtrl>();

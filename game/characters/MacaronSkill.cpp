@@ -5,6 +5,7 @@
 #include "characters/GameModeMacaron.h"
 #include "common/AniMgr.h"
 #include "common/ComMethod.h"
+#include "common/PlayNames.h"
 #include "common/SoundMgr.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -50,7 +51,7 @@ void MacaronSkill::AddBall(int32_t a_nNum, int32_t BallPower,
     const eng::Vector3 at = trMacaronPosChild ? trMacaronPosChild->position() : LaunchPosition();
     const std::string name = BallName();
     for (int32_t i = 0; i < a_nNum; ++i) {
-        eng::GameObject* ball = ComMethod::CreatePrefab("Ball", at);
+        eng::GameObject* ball = ComMethod::CreatePrefab(std::string(PlayNames::kBall), at);
         if (!ball) return;
         if (objMacaron) ball->transform()->SetParent(objMacaron->transform(), true);
         ball->transform()->set_position(at);

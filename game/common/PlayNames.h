@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string_view>
 
 // Names of the play scene's objects: its builder names them and every lookup finds them by these.
@@ -41,13 +42,39 @@ inline constexpr std::string_view kUIBallPos = "UI_Ball_Pos";
 inline constexpr std::string_view kPowerLabel = "PowerLabel";
 inline constexpr std::string_view kAdsIngame = "AdsIngame";
 
+// The ball's template.
+inline constexpr std::string_view kBall = "Ball";
+// The labels of the ball count and the turn.
+inline constexpr std::string_view kBallLabel = "BallLabel";
+inline constexpr std::string_view kScoreLabel = "ScoreLabel";
+
+// The deck's slots under the character holder, and the middle one the tutorial's character stands on.
+inline constexpr std::array<std::string_view, 4> kCharSlots = {"OneChar", "TwoChar", "ThreeChar", "FourChar"};
+inline constexpr std::string_view kCenterChar = "CenterChar";
+
 // A character on the deck: its template and the object made from it.
 inline constexpr std::string_view kCharacter = "Character";
+// A character's skill, under the character.
+inline constexpr std::string_view kSkill = "Skill";
+// The parts of a character's card.
+inline constexpr std::string_view kCardPanel = "Panel";
+inline constexpr std::string_view kCardBG = "BG";
+inline constexpr std::string_view kDeckReady = "Deck_ready";
+inline constexpr std::string_view kCoolDownPanel = "CoolDownPanel";
+inline constexpr std::string_view kCooldownImage = "CooldownImage";
+inline constexpr std::string_view kLevelPanel = "LevelPanel";
+inline constexpr std::string_view kLevelbox = "Levelbox";
+inline constexpr std::string_view kLevelLabel = "LevelLabel";
+
+// A row of blocks made when the pool has none left.
+inline constexpr std::string_view kBlockRow = "Parent";
 
 // A block's children: its picture, its hit points and the candy's mark.
 inline constexpr std::string_view kSugar = "sugar";
 inline constexpr std::string_view kBlockHp = "BlockHp";
 inline constexpr std::string_view kInOutSpr = "InOutSpr";
+// The metal block's shield.
+inline constexpr std::string_view kMetal = "Metal";
 
 // The double warning's skeleton, under the warning's root.
 inline constexpr std::string_view kDoubleWarningAnimation = "Animation";

@@ -50,7 +50,7 @@ void BallMgr::init() {
 // ---------------------------------------------------------------- the list
 
 eng::GameObject* BallMgr::MakeBall(eng::Vector3 position) {
-    eng::GameObject* ball = ComMethod::CreatePrefab("Ball", position);
+    eng::GameObject* ball = ComMethod::CreatePrefab(std::string(PlayNames::kBall), position);
     if (!ball) return nullptr;
     CreateBall(ball, 1);
     if (eng::GameObject* all = FindObj(PlayNames::kAllBall)) ball->transform()->SetParent(all->transform());

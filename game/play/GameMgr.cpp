@@ -243,7 +243,7 @@ void GameMgr::initFirstBall_Create_setPos() {
     vecFirstBallPositon = {0, fBallPosY, 0};
     if (!BallMgr()) return;
     // The launch ball is set first, so that registering does not hide it.
-    eng::GameObject* ball = ComMethod::CreatePrefab("Ball", vecFirstBallPositon);
+    eng::GameObject* ball = ComMethod::CreatePrefab(std::string(PlayNames::kBall), vecFirstBallPositon);
     if (!ball) return;
     set_ObjFirstDownBall(ball);
     BallMgr()->CreateBall(ball, 1);

@@ -2,7 +2,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "common/PlayNames.h"
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -17,7 +19,7 @@ class TestPageCharClass : public eng::Component {
   public:
     // The deck slot of this row, 1 to 4.
     int32_t CharPosition = 1;
-    std::array<std::string, 4> strParentName{"OneChar", "TwoChar", "ThreeChar", "FourChar"};
+    std::array<std::string_view, 4> strParentName = PlayNames::kCharSlots;
     eng::Ref<eng::UILabel> labelCharName;
     eng::Ref<eng::UISprite> uiSprChar;
     eng::Ref<eng::UILabel> labelLevel;

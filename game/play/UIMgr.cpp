@@ -23,7 +23,7 @@
 #include "save/UserData.h"
 
 namespace {
-eng::UILabel* LabelOf(const char* name) {
+eng::UILabel* LabelOf(std::string_view name) {
     eng::GameObject* obj = eng::GameObject::Find(name);
     return obj ? obj->GetComponent<eng::UILabel>() : nullptr;
 }
@@ -36,8 +36,8 @@ void Trigger(eng::GameObject* obj, const char* trigger) {
 }  // namespace
 
 void UIMgr::Awake() {
-    if (eng::UILabel* l = LabelOf("BallLabel")) _BallLabel = l;
-    if (eng::UILabel* l = LabelOf("ScoreLabel")) _ScoreLabel = l;
+    if (eng::UILabel* l = LabelOf(PlayNames::kBallLabel)) _BallLabel = l;
+    if (eng::UILabel* l = LabelOf(PlayNames::kScoreLabel)) _ScoreLabel = l;
 }
 
 int UIMgr::SugarComboCount() const {

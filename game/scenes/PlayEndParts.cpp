@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "characters/CharMgr.h"
 #include "common/AniMgr.h"
 #include "common/CashGoldRolling.h"
 #include "common/MessageNames.h"
@@ -41,24 +40,24 @@ void BuildCharacterTemplate(GameObject& root) {
     root.AddComponent<eng::UIWidget>()->SetDimensions(150, 150);
     root.AddComponent<eng::BoxCollider>();
     root.AddComponent<eng::UIButton>();
-    GameObject* panel = Obj("Panel", &root);
-    Sprite(Obj("BG", panel), "deck", 150, 150, 20);
-    GameObject* ready = Obj("Deck_ready", panel);
+    GameObject* panel = Obj(PlayNames::kCardPanel, &root);
+    Sprite(Obj(PlayNames::kCardBG, panel), "deck", 150, 150, 20);
+    GameObject* ready = Obj(PlayNames::kDeckReady, panel);
     Sprite(ready, "deck_ready", 164, 164, 21);
     Skeleton(ready, "DeckReady");
     GameObject* figure = Obj(SceneNames::kCharAni, &root, {0, 5, 0});
     Sprite(figure, "white", 90, 90, 22)->set_alpha(0);
     Skeleton(figure, "Char_cookie")->set_sortingOrder(60);
-    GameObject* cool = Obj("CoolDownPanel", &root);
-    auto* cover = Sprite(Obj("CooldownImage", cool), "cooldown", 150, 150, 23);
+    GameObject* cool = Obj(PlayNames::kCoolDownPanel, &root);
+    auto* cover = Sprite(Obj(PlayNames::kCooldownImage, cool), "cooldown", 150, 150, 23);
     cover->set_type(eng::UISprite::Type::Filled);
     // The skill's count in its own colour, lifted off the dark cover of a charging card.
     Outlined(Label(Obj(eng::UINames::kLabel, &root, {0, -40, 0}), "", 30, 25, P::PanelInk()),
              eng::Color::white());
-    GameObject* level = Obj("LevelPanel", &root, {-48, 55, 0});
-    GameObject* box = Obj("Levelbox", level);
+    GameObject* level = Obj(PlayNames::kLevelPanel, &root, {-48, 55, 0});
+    GameObject* box = Obj(PlayNames::kLevelbox, level);
     Sprite(box, "ingame_lvbox_tasty", 56, 30, 24);
-    Label(Obj("LevelLabel", box), "1", 22, 26, P::PanelInk());
+    Label(Obj(PlayNames::kLevelLabel, box), "1", 22, 26, P::PanelInk());
 }
 
 }  // namespace
@@ -77,8 +76,8 @@ void BuildDeckSlots(GameObject* uiRoot) {
     parent->set_layer(PlayLayout::kUILayer);
     constexpr eng::Vector3 scale{P::kSlotScale, P::kSlotScale, 1};
     for (int i = 0; i < 4; ++i)
-        Obj(CharMgr::kSlotNames[i], parent, {P::kSlotX[i], 0, 0})->transform()->set_localScale(scale);
-    Obj("CenterChar", parent, P::kCenterChar)->transform()->set_localScale(scale);
+        Obj(PlayNames::kCharSlots[i], parent, {P::kSlotX[i], 0, 0})->transform()->set_localScale(scale);
+    Obj(PlayNames::kCenterChar, parent, P::kCenterChar)->transform()->set_localScale(scale);
 }
 
 void AssignCharArt(AniMgr& ani) {

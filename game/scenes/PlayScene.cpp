@@ -206,7 +206,7 @@ void BuildGame(bool tutorial) {
 
     GameObject* top2 = Obj(PlayNames::kUITop2, uiRoot, P::kTurnBar);
     Text("ScoreCaption", top2, {0, 20, 0}, Key{"Main_Turn"}, 24, 10, P::Hud());
-    Label(Obj("ScoreLabel", top2, {0, -15, 0}), "0", 40, 10, P::Hud());
+    Label(Obj(PlayNames::kScoreLabel, top2, {0, -15, 0}), "0", 40, 10, P::Hud());
     Picture("GoldIcon", top2, {-250, 0, 0}, "coin", 36, 36, 5);
     ui->UIGetGoldLabel = Text("GoldLabel", top2, {-170, 0, 0}, "0", 32, 10, P::Hud({1, 0.85f, 0.3f, 1}));
     GameObject* top3 = Obj(PlayNames::kUITop3, uiRoot, P::kBestBar);
@@ -215,7 +215,7 @@ void BuildGame(bool tutorial) {
     ui->HitLabel = Text("HitLabel", top3, {-200, 10, 0}, "", 30, 10, P::Hud({1, 0.6f, 0.6f, 1}));
 
     GameObject* ballImage = Picture(PlayNames::kUIBallImage, uiRoot, P::kBallCount, "ball", 30, 30, 5);
-    Text("BallLabel", ballImage, {70, 0, 0}, "1", 30, 10, P::Hud());
+    Text(PlayNames::kBallLabel, ballImage, {70, 0, 0}, "1", 30, 10, P::Hud());
     GameObject* power2 = Obj("BallPowerLabel", uiRoot, P::kBallPower);
     Text(PlayNames::kPowerLabel, power2, {}, "1", 22, 10, P::Hud());
     ui->objBallPowerLabel = power2;
@@ -265,7 +265,7 @@ void BuildGame(bool tutorial) {
 }  // namespace
 
 void RegisterPlayScene() {
-    eng::Resources::RegisterTemplate("Ball", BuildBallTemplate);
+    eng::Resources::RegisterTemplate(std::string(PlayNames::kBall), BuildBallTemplate);
     eng::Resources::RegisterTemplate("GuideDot", BuildDotTemplate);
     PlayBlocksBuilder::RegisterTemplates();
     PlayEndParts::RegisterTemplates();
