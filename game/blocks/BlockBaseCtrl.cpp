@@ -6,7 +6,6 @@
 #include "blocks/BlockMgr.h"
 #include "blocks/ChameleonCtrl.h"
 #include "characters/CharMgr.h"
-#include "characters/GameModeMarshmellow.h"
 #include "common/AniMgr.h"
 #include "common/PlayNames.h"
 #include "common/TutorialTarget.h"
@@ -269,8 +268,8 @@ void BlockBaseCtrl::PlayShake() {
 }
 
 void BlockBaseCtrl::SkillMarshmallow() {
-    auto* mode = dynamic_cast<GameModeMarshmellow*>(Gm().GameMode());
-    if (!mode) {
+    GameModeBase* mode = Gm().GameMode();
+    if (!mode || !mode->TakesItemFlights()) {
         eng::Debug::LogError("error marshmellow");
         return;
     }
@@ -278,7 +277,7 @@ void BlockBaseCtrl::SkillMarshmallow() {
     eng::Vector3 to = transform()->position();
     if (eng::GameObject* wall = eng::GameObject::Find(PlayNames::kBottomWall))
         to = wall->transform()->position();
-    eng::Ref<GameModeMarshmellow> target(mode);
+    eng::Ref<GameModeBase> target(mode);
     eng::Ref<eng::GameObject> self(gameObject());
     eng::Tween::MoveTo(gameObject(), {to.x, to.y}, kFlightSeconds)
         .Ease(eng::Ease::InOutCubic)

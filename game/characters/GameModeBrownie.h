@@ -23,7 +23,8 @@ class GameModeBrownie : public GameModeBase {
 
     void CreatePreviewBlock();
     // The preview's cancel control: the preview closes 0.1 s later and the turn's aim comes back.
-    void EndMode();
+    void EndMode() override;
+    bool isRowPreview() const override { return true; }
     void GameAgain() override;
     void CreateGold() override;
     void CoinOnAnimation() override;

@@ -16,5 +16,6 @@ class GameModeMarshmellow : public GameModeBase {
 
     void GameAgain() override;
     // An item block's flight has ended: it is taken, and the last one ends the turn.
-    void FinishMarshmallow(eng::GameObject* block);
+    bool TakesItemFlights() const override { return true; }
+    void FinishMarshmallow(eng::GameObject* block) override;
 };

@@ -11,7 +11,6 @@
 #include "blocks/PoolMgr.h"
 #include "blocks/SlotBlockCtrl.h"
 #include "characters/CharMgr.h"
-#include "characters/GameModeBrownie.h"
 #include "common/AniMgr.h"
 #include "common/PlayNames.h"
 #include "common/SoundMgr.h"
@@ -112,8 +111,7 @@ void GameModeBase::EndSkillInUse() {
     if (g.BallMgr()) g.BallMgr()->StopFireBall();
     GameModeBase* current = g.GameMode();
     const bool skillMode = current && current != g.GMNormal.get() &&
-                           current->gameObject()->name() != PlayNames::kGameMode &&
-                           !dynamic_cast<GameModeBrownie*>(current);
+                           current->gameObject()->name() != PlayNames::kGameMode && !current->isRowPreview();
     if (skillMode) current->ClearMode();
     if (::CharMgr* chars = g.CharMgr())
         for (Character* c : chars->GetCharacter())
@@ -133,7 +131,7 @@ void GameModeBase::ReStart() {
     EndSkillInUse();
     StopAllCoroutines();
     // The mode to return to may be the row preview, which clears itself before the normal restart.
-    if (g.GMNormal && g.GMNormal.get() != this && dynamic_cast<GameModeBrownie*>(g.GMNormal.get())) {
+    if (g.GMNormal && g.GMNormal.get() != this && g.GMNormal->isRowPreview()) {
         g.GMNormal->ReStart();
         return;
     }

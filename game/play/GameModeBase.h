@@ -53,6 +53,15 @@ class GameModeBase : public eng::Component {
     // A restart while this skill mode is current: its own leftovers go (routines, sounds, dragged objects)
     // before its object is removed. The skills clear what they made themselves (Skill::ClearForRestart).
     virtual void ClearMode() {}
+    // The brownie's row preview stands in for the normal mode while it feeds its rows: a restart does not
+    // end it as a skill mode, and it restarts itself.
+    virtual bool isRowPreview() const { return false; }
+    // The mode's own cancel control was pressed (only the row preview has one).
+    virtual void EndMode() {}
+    // The marshmallow's turn takes the item blocks that fly to the bottom; no other mode does.
+    virtual bool TakesItemFlights() const { return false; }
+    // A block taken that way has arrived.
+    virtual void FinishMarshmallow(eng::GameObject* block) {}
 
     // Gates.
     void TouchPossible();

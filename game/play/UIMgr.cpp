@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "characters/GameModeBrownie.h"
 #include "common/AniMgr.h"
 #include "common/PlayNames.h"
 #include "common/SoundMgr.h"
@@ -209,6 +208,9 @@ void UIMgr::NotShowSetting() {
 
 void UIMgr::BrownieCancelButton() {
     if (BrownieCancel) BrownieCancel->SetActive(false);
-    if (eng::GameObject* obj = eng::GameObject::Find(GameModeBrownie::kName))
-        if (auto* mode = obj->GetComponent<GameModeBrownie>()) mode->EndMode();
+    for (GameModeBase* mode : eng::FindObjectsOfType<GameModeBase>())
+        if (mode->isRowPreview()) {
+            mode->EndMode();
+            return;
+        }
 }
