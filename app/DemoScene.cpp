@@ -18,6 +18,7 @@
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
@@ -47,8 +48,8 @@ UILabel* AddLabel(GameObject* go, const std::string& text, int size, int depth, 
     return l;
 }
 
-GameObject* Child(const std::string& name, GameObject* parent, Vector3 pos) {
-    GameObject* go = GameObject::Create(name, parent);
+GameObject* Child(std::string_view name, GameObject* parent, Vector3 pos) {
+    GameObject* go = GameObject::Create(std::string(name), parent);
     go->transform()->set_localPosition(pos);
     return go;
 }
@@ -65,7 +66,7 @@ void DemoScene::Build() {
     camGo->AddComponent<Camera>()->set_backgroundColor(Color::FromHex("#161225"));
     camGo->AddComponent<UICamera>();
 
-    GameObject* root = GameObject::Create("UI Root");
+    GameObject* root = GameObject::Create(std::string(UINames::kRoot));
     root->AddComponent<UIRoot>();
     root->AddComponent<UIPanel>();
     AddSprite(Child("Background", root, {0, 0}), "demo_bg", 720, 1280, 0);
@@ -82,7 +83,7 @@ void DemoScene::Build() {
     AddSprite(button, "demo_button", 300, 90, 3);
     button->AddComponent<BoxCollider>();
     auto* btn = button->AddComponent<UIButton>();
-    UILabel* caption = AddLabel(Child("Label", button, {0, 0}), "Play", 40, 4, true);
+    UILabel* caption = AddLabel(Child(UINames::kLabel, button, {0, 0}), "Play", 40, 4, true);
     caption->SetDimensions(280, 60);
     Ref<UILabel> counter = AddLabel(Child("Clicks", root, {0, 260}), "Clicks: 0", 30, 2);
     Ref<GameObject> buttonRef = button;
@@ -106,7 +107,7 @@ void DemoScene::Build() {
         toggle->group = 1;
         toggle->startsActive = i == 0;
         toggle->activeSprite = AddSprite(Child("Check", tg, {0, 0}), "demo_check_on", 36, 36, 4);
-        UILabel* l = AddLabel(Child("Label", tg, {50, 0}), names[i], 32, 4);
+        UILabel* l = AddLabel(Child(UINames::kLabel, tg, {50, 0}), names[i], 32, 4);
         l->set_pivot(UIWidget::Pivot::Left);
         l->SetDimensions(200, 44);
     }
@@ -120,14 +121,14 @@ void DemoScene::Build() {
 
     // A clipped scroll view of grid items.
     AddSprite(Child("ListBack", root, {0, -180}), "demo_panel", 620, 320, 1);
-    GameObject* sv = Child("ScrollView", root, {0, -180});
+    GameObject* sv = Child(UINames::kScrollView, root, {0, -180});
     auto* panel = sv->AddComponent<UIPanel>();
     panel->set_depth(1);
     panel->set_clipping(UIPanel::Clipping::SoftClip);
     panel->SetClipRegion({0, 0}, {600, 300});
     auto* scroll = sv->AddComponent<UIScrollView>();
     scroll->movement = UIScrollView::Movement::Vertical;
-    GameObject* gridGo = Child("Grid", sv, {-195, 100});
+    GameObject* gridGo = Child(UINames::kGrid, sv, {-195, 100});
     auto* grid = gridGo->AddComponent<UIGrid>();
     grid->maxPerLine = 3;
     grid->cellWidth = 195;
@@ -137,7 +138,7 @@ void DemoScene::Build() {
         AddSprite(item, "demo_item", 170, 80, 1);
         item->AddComponent<BoxCollider>();
         item->AddComponent<UIDragScrollView>();
-        AddLabel(Child("Label", item, {0, 0}), "Item " + std::to_string(i + 1), 28, 2)
+        AddLabel(Child(UINames::kLabel, item, {0, 0}), "Item " + std::to_string(i + 1), 28, 2)
             ->SetDimensions(160, 40);
     }
 

@@ -4,10 +4,12 @@
 
 #include "common/MessageNames.h"
 #include "common/PlayNames.h"
+#include "common/SceneNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UISprite.h"
 #include "play/GameMgr.h"
 
@@ -88,12 +90,12 @@ void Character::SetCharacterGradeImage() {
 
 void Character::SetUpSkill(const std::string& a_strSpriteName) {
     Skill* s = skill.get();
-    if (eng::Transform* t = transform()->Find("Label"))
+    if (eng::Transform* t = transform()->Find(eng::UINames::kLabel))
         s->label = t->gameObject()->GetComponent<eng::UILabel>();
     SetSkillData();
     s->strAniSpriteName = a_strSpriteName;
     SetCoolDownImage();
-    if (eng::Transform* t = transform()->Find("CharAni")) {
+    if (eng::Transform* t = transform()->Find(SceneNames::kCharAni)) {
         s->CharAni = t->gameObject()->GetComponent<eng::SkeletonAnimation>();
         // The slot shows the character's picture under its figure.
         if (auto* picture = t->gameObject()->GetComponent<eng::UISprite>()) {

@@ -41,4 +41,6 @@ class AniMgr : public eng::Component {
     // The character's skeleton; an unknown or missing key gives the milk tea's.
     const SkeletonDataAsset& GetCharAniDataAsset(const std::optional<std::string>& key) const;
     static std::optional<EnumCharAni> CharAniOf(const std::string& key);
+    // The one on the scene's object SceneNames::kAniMgr; nullptr when the scene has none.
+    static AniMgr* InScene();
 };

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UINames.h"
 #include "save/UserData.h"
 
 ComMethod* ComMethod::Instance() {
@@ -178,7 +179,7 @@ eng::GameObject* ComMethod::CreateSkillActPopUp(const std::string& key) {
     }
     std::string text = LanguageMgr::Instance()->GetLanguage(key).value_or("");
     // Under the interface root, so that the interface camera draws it.
-    eng::GameObject* root = eng::GameObject::Find("UI Root");
+    eng::GameObject* root = eng::GameObject::Find(eng::UINames::kRoot);
     eng::GameObject* g = eng::Resources::Instantiate(*art, root ? root->transform() : nullptr);
     if (!g) return nullptr;
     g->transform()->set_localPosition({0, -167, 0});

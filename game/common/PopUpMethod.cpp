@@ -1,6 +1,7 @@
 #include "common/PopUpMethod.h"
 
 #include "engine/core/Singleton.h"
+#include "engine/ui/UINames.h"
 
 PopUpMethod* PopUpMethod::Instance() {
     return eng::SingletonInstance<PopUpMethod>("PopUpMethod", false);
@@ -8,7 +9,7 @@ PopUpMethod* PopUpMethod::Instance() {
 
 eng::UIGrid* PopUpMethod::ResetGrid(eng::GameObject* scrollView) {
     if (!scrollView) return nullptr;
-    eng::Transform* gridT = scrollView->transform()->Find("Grid");
+    eng::Transform* gridT = scrollView->transform()->Find(eng::UINames::kGrid);
     if (!gridT) return nullptr;
     auto* grid = gridT->gameObject()->GetComponent<eng::UIGrid>();
     while (gridT->childCount() > 0) {

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/CameraBlur.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UINames.h"
 #include "play/GameMgr.h"
 #include "play/GameModeBase.h"
 
@@ -30,7 +31,7 @@ void AdsCtrl::OnEnable() {
     const int32_t turn = GameMgr::Instance()->GameLevel;
     if (eng::GameObject* display = TurnDisplay(turn)) {
         display->SetActive(true);
-        if (eng::Transform* label = display->transform()->Find("Label"))
+        if (eng::Transform* label = display->transform()->Find(eng::UINames::kLabel))
             if (auto* text = label->gameObject()->GetComponent<eng::UILabel>())
                 text->set_text(std::to_string(turn));
     }

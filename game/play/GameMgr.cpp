@@ -107,7 +107,7 @@ void GameMgr::Awake() {
     set_CharMgr(FindManager<::CharMgr>(PlayNames::kCharMgr));
     set_PoolMgr(FindManager<::PoolMgr>(PlayNames::kPoolMgr));
     set_UIMgr(FindManager<::UIMgr>(PlayNames::kUIMgr));
-    set_AniMgr(FindManager<::AniMgr>("AniMgr"));
+    set_AniMgr(::AniMgr::InScene());
     set_SoundMgr(FindManager<::SoundMgr>(PlayNames::kSoundMgr));
     set_CalcBlock(FindManager<::CalcBlock>(PlayNames::kCalcBlock));
     set_DataMgr(::DataMgr::Instance());

@@ -21,6 +21,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UISlider.h"
 #include "play/CharUnlockCtrl.h"
 #include "play/GameMgr.h"
@@ -304,7 +305,7 @@ void GameOverCtrl::GoMainScene() {
 }
 
 void GameOverCtrl::CaptureButton() {
-    eng::GameObject* root = eng::GameObject::Find("UI Root");
+    eng::GameObject* root = eng::GameObject::Find(eng::UINames::kRoot);
     eng::GameObject* toast =
         eng::Resources::HasTemplate("UIMessagePopUp")
             ? eng::Resources::Instantiate("UIMessagePopUp", root ? root->transform() : nullptr)

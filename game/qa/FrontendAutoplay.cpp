@@ -6,6 +6,7 @@
 #include "common/LoginNames.h"
 #include "common/MainNames.h"
 #include "common/MessageNames.h"
+#include "common/SceneNames.h"
 #include "common/StoreNames.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
@@ -216,7 +218,7 @@ bool DriveBoxOpening() {
 // of this opening are spent.
 bool ScrollToClaimable(eng::GameObject& pop) {
     State& s = S();
-    eng::Transform* list = pop.transform()->Find("ScrollView");
+    eng::Transform* list = pop.transform()->Find(eng::UINames::kScrollView);
     auto* panel = list ? list->gameObject()->GetComponent<eng::UIPanel>() : nullptr;
     auto* scroll = list ? list->gameObject()->GetComponent<eng::UIScrollView>() : nullptr;
     eng::UICamera* uc = eng::UICamera::FindCameraForLayer(pop.layer());
@@ -431,7 +433,7 @@ void DriveCollection() {
             next(Press(FrontendAutoplay::FindControl(MessageNames::kCloseInfoPopUp)));
             return;
         default:
-            Press(FrontendAutoplay::FindControl("CloseButton"));
+            Press(FrontendAutoplay::FindControl(SceneNames::kCloseButton));
             return;
     }
 }
@@ -448,7 +450,7 @@ void DriveGameEnd() {
 // The tutorial: each guide's button as it comes, the character while the hand points at it, and the results
 // as after any game.
 void DriveTutorial() {
-    Tutorial* t = OnObject<Tutorial>("Tutorial");
+    Tutorial* t = OnObject<Tutorial>(SceneNames::kTutorial);
     if (!t) return;
     State& s = S();
     s.tutorial = std::max(s.tutorial, static_cast<int>(t->TutoState));

@@ -7,6 +7,7 @@
 #include "common/CollectionNames.h"
 #include "common/LevelBarNames.h"
 #include "common/MessageNames.h"
+#include "common/SceneNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -146,7 +148,7 @@ void BuildCharItem(GameObject& root) {
                                       Call(item, "TouchTabToggle", &CollectionCharItem::TouchTabToggle));
     item->objTabDeck = Picture("TabDeck", &root, {}, "deck", 140, 170, 30);
     item->aniTabTouchSpr = TouchEffect("TabTouchSpr", root, 29);
-    GameObject* figure = Obj("CharAni", &root, {0, 14, 0});
+    GameObject* figure = Obj(SceneNames::kCharAni, &root, {0, 14, 0});
     auto* skel = figure->AddComponent<eng::SkeletonAnimation>();
     skel->set_sortingLayer(L::kDecksDepth);
     item->CharAni = skel;
@@ -163,7 +165,7 @@ void BuildCharItem(GameObject& root) {
     GameObject* leave =
         Picture("LeaveButton", &root, {0, -112, 0}, "all_button", 120, 40, L::kItemButtonsDepth);
     Clickable(leave, Call(item, "LeaveButton", &CollectionCharItem::LeaveButton));
-    Text("Label", leave, {}, "Leave", 22, L::kItemButtonsDepth + 1, {L::kWhite, true, 110, 6});
+    Text(eng::UINames::kLabel, leave, {}, "Leave", 22, L::kItemButtonsDepth + 1, {L::kWhite, true, 110, 6});
     item->objLeaveButton = leave;
 
     // The list forms.
@@ -196,7 +198,8 @@ void BuildSlot(GameObject* deck, int d, int k, CollectionTab* tab, CollectionTab
     GameObject* slot = Obj("Slot" + std::to_string(k), deck, at);
     auto* cd = slot->AddComponent<CollectionDeck>();
     cd->nPos = k;
-    cd->ObjDeckSprite = Picture("deck", slot, {}, "fe_slot_empty", L::kItemW, L::kItemH, L::kSlotFrameDepth);
+    cd->ObjDeckSprite =
+        Picture(SceneNames::kDeck, slot, {}, "fe_slot_empty", L::kItemW, L::kItemH, L::kSlotFrameDepth);
     GameObject* touch = Picture(CollectionNames::kEmptyTouchBG, slot, {}, "fe_clear", L::kItemW, L::kItemH,
                                 L::kEmptyTouchDepth);
     touch->AddComponent<eng::BoxCollider>();
@@ -241,7 +244,7 @@ void BuildDecks(GameObject* root, CollectionTab* tab) {
             Obj("Tab" + std::to_string(d), decks, {L::kTabX[d - 1], L::kTabsY - L::kDeckPanel.y, 0});
         Sprite(tabObj, "fe_tab_off", 180, 60, 3);
         GameObject* on = Picture("On", tabObj, {}, "fe_tab_on", 180, 60, 4);
-        Text("Label", tabObj, {}, Key{"Main_Deck", d}, 26, 5, {L::kWhite, true, 160});
+        Text(eng::UINames::kLabel, tabObj, {}, Key{"Main_Deck", d}, 26, 5, {L::kWhite, true, 160});
         tabObj->AddComponent<eng::BoxCollider>();
         auto* toggle = tabObj->AddComponent<eng::UIToggle>();
         toggle->group = L::kTabGroup;
@@ -269,7 +272,7 @@ void BuildDecks(GameObject* root, CollectionTab* tab) {
 }
 
 CollectionScrollMgr* BuildList(GameObject* root) {
-    GameObject* sv = Obj("ScrollView", root, L::kList);
+    GameObject* sv = Obj(eng::UINames::kScrollView, root, L::kList);
     auto* panel = sv->AddComponent<eng::UIPanel>();
     panel->set_depth(L::kListDepth);
     panel->set_clipping(eng::UIPanel::Clipping::SoftClip);
@@ -280,7 +283,7 @@ CollectionScrollMgr* BuildList(GameObject* root) {
     GameObject* shelf = Picture("Shelf", root, L::kList, "coll_shelf", L::kListW - 20, L::kListH, 0);
     shelf->AddComponent<eng::BoxCollider>();
     shelf->AddComponent<eng::UIDragScrollView>()->scrollView = scroll;
-    GameObject* gridObj = Obj("Grid", sv, L::kGrid);
+    GameObject* gridObj = Obj(eng::UINames::kGrid, sv, L::kGrid);
     auto* grid = gridObj->AddComponent<eng::UIGrid>();
     grid->maxPerLine = 4;
     grid->cellWidth = L::kCellW;
@@ -340,7 +343,7 @@ void BuildCollection() {
         UserData::Instance()->data().Charlist = UserData::CharList().ListChar;
     }
     LanguageMgr::StoreDefaultLanguage();
-    GameObject* aniObj = GameObject::Create("AniMgr");
+    GameObject* aniObj = GameObject::Create(std::string(SceneNames::kAniMgr));
     AssignCharSkeletons(*aniObj->AddComponent<AniMgr>());
     // The tab holder starts before the manager: the manager's start uses the working decks it copies.
     GameObject* tabObj = GameObject::Create(CollectionTab::kObjectName);
@@ -362,8 +365,8 @@ void BuildCollection() {
     mgr->objCollectionKo =
         Outlined(Text("Title_Ko", root, L::kTitle, "컬렉션", 52, 3, {L::kPink, true, 400}), L::kWhite)
             ->gameObject();
-    Button("CloseButton", root, L::kClose, L::kCloseLook, "X",
-           Call(mgr, "CloseButton", &CollectionMgr::CloseButton));
+    Button(SceneNames::kCloseButton, root, L::kClose, L::kCloseLook, "X",
+           Call(mgr, SceneNames::kCloseButton, &CollectionMgr::CloseButton));
     GameObject* found = Picture("Found", root, L::kFound, "fe_card", 240, 56, 2);
     mgr->labelFound = Text("Title", found, {-60, 0, 0}, "Found", 24, 3, {L::kInk, true, 100});
     tab->CurrentFoundCharLabel = Text("Current", found, {24, 0, 0}, "0", 26, 3, {L::kPink, true, 50});

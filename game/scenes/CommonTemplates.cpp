@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "scenes/SceneKit.h"
 #include "screens/Gold_RewardCtrl.h"
@@ -34,7 +35,7 @@ void RegisterSkillActTemplate() {
     eng::Resources::RegisterTemplate("UI/SkillActText", [](GameObject& root) {
         root.AddComponent<eng::UIPanel>()->set_depth(L::kSkillActDepth);
         kit::Sprite(&root, "skillact_bg", 600, 90, 0);
-        kit::Text("Label", &root, {}, "", 36, 1, L::kSkillActInk);
+        kit::Text(eng::UINames::kLabel, &root, {}, "", 36, 1, L::kSkillActInk);
         // The announcement leaves by itself.
         eng::Destroy(&root, L::kSkillActSeconds);
     });

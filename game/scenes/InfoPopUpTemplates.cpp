@@ -6,10 +6,12 @@
 #include "common/InfoPopUpNames.h"
 #include "common/LevelBarNames.h"
 #include "common/MessageNames.h"
+#include "common/SceneNames.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "rewards/BakeryMgr.h"
@@ -74,8 +76,8 @@ GameObject* SkillBox(std::string_view name, GameObject* frame, Vector3 at, int w
 // Label "Label" under a scroll-like text area `name`, optionally under a "Grid".
 eng::UILabel* TextArea(const char* name, GameObject* parent, Vector3 at, int h, bool grid) {
     GameObject* view = Obj(name, parent, at);
-    GameObject* holder = grid ? Obj("Grid", view) : view;
-    return Text("Label", holder, {}, "", 22, 5, {L::kInk, false, 470, h - 28});
+    GameObject* holder = grid ? Obj(eng::UINames::kGrid, view) : view;
+    return Text(eng::UINames::kLabel, holder, {}, "", 22, 5, {L::kInk, false, 470, h - 28});
 }
 
 GameObject* Button2(const char* name, GameObject* parent, Vector3 at, const char* sprite,
@@ -103,7 +105,7 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
         for (bool ko : {false, true}) {
             GameObject* pic =
                 Picture(InfoPopUpNames::GradeSprite(g.pair, ko), grades, {}, g.sprite, 200, 46, 3);
-            Text("Label", pic, {}, ko ? g.ko : g.en, 26, 4, {L::kWhite, true, 190});
+            Text(eng::UINames::kLabel, pic, {}, ko ? g.ko : g.en, 26, 4, {L::kWhite, true, 190});
             pic->SetActive(false);
         }
     base->GradeLabel = Text("GradeLabel", &root, {90, 318, 0}, "", 20, 3, {L::kInk, true, 10});
@@ -139,7 +141,7 @@ void BuildBase(GameObject& root, InfoPopUpBase* base, bool closeHides) {
     two->SetActive(false);
 
     if (closeHides) return;
-    Button("CloseButton", &root, L::kClose, L::kCloseLook, "X",
+    Button(SceneNames::kCloseButton, &root, L::kClose, L::kCloseLook, "X",
            Call(base, MessageNames::kCloseInfoPopUp, &InfoPopUpBase::CloseInfoPopUp));
 }
 
@@ -181,9 +183,11 @@ void BuildLock(GameObject& root) {
     pop->StoryBG = Picture("StoryBG", explain, {0, 72, 0}, "coll_story_bg", 540, 140, 2);
     pop->LockBG = Picture("LockBG", explain, {0, -82, 0}, "coll_story_bg", 540, 140, 2);
     pop->ObjStoryScrollView = Obj("StoryScrollView", explain, {0, 72, 0});
-    Text("Label", Obj("Grid", pop->ObjStoryScrollView.get()), {}, "", 22, 5, {L::kInk, false, 480, 100});
+    Text(eng::UINames::kLabel, Obj(eng::UINames::kGrid, pop->ObjStoryScrollView.get()), {}, "", 22, 5,
+         {L::kInk, false, 480, 100});
     pop->ObjLockScrollView = Obj("LockScrollView", explain, {0, -82, 0});
-    Text("Label", Obj("Grid", pop->ObjLockScrollView.get()), {}, "", 22, 5, {L::kInk, false, 480, 100});
+    Text(eng::UINames::kLabel, Obj(eng::UINames::kGrid, pop->ObjLockScrollView.get()), {}, "", 22, 5,
+         {L::kInk, false, 480, 100});
     pop->SprStoryScrollBar =
         Sprite(Obj("StoryScrollBar", explain, {262, 72, 0}), "coll_scroll_bar", 8, 120, 3);
     pop->SprLockScrollBar =
@@ -196,8 +200,9 @@ void BuildUnlockParts(GameObject& root, InfoPopUpUnlock* pop, eng::EventDelegate
     GameObject* explain = Obj("Explain", &root, L::kExplain);
     GameObject* plain = Obj("UnlockScrollView", explain);
     Picture(InfoPopUpNames::kCharacterExplain, plain, {}, "coll_story_bg", 540, 250, 2);
-    pop->LabelUnlockExplain = Text("Label", Obj("Grid", Obj("UnLockCharExplainScrollView", plain)), {}, "",
-                                   24, 4, {L::kInk, false, 480, 190});
+    pop->LabelUnlockExplain =
+        Text(eng::UINames::kLabel, Obj(eng::UINames::kGrid, Obj("UnLockCharExplainScrollView", plain)), {},
+             "", 24, 4, {L::kInk, false, 480, 190});
     pop->SprUnlockScrollBar = Sprite(Obj("ScrollBar", plain, {262, 0, 0}), "coll_scroll_bar", 8, 220, 3);
     plain->SetActive(false);
     pop->ObjUnlockScrollView = plain;
@@ -217,7 +222,7 @@ void BuildUnlockParts(GameObject& root, InfoPopUpUnlock* pop, eng::EventDelegate
                                Call(pop, "GoBakery", &InfoPopUpBase::GoBakery));
     GameObject* inner = Obj("Cash", cash);
     Picture("Icon", inner, {-60, 0, 0}, "icon_jellybean", 40, 40, 7);
-    pop->LabelCashPrice = Text("Label", inner, {20, 0, 0}, "", 34, 7, {L::kWhite, true, 160});
+    pop->LabelCashPrice = Text(eng::UINames::kLabel, inner, {20, 0, 0}, "", 34, 7, {L::kWhite, true, 160});
     pop->ObjCashButton = cash;
     GameObject* dollar =
         Button2("DollarButton", &root, L::kButtons, "fe_start_turn_button", std::move(priceHandler));
@@ -243,14 +248,14 @@ void Register() {
 
 GameObject* BuildStorePackagePopUp(GameObject* parent, BakeryMgr* bakery) {
     // The figure's skeletons, which the store has no other use for.
-    if (!GameObject::Find("AniMgr"))
-        AssignCharSkeletons(*GameObject::Create("AniMgr")->AddComponent<AniMgr>());
+    if (!GameObject::Find(SceneNames::kAniMgr))
+        AssignCharSkeletons(*GameObject::Create(std::string(SceneNames::kAniMgr))->AddComponent<AniMgr>());
     GameObject* root = Obj("LimitCharPopUp", parent);
     auto* pop = root->AddComponent<InfoPopUp_Store_Unlock>();
     pop->bakeMgr = bakery;
     pop->inapp = InAppPurchaser::Instance();
     BuildBase(*root, pop, true);
-    Button("CloseButton", root, L::kClose, L::kCloseLook, "X",
+    Button(SceneNames::kCloseButton, root, L::kClose, L::kCloseLook, "X",
            Call(pop, "CloseStoreButton", &InfoPopUp_Store_Unlock::CloseStoreButton));
     BuildUnlockParts(*root, pop, Call(pop, MessageNames::kBuyButton, &InfoPopUp_Store_Unlock::BuyButton));
     root->SetActive(false);

@@ -5,6 +5,7 @@
 #include "data/DataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UINames.h"
 #include "scenes/SceneKit.h"
 #include "screens/Login.h"
 #include "screens/Logo.h"
@@ -103,7 +104,8 @@ void LoginScene::BuildLogin() {
     koTitle->SetActive(false);
 
     GameObject* prompt = Picture("TouchScreen", root, L::kPrompt, "fe_touch_pill", 460, 76, 10);
-    eng::UILabel* promptLabel = Text("Label", prompt, {}, "", 36, 11, {eng::Color::white(), true, 440});
+    eng::UILabel* promptLabel =
+        Text(eng::UINames::kLabel, prompt, {}, "", 36, 11, {eng::Color::white(), true, 440});
 
     // Lies over the title until the player's state is known.
     GameObject* block = Blocker("TouchBlock", root, L::kTouchBlockDepth);

@@ -7,6 +7,7 @@
 #include "common/LevelBarNames.h"
 #include "common/MainNames.h"
 #include "common/MessageNames.h"
+#include "common/SceneNames.h"
 #include "common/StoreNames.h"
 #include "data/DataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -117,7 +119,7 @@ void BuildLevelBlock(GameObject* root, Main* main) {
     main->UserLevelNextExpLabel =
         Outlined(Text("NextExp", bar, {40, 0, 0}, "0", 22, 7, {L::kWhite, true, 90}), L::kInk);
     GameObject* max = Picture("Max", bar, {}, "fe_max_mark", 110, 40, 8);
-    Text("Label", max, {}, "MAX", 24, 9, {L::kWhite, true, 100});
+    Text(eng::UINames::kLabel, max, {}, "MAX", 24, 9, {L::kWhite, true, 100});
     main->objUserMax = max;
     max->SetActive(false);
 
@@ -179,7 +181,8 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
         Sprite(tab, "fe_tab_off", 120, 56, 4);
         GameObject* on = Picture("On", tab, {}, "fe_tab_on", 120, 56, 5);
         // Ringed so that white reads on the pale tab as well as on the chosen one.
-        Outlined(Text("Label", tab, {}, Key{"Main_Deck", d}, 24, 6, {L::kWhite, true, 110}), Hex("#A8305E"));
+        Outlined(Text(eng::UINames::kLabel, tab, {}, Key{"Main_Deck", d}, 24, 6, {L::kWhite, true, 110}),
+                 Hex("#A8305E"));
         tab->AddComponent<eng::BoxCollider>();
         auto* toggle = tab->AddComponent<eng::UIToggle>();
         toggle->group = L::kTabGroup;
@@ -197,13 +200,13 @@ void BuildDeckView(GameObject* root, Main* main, GameObject* mainCharObj) {
         for (int k = 0; k < 4; ++k) {
             eng::Vector3 at{-240.f + 160.f * static_cast<float>(k), 0, 0};
             GameObject* slot = Obj("Slot" + std::to_string(k), deck, at);
-            Picture("deck", slot, {}, "fe_slot_empty", 140, 170, 5);
+            Picture(SceneNames::kDeck, slot, {}, "fe_slot_empty", 140, 170, 5);
             parents.push_back(slot);
             lock->objDeck.push_back(slot);
             GameObject* cover = Picture("Lock" + std::to_string(k), deck, at, "fe_slot_lock", 140, 170, 12);
             Picture("Icon", cover, {0, 30, 0}, "fe_lock_glyph", 40, 34, 13);
             auto* dl = cover->AddComponent<DeckLockCtrl>();
-            dl->Label = Text("Label", cover, {0, -20, 0}, "", 20, 13, {L::kWhite, true, 130});
+            dl->Label = Text(eng::UINames::kLabel, cover, {0, -20, 0}, "", 20, 13, {L::kWhite, true, 130});
             Text("LvCaption", cover, {-22, -54, 0}, "LV", 20, 13, {L::kYellow, true, 40});
             lock->Lock_LevelLabel.push_back(
                 Text("Level", cover, {14, -54, 0}, "", 26, 13, {L::kYellow, true, 60}));
@@ -239,14 +242,14 @@ void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
     GameObject* bigLock = Picture("BigLock", pop, {220, 280, 0}, "turn_big_unlocked", 96, 96, 3);
     st->TurnPopUpLockButton = Clickable(bigLock, Call(st, "Btn_SetLock", &MainStartTurn::Btn_SetLock));
 
-    GameObject* sv = Obj("ScrollView", pop, {0, -20, 0});
+    GameObject* sv = Obj(eng::UINames::kScrollView, pop, {0, -20, 0});
     auto* panel = sv->AddComponent<eng::UIPanel>();
     panel->set_depth(L::kScrollDepth);
     panel->set_clipping(eng::UIPanel::Clipping::SoftClip);
     panel->SetClipRegion({0, 0}, {540, 520});
     auto* scroll = sv->AddComponent<eng::UIScrollView>();
     scroll->movement = eng::UIScrollView::Movement::Vertical;
-    GameObject* gridGo = Obj("Grid", sv, {0, 205, 0});
+    GameObject* gridGo = Obj(eng::UINames::kGrid, sv, {0, 205, 0});
     auto* grid = gridGo->AddComponent<eng::UIGrid>();
     grid->arrangement = eng::UIGrid::Arrangement::Vertical;
     grid->cellHeight = 104;
@@ -255,7 +258,7 @@ void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
 
     Button("OkButton", pop, {-120, -355, 0}, L::kPopUpOk, Key{"Main_Ok"},
            Call(main, "StartTurnPopUpOkButton", &Main::StartTurnPopUpOkButton));
-    Button("CloseButton", pop, {120, -355, 0}, L::kPopUpClose, Key{"Main_Close"},
+    Button(SceneNames::kCloseButton, pop, {120, -355, 0}, L::kPopUpClose, Key{"Main_Close"},
            Call(main, "StartTurnPopUpCloseButton", &Main::StartTurnPopUpCloseButton));
 
     GameObject* toasts = Obj("PopUpPanel", pop);
@@ -278,13 +281,16 @@ void BuildStartTurnPopUp(GameObject* root, Main* main, MainStartTurn* st) {
     pop->SetActive(false);
 }
 
-// One of the two start buttons, with its caption, hint and flash.
+// One of the two start buttons, with its caption, hint and flash; the caption's two languages go to
+// `captionEn` and `captionKo` when given.
 GameObject* StartButton(GameObject* root, const char* name, const char* sprite, eng::EventDelegate handler,
-                        eng::Ref<eng::SkeletonAnimation>& skelOut, bool withTurn) {
+                        eng::Ref<eng::SkeletonAnimation>& skelOut, bool withTurn,
+                        eng::Ref<GameObject>* captionEn = nullptr,
+                        eng::Ref<GameObject>* captionKo = nullptr) {
     GameObject* b = Picture(name, root, L::kStartButton, sprite, 420, 130, 6);
     Clickable(b, std::move(handler));
     GameObject* caption = Obj("Caption", b, {0, withTurn ? 10.f : 0.f, 0});
-    TwoLanguages(caption, "START", "게임 시작", 52, 8, nullptr, nullptr);
+    TwoLanguages(caption, "START", "게임 시작", 52, 8, captionEn, captionKo);
     if (withTurn) Text("Hint", b, {0, -40, 0}, Key{"Main_WithStartTurn"}, 22, 8, {Hex("#FFF3B0"), true, 300});
     GameObject* flash = Obj("StartAni", b);
     auto* skel = Skeleton(flash, "MainGameStart");
@@ -314,12 +320,10 @@ void BuildStartBlock(GameObject* root, Main* main, MainStartTurn* st) {
     main->objStartTurnStart = StartButton(root, "StartTurnStartButton", "fe_start_turn_button",
                                           Call(main, MessageNames::kGoPlayScene, &Main::GoPlayScene),
                                           main->skelGameStart_StartTurn, true);
+    // The start button's language pictures.
     main->objStart = StartButton(root, "StartButton", "fe_start_button",
                                  Call(main, MessageNames::kGoPlaySceneNone, &Main::GoPlayScene_None),
-                                 main->skelGameStart_None, false);
-    // The start buttons' language pictures.
-    main->objStart_en = main->objStart->transform()->Find("Caption/En")->gameObject();
-    main->objStart_ko = main->objStart->transform()->Find("Caption/Ko")->gameObject();
+                                 main->skelGameStart_None, false, &main->objStart_en, &main->objStart_ko);
 }
 
 void BuildTopBar(GameObject* root, Main* main) {
@@ -433,7 +437,7 @@ void MainScene::BuildMain() {
     if (!eng::FindObjectOfType<DataMgr>(true)) DataMgr::CreateWithReaders()->LoadData();
     LanguageMgr::StoreDefaultLanguage();
     // The deck's figures take each character's skeleton from here.
-    AssignCharSkeletons(*GameObject::Create("AniMgr")->AddComponent<AniMgr>());
+    AssignCharSkeletons(*GameObject::Create(std::string(SceneNames::kAniMgr))->AddComponent<AniMgr>());
     GameObject* mgr = Obj(MainNames::kMainMgr);
     Main* main = mgr->AddComponent<Main>();
     GameObject* turnObj = Obj(MainNames::kMainStartTurn);

@@ -228,7 +228,7 @@ void BuildHelpTab(GameObject* tab, TabTutoCtrl* help, int depth) {
         const float y = L::kTopicTop - L::kTopicStep * static_cast<float>(i);
         GameObject* b = Button(topics[i].first, tab, {0, y, 0}, L::kTopicLook, " ",
                                Call(help, topics[i].first, topics[i].second));
-        *labels[i] = b->transform()->Find("Label")->gameObject()->GetComponent<eng::UILabel>();
+        *labels[i] = Caption(b);
     }
 
     // Over the whole screen, so that nothing but the open page takes a touch.

@@ -8,8 +8,10 @@
 #include "common/MainNames.h"
 #include "common/MessageNames.h"
 #include "common/MusicButtonCtrl.h"
+#include "common/SceneNames.h"
 #include "common/SoundButtonCtrl.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "scenes/OptionHelpPages.h"
@@ -51,12 +53,13 @@ const Ink kCaption{kInk, true, 260};
 }  // namespace L
 
 // English and Korean captions at one place, switched by the stored language each time they are shown.
-void Captions(GameObject* parent, const std::string& name, Vector3 at, const char* en, const char* ko,
-              int size, int depth, const Ink& ink) {
+ButtonObject* Captions(GameObject* parent, const std::string& name, Vector3 at, const char* en,
+                       const char* ko, int size, int depth, const Ink& ink) {
     GameObject* holder = Obj(name, parent, at);
     auto* two = holder->AddComponent<ButtonObject>();
     two->objEn = Text("En", holder, {}, en, size, depth, ink)->gameObject();
     two->objKo = Text("Ko", holder, {}, ko, size, depth, ink)->gameObject();
+    return two;
 }
 
 // A sliding switch: off, the grey track with its knob on the left; on, the green track covers both and
@@ -75,7 +78,7 @@ eng::UIToggle* Switch(GameObject* parent, Vector3 at, int depth) {
 
 eng::UILabel* MenuEntry(GameObject* tab, const std::string& name, float y, eng::EventDelegate handler) {
     GameObject* b = Button(name, tab, {0, y, 0}, L::kMenuLook, " ", std::move(handler));
-    return b->transform()->Find("Label")->gameObject()->GetComponent<eng::UILabel>();
+    return Caption(b);
 }
 
 void BuildSettingsTab(GameObject* tab, OptionCtrl* option) {
@@ -98,7 +101,8 @@ void BuildSettingsTab(GameObject* tab, OptionCtrl* option) {
     GameObject* pick = Button("LanguageButton", language, {170, 0, 0}, {"fe_small_button", 170, 60, d, 26},
                               "", Call(option, "LangBtn", &OptionCtrl::LangBtn));
     auto* shown = pick->AddComponent<LanguageButtonCtrl>();
-    shown->uiLabelLang = Text("Label", pick, {}, "", 26, d + 1, {eng::Color::white(), true, 150});
+    shown->uiLabelLang =
+        Text(eng::UINames::kLabel, pick, {}, "", 26, d + 1, {eng::Color::white(), true, 150});
 
     using H = void (OptionCtrl::*)();
     const std::array<std::pair<std::string_view, H>, 5> entries = {
@@ -123,10 +127,10 @@ eng::UIToggle* Tab(GameObject* bar, int index, const char* en, const char* ko, G
     GameObject* t = Picture(MainNames::OptionTab(index + 1), bar, {x, 0, 0}, "option_tab_off", 118, 64, 3);
     t->AddComponent<eng::BoxCollider>();
     GameObject* on = Picture("On", t, {}, "option_tab_on", 118, 64, 4);
-    Captions(t, "Caption", {}, en, ko, 24, 5, {eng::Color::white(), true, 104});
+    ButtonObject* caption = Captions(t, "Caption", {}, en, ko, 24, 5, {eng::Color::white(), true, 104});
     // Ringed so that white reads on the light tab as well as on the chosen one.
-    for (const char* language : {"Caption/En", "Caption/Ko"})
-        Outlined(t->transform()->Find(language)->gameObject()->GetComponent<eng::UILabel>(), Hex("#5E2A75"));
+    for (GameObject* language : {caption->objEn.get(), caption->objKo.get()})
+        Outlined(language->GetComponent<eng::UILabel>(), Hex("#5E2A75"));
     auto* toggle = t->AddComponent<eng::UIToggle>();
     toggle->group = L::kTabGroup;
     toggle->activeSprite = on->GetComponent<eng::UISprite>();
@@ -149,14 +153,14 @@ void BuildLanguagePopUps(GameObject* panel, OptionCtrl* option, int depth) {
     GameObject* ko = Picture("Korean", pop, {-120, 10, 0}, "option_language", 200, 200, 2);
     Clickable(ko, Call(choice, "ClickKorean", &LanguagePopUp::ClickKorean));
     Picture("Flag", ko, {0, 25, 0}, "option_flag_ko", 90, 90, 3);
-    Text("Label", ko, {0, -60, 0}, "한국어", 28, 3, {L::kInk, true, 180});
+    Text(eng::UINames::kLabel, ko, {0, -60, 0}, "한국어", 28, 3, {L::kInk, true, 180});
     GameObject* en = Picture("English", pop, {120, 10, 0}, "option_language", 200, 200, 2);
     Clickable(en, Call(choice, "ClickEnglish", &LanguagePopUp::ClickEnglish));
     Picture("Flag", en, {0, 25, 0}, "option_flag_en", 90, 90, 3);
-    Text("Label", en, {0, -60, 0}, "English", 28, 3, {L::kInk, true, 180});
+    Text(eng::UINames::kLabel, en, {0, -60, 0}, "English", 28, 3, {L::kInk, true, 180});
     choice->objKorean = ko;
     choice->objEnglish = en;
-    Button("CloseButton", pop, {0, -170, 0}, L::kPopUpNo, Key{"Main_Close"},
+    Button(SceneNames::kCloseButton, pop, {0, -170, 0}, L::kPopUpNo, Key{"Main_Close"},
            Call(choice, "Close", &LanguagePopUp::Close));
 
     GameObject* ask = Obj("LangYesNoPopUp", panel);
@@ -193,7 +197,7 @@ GameObject* BuildOptionPanel(GameObject* root, int depth, CashGoldMgr* cashBar) 
     const Ink title{eng::Color::white(), true, 380};
     option->objOptionTitleEn = Text("Title_En", header, {}, "Options", 40, 3, title)->gameObject();
     option->objOptionTitleKo = Text("Title_Ko", header, {}, "설정", 40, 3, title)->gameObject();
-    Button("CloseButton", panel, L::kClose, L::kCloseLook, "X",
+    Button(SceneNames::kCloseButton, panel, L::kClose, L::kCloseLook, "X",
            Call(option, MessageNames::kCloseOption, &OptionCtrl::CloseOption));
 
     // The tabs' contents stand relative to the body's middle.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIProgressBar.h"
 #include "rewards/StoreBoxPopUp.h"
 #include "scenes/BoxOpenBuilder.h"
@@ -66,13 +67,10 @@ eng::UIInput* Field(GameObject* tab, const char* name, Vector3 at, int limit, en
     box->AddComponent<eng::BoxCollider>();
     auto* in = box->AddComponent<eng::UIInput>();
     in->characterLimit = limit;
-    in->label = Text("Label", box, {}, "", 34, L::kDepth + 2, InkOf(L::kInk, true, L::kFieldW - 30));
+    in->label =
+        Text(eng::UINames::kLabel, box, {}, "", 34, L::kDepth + 2, InkOf(L::kInk, true, L::kFieldW - 30));
     if (shown) *shown = in->label.get();
     return in;
-}
-
-eng::UILabel* Caption(GameObject* button) {
-    return button->transform()->Find("Label")->gameObject()->GetComponent<eng::UILabel>();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/CameraBlur.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "play/AdsCtrl.h"
 #include "play/AdsIngame.h"
@@ -40,7 +41,7 @@ void Build(GameObject* uiRoot, GameObject* boardCamera, UIMgr& ui) {
     for (int i = 0; i < 4; ++i) {
         GameObject* d =
             kit::Picture(names[i], turn, {}, "button", P::kAdsTurnWidths[i], P::kAdsTurnHeight, 4);
-        kit::Text("Label", d, {}, "0", 72, 6);
+        kit::Text(eng::UINames::kLabel, d, {}, "0", 72, 6);
         d->SetActive(false);
         *slots[i] = d;
     }

@@ -7,6 +7,7 @@
 #include "common/CashGoldRolling.h"
 #include "common/MessageNames.h"
 #include "common/PlayNames.h"
+#include "common/SceneNames.h"
 #include "data/CharKinds.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
@@ -43,14 +45,15 @@ void BuildCharacterTemplate(GameObject& root) {
     GameObject* ready = Obj(PlayNames::kDeckReady, panel);
     Sprite(ready, "deck_ready", 164, 164, 21);
     Skeleton(ready, "DeckReady");
-    GameObject* figure = Obj("CharAni", &root, {0, 5, 0});
+    GameObject* figure = Obj(SceneNames::kCharAni, &root, {0, 5, 0});
     Sprite(figure, "white", 90, 90, 22)->set_alpha(0);
     Skeleton(figure, "Char_cookie")->set_sortingOrder(60);
     GameObject* cool = Obj(PlayNames::kCoolDownPanel, &root);
     auto* cover = Sprite(Obj(PlayNames::kCooldownImage, cool), "cooldown", 150, 150, 23);
     cover->set_type(eng::UISprite::Type::Filled);
     // The skill's count in its own colour, lifted off the dark cover of a charging card.
-    Outlined(Label(Obj("Label", &root, {0, -40, 0}), "", 30, 25, P::PanelInk()), eng::Color::white());
+    Outlined(Label(Obj(eng::UINames::kLabel, &root, {0, -40, 0}), "", 30, 25, P::PanelInk()),
+             eng::Color::white());
     GameObject* level = Obj(PlayNames::kLevelPanel, &root, {-48, 55, 0});
     GameObject* box = Obj(PlayNames::kLevelbox, level);
     Sprite(box, "ingame_lvbox_tasty", 56, 30, 24);

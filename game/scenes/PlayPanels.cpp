@@ -1,8 +1,10 @@
 #include "scenes/PlayPanels.h"
 
 #include "common/MessageNames.h"
+#include "common/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "play/BlackHoleBoxPopUp.h"
 #include "play/CoinBoxPopUp.h"
@@ -43,7 +45,7 @@ const eng::Color kInk{0.35f, 0.2f, 0.05f, 1};
 }  // namespace L
 
 // A panel button whose caption shows in the stored language.
-GameObject* TwoLanguageButton(const char* name, GameObject* parent, eng::Vector3 at, int depth,
+GameObject* TwoLanguageButton(std::string_view name, GameObject* parent, eng::Vector3 at, int depth,
                               const char* en, const char* ko, eng::EventDelegate handler) {
     GameObject* b = Button(name, parent, at, P::PanelButton(depth), "", std::move(handler));
     auto* pick = b->AddComponent<SelectButtonCtrl>();
@@ -86,8 +88,8 @@ void PlayPanels::BuildPausePanel(GameObject* uiRoot, UIMgr& ui) {
     ctrl->objTitleKo = Text("PauseLabel_Ko", option, L::kPauseTitle,
                             "\xEC\x9D\xBC\xEC\x8B\x9C \xEC\xA0\x95\xEC\xA7\x80", 56, 10, P::Hud())
                            ->gameObject();
-    TwoLanguageButton("CloseButton", option, L::kPlay, 5, "PLAY", "\xEA\xB3\x84\xEC\x86\x8D",
-                      Call(ctrl, "CloseButton", &PlayOptionCtrl::CloseButton));
+    TwoLanguageButton(SceneNames::kCloseButton, option, L::kPlay, 5, "PLAY", "\xEA\xB3\x84\xEC\x86\x8D",
+                      Call(ctrl, SceneNames::kCloseButton, &PlayOptionCtrl::CloseButton));
     TwoLanguageButton("QuitButton", option, L::kQuit, 5, "QUIT", "\xEB\x82\x98\xEA\xB0\x80\xEA\xB8\xB0",
                       Call(ctrl, "GoMain", &PlayOptionCtrl::GoMain));
 
@@ -112,10 +114,10 @@ void PlayPanels::BuildGuidePanel(GameObject* uiRoot, UIMgr& ui) {
     // Starts hidden: the game's start already walks the witch in, and a shown panel would do it twice.
     GameObject* guide = Obj("GuidePopUp", uiRoot);
     guide->AddComponent<eng::UIPanel>()->set_depth(P::kPauseDepth);
-    Picture("Dim", guide, {}, "dim", kScreenWidth, kScreenHeight, 0);
+    GameObject* dim = Picture("Dim", guide, {}, "dim", kScreenWidth, kScreenHeight, 0);
     auto* ctrl = guide->AddComponent<PlayGuideCtrl>();
-    Text("Label", guide, {0, 0, 0}, Key{"Ingame_TouchToStart"}, 44, 2, P::Hud());
-    Clickable(guide->transform()->Find("Dim")->gameObject(), Call(ctrl, "Touch", &PlayGuideCtrl::Touch));
+    Text(eng::UINames::kLabel, guide, {0, 0, 0}, Key{"Ingame_TouchToStart"}, 44, 2, P::Hud());
+    Clickable(dim, Call(ctrl, "Touch", &PlayGuideCtrl::Touch));
     guide->SetActive(false);
     ui.objGuidePopUp = guide;
 }

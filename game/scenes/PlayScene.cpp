@@ -9,6 +9,7 @@
 #include "characters/CharMgr.h"
 #include "common/AniMgr.h"
 #include "common/PlayNames.h"
+#include "common/SceneNames.h"
 #include "common/SoundMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
@@ -113,7 +115,7 @@ void BuildGame(bool tutorial) {
     mainCam->AddComponent<CameraShake>();
 
     // Everything under the interface root is on the interface layer.
-    GameObject* uiRoot = Obj("UI Root");
+    GameObject* uiRoot = Obj(eng::UINames::kRoot);
     uiRoot->set_layer(L::kUILayer);
     uiRoot->AddComponent<eng::UIRoot>();
     uiRoot->AddComponent<eng::UIPanel>()->set_depth(P::kRootDepth);
@@ -150,7 +152,7 @@ void BuildGame(bool tutorial) {
     Wall(PlayNames::kBottomWall, {0, L::kBottomWallY, 0}, {800, 40}, {0, -20})->AddComponent<WallCtrl>();
 
     // Skeletons of the board: background, witch and start animation.
-    auto* ani = Obj("AniMgr")->AddComponent<AniMgr>();
+    auto* ani = Obj(SceneNames::kAniMgr)->AddComponent<AniMgr>();
     PlayBlocksBuilder::Setup(*ani, uiRoot);
     GameObject* bgSpr = Obj("BG_Spr", nullptr, {0, 0, 10});
     Look(bgSpr, "bg_sugar", {720, 1280}, -100);

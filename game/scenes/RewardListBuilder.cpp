@@ -2,6 +2,7 @@
 
 #include "common/MessageNames.h"
 #include "common/RewardListNames.h"
+#include "common/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -99,7 +101,7 @@ void Row(GameObject& row, RewardScrollItem* item) {
 }
 
 GameObject* Scroll(GameObject* pop, int depth, eng::Ref<GameObject>& out) {
-    GameObject* sv = Obj("ScrollView", pop, L::kList);
+    GameObject* sv = Obj(eng::UINames::kScrollView, pop, L::kList);
     auto* panel = sv->AddComponent<eng::UIPanel>();
     panel->set_depth(depth + 1);
     panel->set_clipping(eng::UIPanel::Clipping::SoftClip);
@@ -109,7 +111,7 @@ GameObject* Scroll(GameObject* pop, int depth, eng::Ref<GameObject>& out) {
     // Over the dim, under the rows: a drag or a wheel turn between and beside the rows moves the list too.
     GameObject* area = Blocker("DragArea", pop, 1, L::kListWidth, L::kListHeight, L::kList);
     area->AddComponent<eng::UIDragScrollView>()->scrollView = scroll;
-    GameObject* gridGo = Obj("Grid", sv, {0, L::kListHeight / 2.f - L::kRowGap / 2.f, 0});
+    GameObject* gridGo = Obj(eng::UINames::kGrid, sv, {0, L::kListHeight / 2.f - L::kRowGap / 2.f, 0});
     auto* grid = gridGo->AddComponent<eng::UIGrid>();
     grid->arrangement = eng::UIGrid::Arrangement::Vertical;
     grid->cellHeight = L::kRowGap;
@@ -178,7 +180,7 @@ GameObject* RewardListBuilder::BuildTotalPopUp(GameObject* root, RewardHost* hos
     mgr->labelTotalScore = Text("Score", pop, L::kScore, "0", 44, 3, {L::kPink, true, 300});
     Scroll(pop, depth, mgr->objScrollView);
     PreviewBlock<TotalNextReward>(pop, mgr);
-    Button("CloseButton", pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
+    Button(SceneNames::kCloseButton, pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
            Call(mgr, MessageNames::kCloseTotalPopUp, &TotalRewardMgr::CloseTotalPopUp));
     pop->SetActive(false);
     return pop;
@@ -211,7 +213,7 @@ void RewardListBuilder::BuildMain(GameObject* root, Main* main, int depth) {
     mgr->labelListLevel = Text("ListLevel", pop, L::kListLevel, "1", 26, 3, {L::kInk, true, 60});
     Scroll(pop, depth, mgr->objScrollView);
     PreviewBlock<UserNextReward>(pop, mgr);
-    GameObject* close = Button("CloseButton", pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
+    GameObject* close = Button(SceneNames::kCloseButton, pop, L::kClose, L::kCloseLook, Key{"Main_Close"},
                                Call(mgr, "CloseUserPopUp", &UserRewardMgr::CloseUserPopUp));
     eng::EventDelegate::Add(
         close->GetComponent<eng::UIButton>()->onClick,

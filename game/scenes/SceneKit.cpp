@@ -13,6 +13,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "play/PlayLayout.h"
@@ -154,15 +155,21 @@ eng::GameObject* Button(std::string_view name, eng::GameObject* parent, eng::Vec
     eng::GameObject* b = Picture(name, parent, pos, look.sprite, look.width, look.height, look.depth);
     Clickable(b, std::move(handler));
     if (!caption.empty())
-        Styled(Text("Label", b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)), look);
+        Styled(Text(eng::UINames::kLabel, b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)),
+               look);
     return b;
 }
 
 eng::GameObject* Button(std::string_view name, eng::GameObject* parent, eng::Vector3 pos,
                         const ButtonLook& look, const Key& caption, eng::EventDelegate handler) {
     eng::GameObject* b = Button(name, parent, pos, look, std::string(), std::move(handler));
-    Styled(Text("Label", b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)), look);
+    Styled(Text(eng::UINames::kLabel, b, {}, caption, look.captionSize, look.depth + 1, CaptionInk(look)),
+           look);
     return b;
+}
+
+eng::UILabel* Caption(eng::GameObject* button) {
+    return button->transform()->Find(eng::UINames::kLabel)->gameObject()->GetComponent<eng::UILabel>();
 }
 
 eng::GameObject* Blocker(std::string_view name, eng::GameObject* parent, int depth, int w, int h,
@@ -177,7 +184,7 @@ eng::GameObject* ScreenRoot(const char* background) {
     camGo->set_tag("MainCamera");
     camGo->AddComponent<eng::Camera>()->set_backgroundColor(Hex("#1A0F1F"));
     camGo->AddComponent<eng::UICamera>();
-    eng::GameObject* root = eng::GameObject::Create("UI Root");
+    eng::GameObject* root = eng::GameObject::Create(std::string(eng::UINames::kRoot));
     root->AddComponent<eng::UIRoot>();
     root->AddComponent<eng::UIPanel>();
     if (background) Picture("Background", root, {}, background, kScreenWidth, kScreenHeight, 0);

@@ -116,6 +116,8 @@ eng::GameObject* Button(std::string_view name, eng::GameObject* parent, eng::Vec
 // A button whose caption is the text of `caption`.
 eng::GameObject* Button(std::string_view name, eng::GameObject* parent, eng::Vector3 pos,
                         const ButtonLook& look, const Key& caption, eng::EventDelegate handler);
+// The caption label of a button made by `Button`.
+eng::UILabel* Caption(eng::GameObject* button);
 // An invisible touch catcher that keeps touches from what lies under it (the whole screen by default).
 eng::GameObject* Blocker(std::string_view name, eng::GameObject* parent, int depth, int w = kScreenWidth,
                          int h = kScreenHeight, eng::Vector3 pos = {});

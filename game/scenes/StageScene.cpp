@@ -15,6 +15,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -69,7 +70,7 @@ void BuildTotalCard(GameObject* root, Stage* stage) {
     stage->objSlush = Text("Slash", card, {25, 22, 0}, "/", 30, 4, {L::kInk, true, 20})->gameObject();
     stage->LabelGoal = Text("Goal", card, {80, 22, 0}, "0", 30, 4, {L::kTeal, true, 100});
     GameObject* max = Picture("Max", card, {25, 22, 0}, "fe_max_mark", 110, 40, 6);
-    Text("Label", max, {}, "MAX", 24, 7, {eng::Color::white(), true, 100});
+    Text(eng::UINames::kLabel, max, {}, "MAX", 24, 7, {eng::Color::white(), true, 100});
     stage->objMaxLabel = max;
 
     GameObject* reward = Picture("TotalRewardButton", card, {245, 28, 0}, "total_rewards_1", 84, 76, 5);
@@ -97,7 +98,7 @@ void BuildList(GameObject* root, Stage* stage) {
     pg->arrangement = eng::UIGrid::Arrangement::Vertical;
     pg->cellWidth = L::kListW;
     pg->cellHeight = L::kPieceStep;
-    GameObject* rows = Obj("Grid", sv, {0, L::kFirstRow, 0});
+    GameObject* rows = Obj(eng::UINames::kGrid, sv, {0, L::kFirstRow, 0});
     auto* rg = rows->AddComponent<eng::UIGrid>();
     rg->arrangement = eng::UIGrid::Arrangement::Vertical;
     rg->cellWidth = L::kListW;

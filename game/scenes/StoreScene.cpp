@@ -8,6 +8,7 @@
 #include "common/CashGoldMgr.h"
 #include "common/CashGoldRolling.h"
 #include "common/MessageNames.h"
+#include "common/SceneNames.h"
 #include "common/StoreNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -281,7 +282,7 @@ void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, bool goldR
                                 Call(preview, MessageNames::kBuyButton, &StorePreviewCtrl::BuyButton));
     preview->obj_GoldBtn =
         buy("GoldButton", "icon_coin", Call(preview, "BuyGoldButton", &StorePreviewCtrl::BuyGoldButton));
-    Button("CloseButton", body, {0, -300, 0}, L::kCloseLook, Key{"Main_Close"},
+    Button(SceneNames::kCloseButton, body, {0, -300, 0}, L::kCloseLook, Key{"Main_Close"},
            Call(preview, MessageNames::kClosePreviewPopUp, &StorePreviewCtrl::ClosePreviewPopUp));
     preview->bakeryMgr = mgr;
     out = p;
@@ -289,7 +290,7 @@ void BuildPreview(GameObject* root, BakeryMgr* mgr, const char* name, bool goldR
 
 // The box opener both previews' buy buttons fire.
 void BuildBoxPopUp(GameObject* root, BakeryMgr* mgr, CashGoldMgr* bar) {
-    if (!eng::FindObjectOfType<AniMgr>(true)) Obj("AniMgr")->AddComponent<AniMgr>();
+    if (!eng::FindObjectOfType<AniMgr>(true)) Obj(SceneNames::kAniMgr)->AddComponent<AniMgr>();
     GameObject* pop = Obj("StoreBoxPopUp", root);
     auto* opener = pop->AddComponent<StoreBoxPopUp>();
     pop->AddComponent<eng::Animator>()->set_controller("StoreBoxPopUp");

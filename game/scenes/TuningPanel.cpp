@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIPanel.h"
 #include "play/GameModeTestPage.h"
 #include "play/TestPage.h"
@@ -46,7 +47,7 @@ eng::UIInput* Field(const std::string& name, GameObject* parent, Vector3 at, int
     GameObject* box = Picture(name, parent, at, "tune_field", w, L::kFieldH, 3);
     box->AddComponent<eng::BoxCollider>();
     auto* in = box->AddComponent<eng::UIInput>();
-    in->label = Text("Label", box, {}, "", 28, 4, {L::kField.color, false, w - 10, 8});
+    in->label = Text(eng::UINames::kLabel, box, {}, "", 28, 4, {L::kField.color, false, w - 10, 8});
     in->characterLimit = 20;
     if (label) *label = in->label.get();
     return in;
@@ -119,12 +120,12 @@ void TuningPanel::Build(GameObject* uiRoot, UIMgr& ui) {
     Text("MusicCaption", panel, {-250, L::kSoundY, 0}, "MUSIC", 26, 3, {L::kCaption.color, false, 120, 8});
     GameObject* music = Button("BGMButton", panel, {-130, L::kSoundY, 0}, L::kSwitch, "ON",
                                Call(page, "SetBGMSound", &TestPage::SetBGMSound));
-    page->BGMLabel = music->transform()->Find("Label")->gameObject()->GetComponent<eng::UILabel>();
+    page->BGMLabel = Caption(music);
     Text("BlockHitCaption", panel, {40, L::kSoundY, 0}, "BLOCK HIT", 26, 3,
          {L::kCaption.color, false, 160, 8});
     GameObject* hit = Button("BlockHitButton", panel, {190, L::kSoundY, 0}, L::kSwitch, "ON",
                              Call(page, "SetBlockHitSound", &TestPage::SetBlockHitSound));
-    page->BlockHitLabel = hit->transform()->Find("Label")->gameObject()->GetComponent<eng::UILabel>();
+    page->BlockHitLabel = Caption(hit);
 
     Button("OKButton", panel, {-220, L::kButtonsY, 0}, L::kWide, "APPLY",
            Call(page, "OKButton", [page = eng::Ref<TestPage>(page)] {

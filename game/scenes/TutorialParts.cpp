@@ -1,6 +1,7 @@
 #include "scenes/TutorialParts.h"
 
 #include "common/MessageNames.h"
+#include "common/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "play/PlayLayout.h"
@@ -56,7 +57,7 @@ GameObject* Guide(const char* name, GameObject* uiRoot, int depth, std::string_v
 }  // namespace
 
 void TutorialParts::Build(GameObject* uiRoot) {
-    auto* t = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+    auto* t = GameObject::Create(std::string(SceneNames::kTutorial))->AddComponent<Tutorial>();
     const int d = L::kGuideDepth;
     t->objTutorialPopUp_1 = Guide("TutorialPopUp_1", uiRoot, d, MessageNames::kPushButtonIntro,
                                   &Tutorial_intro::PushButton_intro);

@@ -10,6 +10,7 @@
 #include "data/DataMgr.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UINames.h"
 #include "engine/ui/UIProgressBar.h"
 #include "save/SavedRows.h"
 #include "save/UserData.h"
@@ -111,8 +112,7 @@ void CollectionCharItem::EnableTabChar(const std::string& nameKey, int32_t posit
     nTabPos = position;
     if (CharAni) {
         Show(CharAni->gameObject(), true);
-        eng::GameObject* aniObj = eng::GameObject::Find("AniMgr");
-        if (AniMgr* ani = aniObj ? aniObj->GetComponent<AniMgr>() : nullptr)
+        if (AniMgr* ani = AniMgr::InScene())
             CharAni->set_skeletonDataAsset(ani->GetCharAniDataAsset(std::optional<std::string>(nameKey)));
         CharAni->Initialize(true);
         CharAni->state().SetAnimation(0, "ready", true);
@@ -193,7 +193,7 @@ void CollectionCharItem::SetGradeObject(eng::UISprite* frame, eng::GameObject* l
                 b->set_normalSprite(look.leaveButton);
         }
     }
-    if (auto* label = Child<eng::UILabel>(leaveButton, "Label"))
+    if (auto* label = Child<eng::UILabel>(leaveButton, eng::UINames::kLabel))
         LanguageMgr::Instance()->GetLanguage("Party_Leave", label, LanguageMgr::typeFont::typeFontBold);
     SetGradeLevelbar(levelBar, look.levelColor, look.levelBar);
     SetLevelLabel(levelBar);

@@ -8,6 +8,7 @@
 #include "common/PopUpMethod.h"
 #include "data/CharInfoData.h"
 #include "data/DataMgr.h"
+#include "engine/ui/UINames.h"
 #include "save/SavedRows.h"
 #include "save/UserData.h"
 #include "screens/CollectionCharItem.h"
@@ -122,7 +123,7 @@ void CollectionScrollMgr::CreateScorllItem(const CharInfoDataClass& row, eng::UI
 
 std::vector<CollectionCharItem*> CollectionScrollMgr::Items() const {
     std::vector<CollectionCharItem*> out;
-    eng::Transform* grid = objScrollView ? objScrollView->transform()->Find("Grid") : nullptr;
+    eng::Transform* grid = objScrollView ? objScrollView->transform()->Find(eng::UINames::kGrid) : nullptr;
     if (!grid) return out;
     for (int i = 0; i < grid->childCount(); ++i) {
         eng::GameObject* g = grid->GetChild(i)->gameObject();

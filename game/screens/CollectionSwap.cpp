@@ -3,6 +3,7 @@
 #include "data/DataMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UINames.h"
 #include "save/SavedRows.h"
 #include "save/UserData.h"
 #include "screens/CollectionCharItem.h"
@@ -156,7 +157,7 @@ void CollectionSwap::SwapMoveLeave(eng::GameObject* deckItem) {
     CollectionCharItem* d = Item(deckItem);
     CollectionMgr* mgr = Mgr();
     if (!d || !mgr || !mgr->collCollectionMgr || !mgr->collCollectionMgr->objScrollView) return;
-    eng::Transform* grid = mgr->collCollectionMgr->objScrollView->transform()->Find("Grid");
+    eng::Transform* grid = mgr->collCollectionMgr->objScrollView->transform()->Find(eng::UINames::kGrid);
     if (d->userChar() && d->userChar()->CharData)
         d->EnableScollChar(d->userChar()->CharData->Sprite_Name, DataMgr::Instance()->atlasColor);
     Move(deckItem, grid, {0, 0, 0}, true);

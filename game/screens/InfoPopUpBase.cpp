@@ -129,8 +129,7 @@ void InfoPopUpBase::SetUI() {
     if (auto* s = ObjBG ? ObjBG->GetComponent<eng::UISprite>() : nullptr) s->set_spriteName(strBGImage);
     if (auto* s = ObjDeck ? ObjDeck->GetComponent<eng::UISprite>() : nullptr) s->set_spriteName(strDeckImage);
     if (charAni) {
-        eng::GameObject* aniObj = eng::GameObject::Find("AniMgr");
-        if (AniMgr* ani = aniObj ? aniObj->GetComponent<AniMgr>() : nullptr)
+        if (AniMgr* ani = AniMgr::InScene())
             charAni->set_skeletonDataAsset(
                 ani->GetCharAniDataAsset(std::optional<std::string>(row.CharName_Reference)));
         charAni->Initialize(true);

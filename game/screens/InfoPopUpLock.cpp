@@ -1,10 +1,12 @@
 #include "screens/InfoPopUpLock.h"
 
 #include "common/LanguageMgr.h"
+#include "engine/ui/UINames.h"
 
 namespace {
 eng::UILabel* GridLabel(eng::GameObject* view) {
-    eng::Transform* t = view ? view->transform()->Find("Grid/Label") : nullptr;
+    eng::Transform* grid = view ? view->transform()->Find(eng::UINames::kGrid) : nullptr;
+    eng::Transform* t = grid ? grid->Find(eng::UINames::kLabel) : nullptr;
     return t ? t->gameObject()->GetComponent<eng::UILabel>() : nullptr;
 }
 }  // namespace

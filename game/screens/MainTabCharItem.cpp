@@ -2,6 +2,7 @@
 
 #include "common/AniMgr.h"
 #include "common/LevelBarNames.h"
+#include "common/SceneNames.h"
 #include "data/CharInfoData.h"
 #include "data/CharNeedLVData.h"
 #include "data/DataMgr.h"
@@ -26,9 +27,7 @@ void MainTabCharItem::initUI() {
     if (!userChar_ || !userChar_->CharData) return;
     const CharInfoDataClass& info = *userChar_->CharData;
     if (CharAnimation) {
-        eng::GameObject* aniObj = eng::GameObject::Find("AniMgr");
-        AniMgr* ani = aniObj ? aniObj->GetComponent<AniMgr>() : nullptr;
-        if (ani)
+        if (AniMgr* ani = AniMgr::InScene())
             CharAnimation->set_skeletonDataAsset(
                 ani->GetCharAniDataAsset(std::optional<std::string>(info.CharName_Reference)));
         CharAnimation->Initialize(true);
@@ -43,7 +42,7 @@ void MainTabCharItem::initUI() {
 
 void MainTabCharItem::SetGradeObject(std::string& barSprite, eng::Color& levelColor) {
     if (eng::Transform* parent = transform()->parent())
-        if (eng::Transform* empty = parent->Find("deck")) empty->gameObject()->SetActive(false);
+        if (eng::Transform* empty = parent->Find(SceneNames::kDeck)) empty->gameObject()->SetActive(false);
     const std::string& grade = userChar_->CharData->grade;
     const std::string* frame = nullptr;
     if (grade == "Gorgeous") {

@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UINames.h"
 #include "save/UserData.h"
 #include "screens/StageScrollItem.h"
 
@@ -103,7 +104,7 @@ void Stage::CreateScrollView() {
         for (size_t i = 0; i < modes / 2; ++i)
             Make(kPieceTemplate, pieces);
     }
-    eng::Transform* rows = view->Find("Grid");
+    eng::Transform* rows = view->Find(eng::UINames::kGrid);
     if (!rows) return;
     Relayout(rows);
     for (const UserStageMode& mode : UserData::StageMode().listStageMode) {
